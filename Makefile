@@ -1,0 +1,26 @@
+# The two set-up commands of the README, plus a few helpers for contributors.
+BUILD_DEBUG := build/debug
+BUILD_RELEASE := build/release
+JOBS ?= $(shell nproc)
+
+.PHONY: deps run test build-debug build-release screenshots translations bench clean
+
+deps:
+	scripts/install-deps
+
+build-release: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS)
+
+build-debug: deps
+	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_WARNINGS_AS_ERRORS=ON
+	cmake --build $(BUILD_DEBUG) -j $(JOBS)
+
+run: build-release
+	$(BUILD_RELEASE)/lumatrek
+
+test: build-debug
+	cd $(BUILD_DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build

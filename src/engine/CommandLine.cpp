@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/CommandLine.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+QStringList defaultToolFolders()
+{
+    return {QStringLiteral("/opt/homebrew/bin"), QStringLiteral("/usr/local/bin"),
+            QStringLiteral("/usr/bin")};
+}
+
+std::optional<QString> executable(const QString &name, const QStringList &folders)
+{
+    for (const auto &folder : folders) {
+        const QFileInfo candidate(folder + QLatin1Char('/') + name);
+        if (candidate.isFile() && candidate.isExecutable())
+            return candidate.filePath();
+    }
+    return std::nullopt;
+}
+
+bool validURL(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return false;
+    const auto scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return false;
+    return !url.host().isEmpty() && url.userName().isEmpty() && url.password().isEmpty();
+}
+
+namespace {
+
+QString heightLimit(const QString &quality)
+{
+    if (quality == QLatin1String("best"))
+        return {};
+    // An optional sign and digits, nothing else; anything else falls back to 1440.
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    bool ok = decimal.match(quality).hasMatch();
+    const auto height = ok ? quality.toLongLong(&ok) : 0;
+    return QStringLiteral("[height<=?%1]").arg(ok ? height : 1440);
+}
+
+QString quotedMetadata(const QString &key, const QString &value)
+{
+    auto item = key + QLatin1Char('=') + value;
+    item.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + item + QLatin1Char('\'');
+}
+
+} // namespace
+
+QStringList arguments(const VideoJob &job, const QStringList &toolFolders)
+{
+    QStringList list{
+        QStringLiteral("--ignore-config"),
+        QStringLiteral("--no-playlist"),
+        QStringLiteral("--no-colors"),
+        QStringLiteral("--newline"),
+        QStringLiteral("--progress"),
+        QStringLiteral("--progress-delta"),
+        QStringLiteral("0.5"),
+        QStringLiteral("--socket-timeout"),
+        QStringLiteral("25"),
+        QStringLiteral("--retries"),
+        QStringLiteral("3"),
+        QStringLiteral("--no-overwrites"),
+        QStringLiteral("--windows-filenames"),
+        QStringLiteral("--trim-filenames"),
+        QStringLiteral("180"),
+        QStringLiteral("-P"),
+        job.folder,
+        QStringLiteral("-o"),
+        QStringLiteral("%(title)s [%(id)s].%(ext)s"),
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:CLIP_TITLE:%(title)s"),
+        QStringLiteral("--print"),
+        QStringLiteral("after_move:CLIP_FILE:%(filepath)s"),
+        QStringLiteral("--progress-template"),
+        QStringLiteral("download:CLIP_PROGRESS:%(progress._percent_str)s|%(progress._speed_str)s|"
+                       "%(progress._eta_str)s"),
+        QStringLiteral("--no-simulate"),
+    };
+
+    if (job.format == QLatin1String("MP3")) {
+        list << QStringLiteral("-f") << QStringLiteral("bestaudio/best") << QStringLiteral("-x")
+             << QStringLiteral("--audio-format") << QStringLiteral("mp3") << QStringLiteral("--audio-quality")
+             << QStringLiteral("0");
+    } else {
+        const auto limit = heightLimit(job.quality);
+        const auto container = job.format.toLower();
+        list << QStringLiteral("-f") << QStringLiteral("bv*%1+ba/b%1").arg(limit)
+             << QStringLiteral("--merge-output-format") << container << QStringLiteral("--remux-video")
+             << container;
+    }
+
+    list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
+         << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")
+         << QStringLiteral("--parse-metadata") << QStringLiteral("%(artist,creator|)s:(?P<meta_artist>.*)")
+         << QStringLiteral("--parse-metadata")
+         << QStringLiteral("%(release_year,release_date|)s:(?P<meta_date>\\d{4}|)");
+
+    if (job.cover.isEmpty())
+        list << QStringLiteral("--write-thumbnail");
+
+    if (!job.tags.isEmpty()) {
+        const std::pair<QString, QString> pairs[] = {
+            {QStringLiteral("artist"), job.tags.artist},
+            {QStringLiteral("date"), job.tags.year},
+            {QStringLiteral("genre"), job.tags.genre},
+            {QStringLiteral("album"), job.tags.album},
+        };
+        QStringList options;
+        for (const auto &[key, value] : pairs) {
+            if (!value.isEmpty())
+                options << QStringLiteral("-metadata") << quotedMetadata(key, value);
+        }
+        list << QStringLiteral("--postprocessor-args")
+             << QStringLiteral("Metadata+ffmpeg_o:") + options.join(QLatin1Char(' '));
+    }
+
+    if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders))
+        list << QStringLiteral("--ffmpeg-location") << QFileInfo(*ffmpeg).path();
+
+    list << QStringLiteral("--") << job.url;
+    return list;
+}

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/VideoJob.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+
+class QProcess;
+
+// The one owner of the queue: the jobs, the flags the views observe, the running child processes and
+// the queue file. Everything here runs on the main thread. Observers get one signal per kind of change,
+// fine-grained enough for a list model to update a single row.
+class DownloadStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent = nullptr);
+    ~DownloadStore() override;
+
+    // The most recently created store, empty once it is gone.
+    static inline QPointer<DownloadStore> active;
+
+    const QList<VideoJob> &jobs() const { return m_jobs; }
+    // Row of a job in jobs(), or -1.
+    qsizetype indexOf(const QUuid &id) const;
+    bool running() const { return m_running; }
+    void setRunning(bool running);
+    int parallel() const { return m_parallel; }
+    void setParallel(int parallel);
+    QString notice() const { return m_notice; }
+    QString saveUrl() const { return m_saveUrl; }
+    QStringList toolFolders() const { return m_toolFolders; }
+    const QHash<QUuid, QProcess *> &processes() const { return m_processes; }
+    const QSet<QUuid> &cancelled() const { return m_cancelled; }
+
+    void add(const QString &text, const QString &quality, const QString &format, const QString &folder,
+             const Tags &tags, const QString &cover);
+    // The one way the engine edits a job; an edit for a job that is gone is dropped.
+    void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);
+    void cancel(const QUuid &id);
+    void retry(const QUuid &id);
+    void stopAll();
+    void save();
+    // Removes every finished job (the caller saves afterwards).
+    void removeFinished();
+
+    void start();
+    void pump();
+    // Applies one output line of a job's downloader.
+    void line(const QString &text, const QUuid &id);
+
+signals:
+    void jobsAboutToBeInserted(qsizetype first, qsizetype last);
+    void jobsInserted();
+    void jobsAboutToBeRemoved(qsizetype first, qsizetype last);
+    void jobsRemoved();
+    void jobChanged(qsizetype row);
+    void runningChanged(bool running);
+    void parallelChanged(int parallel);
+    void noticeChanged(const QString &notice);
+
+private:
+    void setNotice(const QString &notice);
+    void launch(const VideoJob &job);
+    void readOutput(const QUuid &id, QProcess *process, QByteArray &buffer);
+    void finish(const QUuid &id, const VideoJob &copy, QProcess *process);
+    void applyCover(const QUuid &id, const QString &cover);
+    void finishCover(const QUuid &id, const QString &temporary, QProcess *process);
+    void rebuildIndex();
+
+    QString m_saveUrl;
+    QStringList m_toolFolders;
+    QList<VideoJob> m_jobs;
+    QHash<QUuid, qsizetype> m_index;
+    bool m_running = false;
+    int m_parallel = 3;
+    QString m_notice;
+    QHash<QUuid, QProcess *> m_processes;
+    QSet<QUuid> m_cancelled;
+    // Grapheme count of each running job's log, so the cap does not recount 16,000 characters per line.
+    QHash<QUuid, qsizetype> m_logLength;
+};

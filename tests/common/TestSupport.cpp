@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+
+#include <QFile>
+
+QString testsDir()
+{
+    return QStringLiteral(LUMATREK_TESTS_DIR);
+}
+
+LocalServer::LocalServer(const QString &root, const QStringList &extraArguments)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(
+        QStringLiteral("/usr/bin/python3"),
+        QStringList{testsDir() + QStringLiteral("/common/serve.py"), QStringLiteral("--root"), root} +
+            extraArguments);
+    if (!m_process.waitForStarted(5000))
+        return;
+    while (m_process.waitForReadyRead(10000)) {
+        if (!m_process.canReadLine())
+            continue;
+        const auto line = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("PORT ")))
+            m_port = static_cast<quint16>(line.mid(5).toUInt());
+        break;
+    }
+}
+
+LocalServer::~LocalServer()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+QString LocalServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+}
+
+bool makeClip(const QString &path, double seconds, const QStringList &extraArguments)
+{
+    const auto duration = QString::number(seconds);
+    QStringList arguments{
+        QStringLiteral("-nostdin"),  QStringLiteral("-y"),
+        QStringLiteral("-loglevel"), QStringLiteral("error"),
+        QStringLiteral("-f"),        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),        QStringLiteral("testsrc=size=320x240:rate=25:duration=") + duration,
+        QStringLiteral("-f"),        QStringLiteral("lavfi"),
+        QStringLiteral("-i"),        QStringLiteral("sine=frequency=440:duration=") + duration};
+    arguments << extraArguments << path;
+    int exitCode = -1;
+    runProgram(QStringLiteral("/usr/bin/ffmpeg"), arguments, &exitCode);
+    return exitCode == 0 && QFile::exists(path);
+}
+
+ToolFolder::ToolFolder() = default;
+
+bool ToolFolder::link(const QString &toolName, const QString &target)
+{
+    return QFile::link(target, m_dir.filePath(toolName));
+}
+
+QByteArray runProgram(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000) || !process.waitForFinished(120000)) {
+        if (exitCode)
+            *exitCode = -1;
+        return {};
+    }
+    if (exitCode)
+        *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}

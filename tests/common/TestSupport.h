@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The test folder of the source tree (fixtures and helper scripts).
+QString testsDir();
+
+// A python http.server on 127.0.0.1 serving `root`; stops with the object.
+class LocalServer
+{
+public:
+    explicit LocalServer(const QString &root, const QStringList &extraArguments = {});
+    ~LocalServer();
+    bool isRunning() const { return m_port > 0; }
+    quint16 port() const { return m_port; }
+    QString url(const QString &path) const;
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+// Makes a clip with ffmpeg's test sources: `seconds` of video (320x240, 25 fps) with a sine sound.
+// `extraArguments` go before the output (for example a bit rate). Returns false when ffmpeg failed.
+bool makeClip(const QString &path, double seconds, const QStringList &extraArguments = {});
+
+// A folder that stands for the program folders: each entry is linked under its tool name
+// (for example {"yt-dlp", "<tests>/engine/fake-yt-dlp"}).
+class ToolFolder
+{
+public:
+    ToolFolder();
+    bool link(const QString &toolName, const QString &target);
+    QString path() const { return m_dir.path(); }
+    QStringList folders() const { return {m_dir.path()}; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs a program to its end and returns its standard output (empty when it failed to start).
+QByteArray runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr);

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/QueueFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class QueueFileTest : public QObject
+{
+    Q_OBJECT
+
+    static VideoJob sample()
+    {
+        auto job = VideoJob::create(QStringLiteral("https://example.org/watch?v=a/b"),
+                                    QStringLiteral("AC/DC – “Live”"), QStringLiteral("1080"),
+                                    QStringLiteral("MKV"), QStringLiteral("/tmp/x"),
+                                    Tags{QStringLiteral("Ann"), QStringLiteral("1999"), {}, {}});
+        job.log = QStringLiteral("line 1/2\nمرحبا 日本\n");
+        job.progress = 0.42;
+        return job;
+    }
+
+    static QByteArray objectText(const QString &id, const QString &extra = {})
+    {
+        return QStringLiteral(
+                   R"({"id":"%1","url":"https://a.b/c","title":"t","quality":"best","format":"MP4",)"
+                   R"("folder":"/f","tags":{"artist":"","year":"","genre":"","album":""},"cover":"",)"
+                   R"("state":"Terminé","progress":1,"detail":"","file":"","log":""%2})")
+            .arg(id, extra)
+            .toUtf8();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void roundTripKeepsEveryField()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("nested/folder/queue.json"));
+        const auto job = sample();
+        QCOMPARE(writeQueueFile(path, encodeQueue({job})), QString());
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto bytes = file.readAll();
+        QVERIFY(!bytes.contains('\n'));
+        QVERIFY(bytes.contains(R"(AC\/DC)"));
+        QVERIFY(!bytes.contains("C/D"));
+        QVERIFY(bytes.contains(idText(job.id).toUtf8()));
+
+        const auto jobs = readQueueFile(path);
+        QCOMPARE(jobs.size(), 1);
+        const auto &read = jobs.first();
+        QCOMPARE(read.id, job.id);
+        QCOMPARE(read.url, job.url);
+        QCOMPARE(read.title, job.title);
+        QCOMPARE(read.folder, job.folder);
+        QCOMPARE(read.tags.artist, job.tags.artist);
+        QCOMPARE(read.tags.year, job.tags.year);
+        QCOMPARE(read.log, job.log);
+        QCOMPARE(read.progress, job.progress);
+        QCOMPARE(read.state, JobState::waiting);
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("count");
+        const auto upper = QByteArray("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+        QTest::newRow("valid") << "[" + objectText(QString::fromLatin1(upper)) + "]" << 1;
+        QTest::newRow("lower-case id") << "[" + objectText(QString::fromLatin1(upper.toLower())) + "]" << 1;
+        QTest::newRow("extra member ignored")
+            << "[" + objectText(QString::fromLatin1(upper), QStringLiteral(R"(,"other":[1,2])")) + "]" << 1;
+        QTest::newRow("empty array") << QByteArray("[]") << 0;
+        QTest::newRow("missing log")
+            << "[" + objectText(QString::fromLatin1(upper)).replace(R"(,"log":"")", "") + "]" << 0;
+        QTest::newRow("progress as text")
+            << "[" + objectText(QString::fromLatin1(upper)).replace(R"("progress":1)", R"("progress":"1")") +
+                   "]"
+            << 0;
+        QTest::newRow("id with braces")
+            << "[" + objectText(QStringLiteral("{%1}").arg(QString::fromLatin1(upper))) + "]" << 0;
+        QTest::newRow("id not a uuid") << "[" + objectText(QStringLiteral("job-1")) + "]" << 0;
+        QTest::newRow("one bad job voids all")
+            << "[" + objectText(QString::fromLatin1(upper)) + "," + objectText(QStringLiteral("x")) + "]"
+            << 0;
+        QTest::newRow("tags not an object")
+            << "[" +
+                   objectText(QString::fromLatin1(upper))
+                       .replace(R"({"artist":"","year":"","genre":"","album":""})", "[]") +
+                   "]"
+            << 0;
+        QTest::newRow("object at top") << objectText(QString::fromLatin1(upper)) << 0;
+        QTest::newRow("truncated") << ("[" + objectText(QString::fromLatin1(upper))).left(40) << 0;
+        QTest::newRow("not UTF-8") << QByteArray("[\"\xff\xfe\"]") << 0;
+        QTest::newRow("deep nesting") << QByteArray(5000, '[') + QByteArray(5000, ']') << 0;
+        QTest::newRow("empty file") << QByteArray() << 0;
+    }
+
+    void reading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("queue.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const auto jobs = readQueueFile(path);
+        QCOMPARE(jobs.size(), count);
+        if (count == 1) {
+            QCOMPARE(jobs.first().progress, 1.0);
+            // Written back in upper case whatever case was read.
+            QVERIFY(encodeQueue(jobs).contains("6F9619FF-8B86-D011-B42D-00C04FC964FF"));
+            QVERIFY(!encodeQueue(jobs).contains("other"));
+        }
+    }
+
+    void missingFileIsAnEmptyQueue()
+    {
+        QTemporaryDir dir;
+        QVERIFY(readQueueFile(dir.filePath(QStringLiteral("none.json"))).isEmpty());
+    }
+
+    void downloadingJobsComeBackWaiting()
+    {
+        auto job = sample();
+        job.state = JobState::downloading;
+        job.detail = QStringLiteral(" 42.0% · 1MiB/s · 00:03");
+        job.file = QStringLiteral("/tmp/x/a.mp4");
+        auto done = sample();
+        done.state = JobState::failed;
+        done.detail = JobDetail::failedSeeDetails;
+        auto jobs = decodeQueue(encodeQueue({job, done}));
+        QVERIFY(jobs);
+        normaliseLoadedJobs(*jobs);
+        QCOMPARE(jobs->at(0).state, JobState::waiting);
+        QCOMPARE(jobs->at(0).detail, JobDetail::interrupted);
+        QCOMPARE(jobs->at(0).progress, 0.42);
+        QCOMPARE(jobs->at(0).log, job.log);
+        QCOMPARE(jobs->at(0).file, job.file);
+        QCOMPARE(jobs->at(1).state, JobState::failed);
+        QCOMPARE(jobs->at(1).detail, JobDetail::failedSeeDetails);
+    }
+
+    void folderBelowAFileReportsTheSystemError()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto error =
+            writeQueueFile(dir.filePath(QStringLiteral("plain/sub/queue.json")), encodeQueue({}));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(QueueFileTest)
+#include "tst_queuefile.moc"

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "engine/CommandLine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+    static VideoJob job(const QString &quality, const QString &format, const Tags &tags = {},
+                        const QString &cover = {})
+    {
+        return VideoJob::create(QStringLiteral("https://www.example.org/watch?v=1"), QStringLiteral("t"),
+                                quality, format, QStringLiteral("/home/u/Téléchargements/Sorvane"), tags,
+                                cover);
+    }
+
+    static QString valueAfter(const QStringList &list, const QString &option)
+    {
+        const auto at = list.indexOf(option);
+        return at >= 0 && at + 1 < list.size() ? list.at(at + 1) : QString();
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void executableSearchesTheFoldersInOrder()
+    {
+        QTemporaryDir first, second, third;
+        auto makeTool = [](const QString &path, bool executable) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            auto permissions = QFile::ReadOwner | QFile::WriteOwner;
+            if (executable)
+                permissions |= QFile::ExeOwner | QFile::ExeUser;
+            QVERIFY(file.setPermissions(permissions));
+        };
+        makeTool(first.filePath(QStringLiteral("yt-dlp")), false);
+        makeTool(second.filePath(QStringLiteral("yt-dlp")), true);
+        makeTool(third.filePath(QStringLiteral("yt-dlp")), true);
+        QDir(first.path()).mkdir(QStringLiteral("ffmpeg"));
+        const QStringList folders{first.path(), second.path(), third.path()};
+
+        QCOMPARE(executable(QStringLiteral("yt-dlp"), folders), second.filePath(QStringLiteral("yt-dlp")));
+        QCOMPARE(executable(QStringLiteral("ffmpeg"), folders), std::nullopt);
+        QCOMPARE(executable(QStringLiteral("yt-dlp"), {}), std::nullopt);
+    }
+
+    void validURL_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("http") << QStringLiteral("http://vimeo.com/123") << true;
+        QTest::newRow("https in capitals") << QStringLiteral("HTTPS://www.youtube.com/watch?v=x") << true;
+        QTest::newRow("port, query and fragment") << QStringLiteral("https://a.b:8443/p?q=1#t=3") << true;
+        QTest::newRow("ftp") << QStringLiteral("ftp://example.org/v.mp4") << false;
+        QTest::newRow("no host") << QStringLiteral("https:///path") << false;
+        QTest::newRow("user name") << QStringLiteral("https://user@example.org/v") << false;
+        QTest::newRow("password") << QStringLiteral("https://user:pw@example.org/v") << false;
+        QTest::newRow("no scheme") << QStringLiteral("www.youtube.com/watch?v=x") << false;
+        QTest::newRow("option") << QStringLiteral("--exec=rm") << false;
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << false;
+        QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void validURL()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(::validURL(text), valid);
+    }
+
+    void formatSelection_data()
+    {
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("container");
+        QTest::newRow("best MP4") << QStringLiteral("best") << QStringLiteral("MP4")
+                                  << QStringLiteral("bv*+ba/b") << QStringLiteral("mp4");
+        QTest::newRow("720 MKV") << QStringLiteral("720") << QStringLiteral("MKV")
+                                 << QStringLiteral("bv*[height<=?720]+ba/b[height<=?720]")
+                                 << QStringLiteral("mkv");
+        QTest::newRow("2160") << QStringLiteral("2160") << QStringLiteral("MP4")
+                              << QStringLiteral("bv*[height<=?2160]+ba/b[height<=?2160]")
+                              << QStringLiteral("mp4");
+        QTest::newRow("letters fall back to 1440")
+            << QStringLiteral("high") << QStringLiteral("MP4")
+            << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]") << QStringLiteral("mp4");
+        QTest::newRow("empty falls back to 1440")
+            << QString() << QStringLiteral("MP4") << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]")
+            << QStringLiteral("mp4");
+        QTest::newRow("lower-case mp3 is a container") << QStringLiteral("best") << QStringLiteral("mp3")
+                                                       << QStringLiteral("bv*+ba/b") << QStringLiteral("mp3");
+    }
+
+    void formatSelection()
+    {
+        QFETCH(QString, quality);
+        QFETCH(QString, format);
+        QFETCH(QString, selector);
+        QFETCH(QString, container);
+        const auto list = arguments(job(quality, format), {});
+        QCOMPARE(valueAfter(list, QStringLiteral("-f")), selector);
+        QCOMPARE(valueAfter(list, QStringLiteral("--merge-output-format")), container);
+        QCOMPARE(valueAfter(list, QStringLiteral("--remux-video")), container);
+        QVERIFY(!list.contains(QStringLiteral("-x")));
+    }
+
+    void typicalJobs_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("count");
+        QTest::newRow("MP4") << QStringLiteral("MP4") << 45;
+        QTest::newRow("MP3") << QStringLiteral("MP3") << 46;
+    }
+
+    void typicalJobs()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, count);
+        ToolFolder tools;
+        QVERIFY(tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true")));
+        const auto j = job(QStringLiteral("1080"), format);
+        const auto list = arguments(j, tools.folders());
+        QCOMPARE(list.size(), count);
+        QCOMPARE(list.first(), QStringLiteral("--ignore-config"));
+        QCOMPARE(valueAfter(list, QStringLiteral("-P")), j.folder);
+        QCOMPARE(valueAfter(list, QStringLiteral("-o")), QStringLiteral("%(title)s [%(id)s].%(ext)s"));
+        QCOMPARE(valueAfter(list, QStringLiteral("--progress-template")),
+                 QStringLiteral("download:CLIP_PROGRESS:%(progress._percent_str)s|%(progress._speed_str)s|"
+                                "%(progress._eta_str)s"));
+        QCOMPARE(list.at(list.indexOf(QStringLiteral("--parse-metadata")) + 3),
+                 QStringLiteral("%(release_year,release_date|)s:(?P<meta_date>\\d{4}|)"));
+        QVERIFY(list.contains(QStringLiteral("--write-thumbnail")));
+        QVERIFY(!list.contains(QStringLiteral("--postprocessor-args")));
+        QCOMPARE(valueAfter(list, QStringLiteral("--ffmpeg-location")), tools.path());
+        QCOMPARE(list.mid(list.size() - 2), (QStringList{QStringLiteral("--"), j.url}));
+        if (format == QLatin1String("MP3")) {
+            QCOMPARE(list.mid(26, 7), (QStringList{QStringLiteral("-f"), QStringLiteral("bestaudio/best"),
+                                                   QStringLiteral("-x"), QStringLiteral("--audio-format"),
+                                                   QStringLiteral("mp3"), QStringLiteral("--audio-quality"),
+                                                   QStringLiteral("0")}));
+        }
+    }
+
+    void withoutFfmpegTheLinkStaysLast()
+    {
+        auto j = job(QStringLiteral("1080"), QStringLiteral("MP4"));
+        j.url = QStringLiteral("--exec=touch /tmp/pwned");
+        const auto list = arguments(j, {});
+        QCOMPARE(list.size(), 43);
+        QVERIFY(!list.contains(QStringLiteral("--ffmpeg-location")));
+        QCOMPARE(list.at(list.size() - 2), QStringLiteral("--"));
+        QCOMPARE(list.last(), j.url);
+    }
+
+    void tagsAndCover_data()
+    {
+        QTest::addColumn<Tags>("tags");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("postprocessor");
+        QTest::newRow("artist and year")
+            << Tags{QStringLiteral("Ann"), QStringLiteral("1999"), {}, {}} << QString()
+            << QStringLiteral("Metadata+ffmpeg_o:-metadata 'artist=Ann' -metadata 'date=1999'");
+        QTest::newRow("only the year") << Tags{{}, QStringLiteral("2001"), {}, {}} << QString()
+                                       << QStringLiteral("Metadata+ffmpeg_o:-metadata 'date=2001'");
+        QTest::newRow("quotes in a tag")
+            << Tags{{}, {}, QStringLiteral("Rock 'n' Roll"), QStringLiteral("A")} << QString()
+            << QStringLiteral("Metadata+ffmpeg_o:-metadata 'genre=Rock '\\''n'\\'' Roll' "
+                              "-metadata 'album=A'");
+        QTest::newRow("cover without tags") << Tags{} << QStringLiteral("/tmp/c.png") << QString();
+    }
+
+    void tagsAndCover()
+    {
+        QFETCH(Tags, tags);
+        QFETCH(QString, cover);
+        QFETCH(QString, postprocessor);
+        const auto plain = arguments(job(QStringLiteral("720"), QStringLiteral("MP4")), {});
+        const auto list = arguments(job(QStringLiteral("720"), QStringLiteral("MP4"), tags, cover), {});
+        QCOMPARE(valueAfter(list, QStringLiteral("--postprocessor-args")), postprocessor);
+        QCOMPARE(list.contains(QStringLiteral("--write-thumbnail")), cover.isEmpty());
+        auto expected = plain;
+        if (!cover.isEmpty())
+            expected.removeAll(QStringLiteral("--write-thumbnail"));
+        if (!postprocessor.isEmpty()) {
+            expected.insert(expected.size() - 2, QStringLiteral("--postprocessor-args"));
+            expected.insert(expected.size() - 2, postprocessor);
+        }
+        QCOMPARE(list, expected);
+    }
+
+    // The installed yt-dlp must accept our argument list and print the three marker kinds.
+    void realDownloaderAcceptsTheArguments_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("MP4") << QStringLiteral("MP4") << QStringLiteral("mp4");
+        QTest::newRow("MP3") << QStringLiteral("MP3") << QStringLiteral("mp3");
+    }
+
+    void realDownloaderAcceptsTheArguments()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, extension);
+        const auto ytdlp = executable(QStringLiteral("yt-dlp"));
+        QVERIFY2(ytdlp, "yt-dlp is installed by scripts/install-deps");
+        QTemporaryDir served, target;
+        QVERIFY(makeClip(served.filePath(QStringLiteral("clip.mp4")), 2));
+        LocalServer server(served.path());
+        QVERIFY(server.isRunning());
+
+        auto j = job(QStringLiteral("720"), format);
+        j.folder = target.path();
+        j.url = server.url(QStringLiteral("clip.mp4"));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(*ytdlp, arguments(j));
+        QVERIFY(process.waitForFinished(120000));
+        const auto output = QString::fromUtf8(process.readAll());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("\nCLIP_TITLE:clip")) ||
+                     output.startsWith(QLatin1String("CLIP_TITLE:")),
+                 qPrintable(output));
+        QVERIFY2(output.contains(QLatin1String("CLIP_PROGRESS:")), qPrintable(output));
+        const auto fileLine = output.indexOf(QLatin1String("CLIP_FILE:"));
+        QVERIFY2(fileLine >= 0, qPrintable(output));
+        const auto file = output.mid(fileLine + 10).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(file.startsWith(target.path()) && file.endsWith(QLatin1Char('.') + extension),
+                 qPrintable(file));
+        QVERIFY(QFile::exists(file));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
