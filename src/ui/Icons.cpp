@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Icons.h"
+
+#include <QFile>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
+
+QPixmap iconPixmap(const QString &name, const QColor &color, const QSize &size, qreal devicePixelRatio)
+{
+    static QHash<QString, QPixmap> cache;
+    const auto key = QStringLiteral("%1|%2|%3x%4|%5")
+                         .arg(name, color.name(QColor::HexArgb))
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(devicePixelRatio);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+
+    QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    if (file.open(QIODevice::ReadOnly)) {
+        auto svg = file.readAll();
+        svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+        QSvgRenderer renderer(svg);
+        QPainter painter(&pixmap);
+        painter.setOpacity(color.alphaF());
+        renderer.render(&painter);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+namespace {
+
+class TintedIconEngine : public QIconEngine
+{
+public:
+    TintedIconEngine(const QString &name, const QColor &color)
+        : m_name(name)
+        , m_color(color)
+    {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const auto dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, iconPixmap(m_name, tint(mode), rect.size(), dpr));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        return iconPixmap(m_name, tint(mode), size, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return iconPixmap(m_name, tint(mode), size, scale);
+    }
+
+    QIconEngine *clone() const override { return new TintedIconEngine(m_name, m_color); }
+
+private:
+    QColor tint(QIcon::Mode mode) const
+    {
+        auto color = m_color;
+        if (mode == QIcon::Disabled)
+            color.setAlphaF(color.alphaF() * 0.35f);
+        return color;
+    }
+
+    QString m_name;
+    QColor m_color;
+};
+
+} // namespace
+
+QIcon lumatrekIcon(const QString &name, const QColor &color)
+{
+    return QIcon(new TintedIconEngine(name, color));
+}
+
+QPixmap logoPixmap(const QSize &size, qreal devicePixelRatio)
+{
+    QPixmap logo(QStringLiteral(":/LumatrekLogo.png"));
+    if (logo.isNull())
+        return {};
+    auto scaled = logo.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}

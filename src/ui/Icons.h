@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Icons are named after the symbols the interface uses ("magnifyingglass", "film.stack", ...) and
+// drawn from the vendored SVG set in the given tint, sharp at any device pixel ratio.
+QPixmap iconPixmap(const QString &name, const QColor &color, const QSize &size, qreal devicePixelRatio);
+QIcon lumatrekIcon(const QString &name, const QColor &color);
+
+// The application's logo, or a null pixmap when the resource is missing.
+QPixmap logoPixmap(const QSize &size, qreal devicePixelRatio);
