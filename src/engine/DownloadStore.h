@@ -78,6 +78,7 @@ private:
     void applyCover(const QUuid &id, const QString &cover);
     void finishCover(const QUuid &id, const QString &temporary, QProcess *process);
     void rebuildIndex();
+    static void interrupt(QProcess *process);
 
     QString m_saveUrl;
     QStringList m_toolFolders;
@@ -90,4 +91,6 @@ private:
     QSet<QUuid> m_cancelled;
     // Grapheme count of each running job's log, so the cap does not recount 16,000 characters per line.
     QHash<QUuid, qsizetype> m_logLength;
+    // Temporary output of each running cover pass, removed if the store goes before the pass ends.
+    QHash<QUuid, QString> m_temporaries;
 };

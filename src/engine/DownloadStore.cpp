@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/DownloadStore.h"
+
+#include "core/Languages.h"
+#include "core/QueueFile.h"
+#include "engine/CommandLine.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+
+#include <csignal>
+
+DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent)
+    : QObject(parent)
+    , m_saveUrl(saveUrl)
+    , m_toolFolders(toolFolders)
+    , m_jobs(readQueueFile(saveUrl))
+{
+    active = this;
+    rebuildIndex();
+}
+
+DownloadStore::~DownloadStore()
+{
+    // The application quits right after stopAll, usually before the interrupted children have ended.
+    // Wait for them here (killing the ones that will not stop) so none is left running unreaped; the
+    // jobs stay as they are, so the next start finds them interrupted.
+    for (auto *process : std::as_const(m_processes)) {
+        process->disconnect(this);
+        interrupt(process);
+    }
+    const QDeadlineTimer deadline(3000);
+    for (auto *process : std::as_const(m_processes)) {
+        if (process->state() != QProcess::NotRunning &&
+            !process->waitForFinished(int(deadline.remainingTime()))) {
+            process->kill();
+            process->waitForFinished();
+        }
+        delete process;
+    }
+    for (const auto &temporary : std::as_const(m_temporaries))
+        QFile::remove(temporary);
+}
+
+qsizetype DownloadStore::indexOf(const QUuid &id) const
+{
+    return m_index.value(id, -1);
+}
+
+void DownloadStore::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged(running);
+}
+
+void DownloadStore::setParallel(int parallel)
+{
+    if (m_parallel == parallel)
+        return;
+    m_parallel = parallel;
+    emit parallelChanged(parallel);
+}
+
+void DownloadStore::setNotice(const QString &notice)
+{
+    if (m_notice == notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged(notice);
+}
+
+void DownloadStore::rebuildIndex()
+{
+    m_index.clear();
+    m_index.reserve(m_jobs.size());
+    for (qsizetype row = 0; row < m_jobs.size(); ++row)
+        m_index.insert(m_jobs.at(row).id, row);
+}
+
+namespace {
+
+QStringList splitLinks(const QString &text)
+{
+    // QChar::isSpace covers tab, line feed, carriage return and every Unicode space and line or
+    // paragraph separator; none of them lies outside the BMP.
+    QStringList pieces;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool separator = i == text.size() || text.at(i).isSpace();
+        if (separator && start >= 0) {
+            pieces << text.mid(start, i - start);
+            start = -1;
+        } else if (!separator && start < 0) {
+            start = i;
+        }
+    }
+    return pieces;
+}
+
+bool isPending(const VideoJob &job)
+{
+    return job.state == JobState::waiting || job.state == JobState::downloading;
+}
+
+} // namespace
+
+void DownloadStore::add(const QString &text, const QString &quality, const QString &format,
+                        const QString &folder, const Tags &tags, const QString &cover)
+{
+    QList<VideoJob> added;
+    int invalid = 0;
+    int duplicates = 0;
+    for (const auto &candidate : splitLinks(text)) {
+        if (!validURL(candidate)) {
+            ++invalid;
+            continue;
+        }
+        const auto sameLink = [&](const VideoJob &job) { return job.url == candidate && isPending(job); };
+        if (std::any_of(m_jobs.cbegin(), m_jobs.cend(), sameLink) ||
+            std::any_of(added.cbegin(), added.cend(), sameLink)) {
+            ++duplicates;
+            continue;
+        }
+        auto title = QUrl(candidate).host();
+        if (title.isEmpty())
+            title = QString::fromUtf8(QT_TRID_NOOP("Vidéo"));
+        added << VideoJob::create(candidate, title, quality, format, folder, tags, cover);
+    }
+
+    if (!added.isEmpty()) {
+        const auto first = m_jobs.size();
+        emit jobsAboutToBeInserted(first, first + added.size() - 1);
+        m_jobs << added;
+        for (qsizetype row = first; row < m_jobs.size(); ++row)
+            m_index.insert(m_jobs.at(row).id, row);
+        emit jobsInserted();
+    }
+
+    const auto separator = QStringLiteral(" · ");
+    auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), int(added.size()));
+    if (invalid > 0)
+        notice += separator + LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), invalid);
+    if (duplicates > 0)
+        notice += separator + LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), duplicates);
+    setNotice(notice);
+
+    save();
+    pump();
+}
+
+void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)> &edit)
+{
+    const auto row = indexOf(id);
+    if (row < 0)
+        return;
+    edit(m_jobs[row]);
+    emit jobChanged(row);
+}
+
+void DownloadStore::interrupt(QProcess *process)
+{
+    if (const auto pid = process->processId(); pid > 0)
+        ::kill(pid_t(pid), SIGINT);
+}
+
+void DownloadStore::cancel(const QUuid &id)
+{
+    if (auto *process = m_processes.value(id)) {
+        // The end of the run or of the cover pass marks the job and saves.
+        m_cancelled.insert(id);
+        interrupt(process);
+        return;
+    }
+    change(id, [](VideoJob &job) {
+        job.state = JobState::cancelled;
+        job.detail = JobDetail::removed;
+    });
+    save();
+}
+
+void DownloadStore::retry(const QUuid &id)
+{
+    change(id, [](VideoJob &job) {
+        job.state = JobState::waiting;
+        job.progress = 0;
+        job.detail.clear();
+    });
+    save();
+    pump();
+}
+
+void DownloadStore::stopAll()
+{
+    setRunning(false);
+    for (auto it = m_processes.cbegin(); it != m_processes.cend(); ++it) {
+        m_cancelled.insert(it.key());
+        interrupt(it.value());
+    }
+    save();
+}
+
+void DownloadStore::save()
+{
+    const auto error = writeQueueFile(m_saveUrl, encodeQueue(m_jobs));
+    if (!error.isEmpty())
+        setNotice(LF(QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"), error));
+}
+
+void DownloadStore::removeFinished()
+{
+    // From the end, so that the rows announced for each block are still the rows observers know.
+    qsizetype last = m_jobs.size() - 1;
+    while (last >= 0) {
+        if (m_jobs.at(last).state != JobState::finished) {
+            --last;
+            continue;
+        }
+        qsizetype first = last;
+        while (first > 0 && m_jobs.at(first - 1).state == JobState::finished)
+            --first;
+        emit jobsAboutToBeRemoved(first, last);
+        for (qsizetype row = first; row <= last; ++row)
+            m_logLength.remove(m_jobs.at(row).id);
+        m_jobs.remove(first, last - first + 1);
+        rebuildIndex();
+        emit jobsRemoved();
+        last = first - 1;
+    }
+}
