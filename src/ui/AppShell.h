@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QSessionManager;
+class QTranslator;
+class QWidget;
+
+// Applies an interface language to the whole application: layout direction (right to left for "ar"),
+// default locale, and Qt's own dialog texts. Installing the translator sends QEvent::LanguageChange to
+// every widget, which is how each one re-translates itself.
+void applyInterfaceLanguage(const QString &code);
+
+// The application around the main window: its menus, and the one confirmation that every request to quit
+// goes through (window closed, Ctrl+Q, the desktop session ending). Signals that cannot ask take the
+// "Fermer" path without the question.
+class AppShell : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct HelpActions
+    {
+        std::function<void()> report;
+        std::function<void()> checkUpdates;
+    };
+    // Answers true for "Fermer", false for "Continuer" or a dismissed question.
+    using QuitQuestion = std::function<bool(QWidget *parent)>;
+
+    AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit = defaultQuitQuestion,
+             QObject *parent = nullptr);
+
+    static bool defaultQuitQuestion(QWidget *parent);
+
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *helpMenu() const { return m_helpMenu; }
+
+    // Asks, and on "Fermer" stops every download and writes the queue. True when the application may end.
+    bool confirmQuit();
+    // Stops and ends without asking (termination signals).
+    void quitWithoutAsking();
+    void commitData(QSessionManager &manager);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void retranslate();
+    void stopDownloads();
+
+    QMainWindow *m_window;
+    HelpActions m_help;
+    QuitQuestion m_askToQuit;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_reportAction = nullptr;
+    QAction *m_updateAction = nullptr;
+    bool m_quitting = false;
+};
