@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
+#include "ui/AppShell.h"
+#include "ui/SingleInstance.h"
+#include "ui/UnixSignalWatcher.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+class AppShellTest : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        QTemporaryDir dir;
+        ToolFolder tools;
+        QString queue = dir.filePath(QStringLiteral("queue.json"));
+        std::unique_ptr<DownloadStore> store;
+        QMainWindow window;
+        int questions = 0;
+        bool answer = false;
+        std::unique_ptr<AppShell> shell;
+
+        Fixture()
+        {
+            tools.link(QStringLiteral("yt-dlp"),
+                       testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
+            tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
+            store = std::make_unique<DownloadStore>(queue, tools.folders());
+            shell = std::make_unique<AppShell>(&window, AppShell::HelpActions{}, [this](QWidget *) {
+                ++questions;
+                return answer;
+            });
+            window.show();
+        }
+
+        void startOneDownload()
+        {
+            store->add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"),
+                       QStringLiteral("MP4"), dir.filePath(QStringLiteral("out")), {}, {});
+            store->start();
+            QTRY_COMPARE_WITH_TIMEOUT(store->jobs().first().title, QStringLiteral("Long clip"), 20000);
+        }
+    };
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void closingAsksEvenWithAnEmptyQueue()
+    {
+        Fixture f;
+        QVERIFY(!f.window.close());
+        QCOMPARE(f.questions, 1);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(!QFile::exists(f.queue));
+    }
+
+    void continuerLeavesTheDownloadRunning()
+    {
+        Fixture f;
+        f.startOneDownload();
+        f.answer = false;
+        QVERIFY(!f.window.close());
+        QTest::qWait(300);
+        QCOMPARE(f.store->processes().size(), 1);
+        QCOMPARE(f.store->jobs().first().state, JobState::downloading);
+        QVERIFY(f.store->running());
+        f.store->stopAll();
+    }
+
+    void fermerInterruptsAndTheNextStartWaits()
+    {
+        Fixture f;
+        f.startOneDownload();
+        f.answer = true;
+        QVERIFY(f.window.close());
+        QCOMPARE(f.questions, 1);
+        QVERIFY(!f.store->running());
+        QVERIFY(f.store->cancelled().contains(f.store->jobs().first().id));
+
+        DownloadStore next(f.queue, f.tools.folders());
+        QCOMPARE(next.jobs().size(), 1);
+        QCOMPARE(next.jobs().first().state, JobState::waiting);
+        QCOMPARE(next.jobs().first().detail, JobDetail::interrupted);
+    }
+
+    void terminationSignalTakesTheFermerPathWithoutAsking()
+    {
+        Fixture f;
+        UnixSignalWatcher watcher;
+        connect(&watcher, &UnixSignalWatcher::terminationRequested, f.shell.get(),
+                &AppShell::quitWithoutAsking);
+        f.startOneDownload();
+        QSignalSpy spy(&watcher, &UnixSignalWatcher::terminationRequested);
+        ::raise(SIGTERM);
+        QVERIFY(spy.wait(5000));
+        QCOMPARE(spy.first().first().toInt(), int(SIGTERM));
+        QCOMPARE(f.questions, 0);
+        QVERIFY(!f.window.isVisible());
+        QVERIFY(!f.store->running());
+        const auto saved = readQueueFile(f.queue);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().detail, JobDetail::interrupted);
+    }
+
+    void aSecondStartLeavesTheFirstInCharge()
+    {
+        QTemporaryDir dir;
+        const auto lock = dir.filePath(QStringLiteral("queue.lock"));
+        SingleInstance first(lock);
+        QVERIFY(first.claim());
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        SingleInstance second(lock);
+        QVERIFY(!second.claim());
+        QTRY_COMPARE(raised.size(), 1);
+    }
+
+    void layoutDirection_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Arabic mirrors") << QStringLiteral("ar") << Qt::RightToLeft;
+        QTest::newRow("Simplified Chinese") << QStringLiteral("zh-Hans") << Qt::LeftToRight;
+        QTest::newRow("unknown code") << QStringLiteral("xx") << Qt::LeftToRight;
+        QTest::newRow("French") << QStringLiteral("fr") << Qt::LeftToRight;
+    }
+
+    void layoutDirection()
+    {
+        QFETCH(QString, code);
+        QFETCH(Qt::LayoutDirection, direction);
+        QMainWindow window;
+        applyInterfaceLanguage(code);
+        QCOMPARE(window.layoutDirection(), direction);
+        applyInterfaceLanguage(QStringLiteral("fr"));
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+    }
+
+    void menus()
+    {
+        QMainWindow window;
+        int reports = 0, checks = 0;
+        AppShell shell(&window, {[&] { ++reports; }, [&] { ++checks; }}, [](QWidget *) { return false; });
+        const auto help = shell.helpMenu()->actions();
+        QCOMPARE(help.size(), 2);
+        QCOMPARE(help.at(0)->text(), L("Signaler un problème…"));
+        QCOMPARE(help.at(1)->text(), L("Rechercher des mises à jour…"));
+        QVERIFY(help.at(0)->shortcut().isEmpty() && help.at(1)->shortcut().isEmpty());
+        help.at(0)->trigger();
+        help.at(1)->trigger();
+        QCOMPARE(reports, 1);
+        QCOMPARE(checks, 1);
+
+        const auto menus = window.menuBar()->actions();
+        QCOMPARE(menus.size(), 2);
+        const auto file = shell.fileMenu()->actions();
+        QCOMPARE(file.size(), 1);
+        QCOMPARE(file.first()->shortcut(), QKeySequence(QKeySequence::Quit));
+    }
+};
+
+QTEST_MAIN(AppShellTest)
+#include "tst_appshell.moc"
