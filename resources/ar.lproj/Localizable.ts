@@ -3,5 +3,385 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>في الانتظار</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>جارٍ التنزيل</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>مكتمل</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>ملغى</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>توقّف عند إغلاق التطبيق</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>جارٍ تحليل الرابط…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>جارٍ الدمج وإضافة الوسوم والغلاف…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>جارٍ إضافة الغلاف…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>تم حفظ الفيديو والبيانات الوصفية</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>تم حفظ الفيديو والوسوم والغلاف</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>فشل: اطّلع على التفاصيل أو أعد المحاولة</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>تم تنزيل الفيديو دون إضافة الغلاف</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>تم الاحتفاظ بالفيديو؛ لم تتم إضافة الغلاف</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>توقّف التنزيل</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>أُزيل من قائمة الانتظار</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>تعذّر حفظ السجل: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>روابط تمت إضافتها: %d</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>روابط غير صالحة: %d</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>روابط مكررة تم تجاهلها: %d</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>يجب تثبيت yt-dlp و FFmpeg على هذا الكمبيوتر.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>تعذّر العثور على محرك البحث على هذا الكمبيوتر.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>تم العثور على %d من مقاطع الفيديو على %@.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>البحث غير متاح على %@. أعد المحاولة أو استخدم رابطًا مباشرًا.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>لا توجد نتائج. جرّب فنانًا أو عنوانًا آخر.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>يستغرق البحث وقتًا طويلًا. أعد المحاولة أو الصق رابطًا مباشرةً.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>البحث عن مقاطع فيديو</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>اسم الفنان أو عنوان الأغنية</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>المنصة</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · على الموقع</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>فتح البحث</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>بحث</translation>
+    </message>
+    <message id="Annuler">
+        <source></source>
+        <translation>إلغاء</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>البحث في Vimeo عبر المتصفح</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>ابحث في Vimeo، وانسخ رابط الفيديو الذي تختاره، ثم الصقه في Lumatrek. البحث المدمج في Vimeo غير متصل بعد.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>جارٍ البحث…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>ابحث عن فنان أو أغنية، ثم حدّد مقاطع الفيديو التي تريد تنزيلها.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message id="Ajouter %d vidéo(s) à la file">
+        <source></source>
+        <translation>إضافة %d من مقاطع الفيديو إلى قائمة الانتظار</translation>
+    </message>
+    <message id="Sélectionner">
+        <source></source>
+        <translation>تحديد</translation>
+    </message>
+    <message id="Voir la vidéo sur la plateforme">
+        <source></source>
+        <translation>مشاهدة الفيديو على المنصة</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>مكتبة الفيديو لديك</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>الكل</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>قيد التنفيذ</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>المكتملة</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>الأخطاء</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>اللغة</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>مقاطع الفيديو المحفوظة</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube و Vimeo و Dailymotion ومواقع أخرى يدعمها yt-dlp.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>عرض مقاطع الفيديو المنزّلة</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>مقاطع الفيديو الخاصة بك في مكان واحد.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>ابحث عن عنوان أو الصق روابطك، ثم شغّل قائمة الانتظار.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>المكتملة: %d</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>إضافة مقاطع فيديو</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>البحث عن فنان أو عنوان</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>لصق الروابط</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>رابط واحد أو أكثر، كل رابط في سطر…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>الجودة</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>الصيغة</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>بالتوازي</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>وسوم وغلاف تلقائيًا</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>إضافة إلى قائمة الانتظار</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>تُضمَّن في الملف المعلومات المتاحة على المنصة وصورتها المصغّرة، وتبقى المعلومات غير المتوفرة فارغة.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>قائمة انتظار التنزيلات</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>تصفية القائمة</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>تنزيل الكل</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>الفيديو التالي يبدأ من هنا.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>أضف روابطك الأولى إلى قائمة الانتظار.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>اختيار مجلد التنزيل</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>تغيير المجلد للتنزيلات القادمة</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>مسح المكتملة</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>المواقع المحمية بـ DRM غير مدعومة. لا يتم توسيع قوائم التشغيل: الصق روابط مقاطع الفيديو نفسها.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>الأفضل</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · صوت</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>عرض التفاصيل</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>لا توجد تفاصيل حتى الآن.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>الإبلاغ عن مشكلة…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>التحقق من وجود تحديثات…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>هل تريد إغلاق Lumatrek؟</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>سيتم إيقاف التنزيلات الجارية، وستُحفظ قائمة الانتظار إلى حين فتح التطبيق مرة أخرى.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>إبقاؤه مفتوحًا</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>الإبلاغ عن مشكلة</translation>
+    </message>
 </context>
 </TS>

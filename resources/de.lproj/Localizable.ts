@@ -3,21 +3,385 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>Wartend</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>Download läuft</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>Beim Beenden unterbrochen</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>Link wird analysiert…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>Zusammenführen, Tags und Cover…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>Cover wird hinzugefügt…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>Video und Metadaten gespeichert</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>Video, Tags und Cover gespeichert</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>Fehlgeschlagen: Details ansehen oder erneut versuchen</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>Video heruntergeladen, Cover nicht hinzugefügt</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>Video behalten; Cover nicht hinzugefügt</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>Download gestoppt</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>Aus der Warteschlange entfernt</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>Verlauf konnte nicht gespeichert werden: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>%d Link(s) hinzugefügt</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>%d Link(s) ungültig</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>%d Duplikat(e) übersprungen</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>yt-dlp und FFmpeg müssen auf diesem Computer installiert sein.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>Die Suchfunktion wurde auf diesem Computer nicht gefunden.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%d Videos auf %@ gefunden.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>Die Suche auf %@ ist nicht verfügbar. Versuchen Sie es erneut oder verwenden Sie einen direkten Link.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>Keine Ergebnisse. Versuchen Sie einen anderen Künstler oder Titel.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>Die Suche dauert zu lange. Versuchen Sie es erneut oder fügen Sie direkt einen Link ein.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>Videos suchen</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>Künstlername oder Songtitel</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>Plattform</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · auf der Website</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>Suche öffnen</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>Suchen</translation>
+    </message>
     <message id="Annuler">
         <source></source>
         <translation>Abbrechen</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>Vimeo-Suche im Browser</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Suchen Sie auf Vimeo, kopieren Sie den Link des gewünschten Videos und fügen Sie ihn in Lumatrek ein. Die integrierte Vimeo-Suche ist noch nicht angebunden.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>Suchen Sie nach einem Künstler oder Song und markieren Sie die Videos, die Sie herunterladen möchten.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message id="Ajouter %d vidéo(s) à la file">
         <source></source>
         <translation>%d Video(s) zur Warteschlange hinzufügen</translation>
     </message>
-    <message id="En attente">
+    <message id="Sélectionner">
         <source></source>
-        <translation>Wartend</translation>
+        <translation>Auswählen</translation>
     </message>
-    <message id="%d lien(s) ajouté(s)">
+    <message id="Voir la vidéo sur la plateforme">
         <source></source>
-        <translation>%d Link(s) hinzugefügt</translation>
+        <translation>Video auf der Plattform ansehen</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>IHRE MEDIATHEK</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>Alle</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>Aktiv</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>Gespeicherte Videos</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube, Vimeo, Dailymotion und weitere von yt-dlp unterstützte Websites.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>Videos anzeigen</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>Ihre Videos an einem Ort.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>Suchen Sie nach einem Titel oder fügen Sie Ihre Links ein. Starten Sie dann die Warteschlange.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>%d fertig</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>Videos hinzufügen</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>Künstler oder Titel suchen</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>Links einfügen</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>Ein oder mehrere Links, einer pro Zeile…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>Qualität</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Format</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>Parallel</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>Automatische Tags und Cover</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>Zur Warteschlange hinzufügen</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>Die auf der Plattform verfügbaren Informationen und das Vorschaubild werden in die Datei eingebettet. Fehlende Angaben bleiben leer.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>Download-Warteschlange</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>Liste filtern</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>Ihr nächstes Video beginnt hier.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>Fügen Sie Ihre ersten Links zur Warteschlange hinzu.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>Download-Ordner wählen</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>Ordner für künftige Downloads ändern</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>Fertige entfernen</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>Websites mit DRM werden nicht unterstützt. Playlists werden nicht aufgelöst: Fügen Sie die Links der einzelnen Videos ein.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>Beste</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · Audio</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>Details anzeigen</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>Noch keine Details.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>Problem melden…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>Nach Updates suchen…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>Lumatrek schließen?</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Laufende Downloads werden unterbrochen. Die Warteschlange bleibt bis zum nächsten Start erhalten.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>Offen lassen</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>Problem melden</translation>
     </message>
 </context>
 </TS>

@@ -3,21 +3,385 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>Waiting</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>Downloading</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>Completed</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>Failed</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>Canceled</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>Interrupted when Lumatrek quit</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>Analyzing link…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>Merging, adding tags and cover…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>Adding cover art…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>Video and metadata saved</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>Video, tags and cover saved</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>Failed: see details or try again</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>Video downloaded, cover not added</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>Video kept; cover not added</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>Download stopped</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>Removed from queue</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>Couldn’t save the history: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>%d link(s) added</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>%d invalid link(s)</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>%d duplicate(s) skipped</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>yt-dlp and FFmpeg must be installed on this computer.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>The search engine can’t be found on this computer.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%d videos found on %@.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>Search is unavailable on %@. Try again or use a direct link.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>No results. Try another artist or title.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>The search is taking too long. Try again or paste a link directly.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>Search Videos</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>Close</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>Artist name or song title</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>Platform</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · on the website</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>Open Search</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>Search</translation>
+    </message>
     <message id="Annuler">
         <source></source>
         <translation>Cancel</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>Vimeo Search in Your Browser</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Search on Vimeo, copy the link of the video you want, then paste it into Lumatrek. Built-in Vimeo search isn’t connected yet.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>Searching…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>Search for an artist or a song, then check the videos you want to download.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>Select All</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>Deselect All</translation>
     </message>
     <message id="Ajouter %d vidéo(s) à la file">
         <source></source>
         <translation>Add %d video(s) to the queue</translation>
     </message>
-    <message id="En attente">
+    <message id="Sélectionner">
         <source></source>
-        <translation>Waiting</translation>
+        <translation>Select</translation>
     </message>
-    <message id="%d lien(s) ajouté(s)">
+    <message id="Voir la vidéo sur la plateforme">
         <source></source>
-        <translation>%d link(s) added</translation>
+        <translation>View the video on the platform</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>YOUR VIDEO LIBRARY</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>All</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>In Progress</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>Completed</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>Failed</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>Language</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>Saved Videos</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube, Vimeo, Dailymotion and other sites supported by yt-dlp.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>Show Downloaded Videos</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>All your videos, in one place.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>Search for a title or paste your links. Then start the queue.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>%d completed</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>Add Videos</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>Search Artist or Title</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>Paste Links</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>One or more links, one per line…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>Quality</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Format</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>Parallel</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>Automatic tags and cover art</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>Add to Queue</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>The platform’s available information and its thumbnail are embedded in the file. Missing fields stay empty.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>Download Queue</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>Filter list</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>Pause Queue</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>Download All</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>Your next video starts here.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>Add your first links to the queue.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>Choose Download Folder</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>Change the folder for future downloads</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>Clear Completed</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>Sites with DRM aren’t supported. Playlists aren’t expanded: paste links to individual videos.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>Best</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · audio</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>Retry</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>Show Details</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>No details yet.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>Report a Problem…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>Close Lumatrek?</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Downloads in progress will be interrupted. The queue will be kept for the next time you open Lumatrek.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>Keep Open</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>Report a Problem</translation>
     </message>
 </context>
 </TS>

@@ -3,5 +3,385 @@
 <TS version="2.1" language="es_ES">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>En espera</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>Descargando</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>Completado</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>Error</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>Cancelado</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>Interrumpido al cerrar</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>Analizando el enlace…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>Uniendo, añadiendo etiquetas y portada…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>Añadiendo portada…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>Vídeo y metadatos guardados</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>Vídeo, etiquetas y portada guardados</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>Fallo: consulta los detalles o vuelve a intentarlo</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>Vídeo descargado, portada no añadida</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>Vídeo conservado; portada no añadida</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>Descarga detenida</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>Retirado de la cola</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>No se pudo guardar el historial: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>%d enlace(s) añadido(s)</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>%d enlace(s) no válido(s)</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>%d duplicado(s) omitido(s)</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>yt-dlp y FFmpeg deben estar instalados en este ordenador.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>No se encuentra el motor de búsqueda en este ordenador.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%d vídeos encontrados en %@.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>La búsqueda no está disponible en %@. Vuelve a intentarlo o usa un enlace directo.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>No hay resultados. Prueba con otro artista o título.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>La búsqueda está tardando demasiado. Vuelve a intentarlo o pega un enlace directamente.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>Buscar vídeos</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>Nombre del artista o título de la canción</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>Plataforma</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · en la web</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>Abrir búsqueda</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>Buscar</translation>
+    </message>
+    <message id="Annuler">
+        <source></source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>Búsqueda de Vimeo en tu navegador</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Busca en Vimeo, copia el enlace del vídeo que quieras y pégalo en Lumatrek. La búsqueda integrada de Vimeo aún no está conectada.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>Buscando…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>Busca un artista o una canción y marca los vídeos que quieras descargar.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message id="Ajouter %d vidéo(s) à la file">
+        <source></source>
+        <translation>Añadir %d vídeo(s) a la cola</translation>
+    </message>
+    <message id="Sélectionner">
+        <source></source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message id="Voir la vidéo sur la plateforme">
+        <source></source>
+        <translation>Ver el vídeo en la plataforma</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>TU VIDEOTECA</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>Todos</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>En curso</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>Completados</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>Errores</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>Vídeos guardados</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube, Vimeo, Dailymotion y otros sitios compatibles con yt-dlp.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>Ver vídeos descargados</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>Tus vídeos, en un solo lugar.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>Busca un título o pega tus enlaces. Inicia la cola.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>%d completados</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>Añadir vídeos</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>Buscar artista o título</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>Pegar enlaces</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>Uno o varios enlaces, uno por línea…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>Calidad</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Formato</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>Simultáneas</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>Etiquetas y portada automáticas</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>Añadir a la cola</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>La información disponible en la plataforma y su miniatura se integran en el archivo. La información que falte se deja vacía.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>Cola de descargas</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>Filtrar la lista</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>Pausar la cola</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>Descargar todo</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>Tu próximo vídeo empieza aquí.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>Añade tus primeros enlaces a la cola.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>Elegir carpeta de descarga</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>Cambiar la carpeta de las próximas descargas</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>Borrar completados</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>No se admiten sitios con DRM. Las listas de reproducción no se expanden: pega los enlaces de los vídeos.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>Máxima</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · audio</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>Aún no hay detalles.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>Informar de un problema…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>Buscar actualizaciones…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>¿Cerrar Lumatrek?</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Las descargas en curso se interrumpirán. La cola se conservará para la próxima vez que abras Lumatrek.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>Mantener abierto</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>Informar de un problema</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,385 @@
 <TS version="2.1" language="it_IT">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>In attesa</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>Download in corso</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>Completato</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>Errore</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>Annullato</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>Interrotto alla chiusura</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>Analisi del link…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>Unione, tag e copertina…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>Aggiunta della copertina…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>Video e metadati salvati</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>Video, tag e copertina salvati</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>Non riuscito: consulta i dettagli o riprova</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>Video scaricato, copertina non aggiunta</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>Video conservato; copertina non aggiunta</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>Download interrotto</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>Rimosso dalla coda</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>Impossibile salvare la cronologia: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>Link aggiunti: %d</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>Link non validi: %d</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>Duplicati ignorati: %d</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>yt-dlp e FFmpeg devono essere installati su questo computer.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>Il motore di ricerca non è stato trovato su questo computer.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%d video trovati su %@.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>Ricerca non disponibile su %@. Riprova o usa un link diretto.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>Nessun risultato. Prova con un altro artista o titolo.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>La ricerca sta impiegando troppo tempo. Riprova o incolla direttamente un link.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>Cerca video</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>Nome dell’artista o titolo della canzone</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>Piattaforma</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · sul sito</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>Apri la ricerca</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>Cerca</translation>
+    </message>
+    <message id="Annuler">
+        <source></source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>Ricerca Vimeo nel browser</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Cerca su Vimeo, copia il link del video scelto e incollalo in Lumatrek. La ricerca Vimeo integrata non è ancora collegata.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>Cerca un artista o una canzone, poi seleziona i video da scaricare.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message id="Ajouter %d vidéo(s) à la file">
+        <source></source>
+        <translation>Aggiungi %d video alla coda</translation>
+    </message>
+    <message id="Sélectionner">
+        <source></source>
+        <translation>Seleziona</translation>
+    </message>
+    <message id="Voir la vidéo sur la plateforme">
+        <source></source>
+        <translation>Guarda il video sulla piattaforma</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>LA TUA VIDEOTECA</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>In corso</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>Completati</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>Errori</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>Video salvati</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube, Vimeo, Dailymotion e altri siti supportati da yt-dlp.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>Mostra i video scaricati</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>I tuoi video, in un unico posto.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>Cerca un titolo o incolla i tuoi link. Avvia la coda.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>Completati: %d</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>Aggiungi video</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>Cerca artista o titolo</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>Incolla i link</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>Uno o più link, uno per riga…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>Qualità</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Formato</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>Simultanei</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>Tag e copertina automatici</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>Aggiungi alla coda</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>Le informazioni disponibili sulla piattaforma e la relativa miniatura vengono integrate nel file. Le informazioni mancanti restano vuote.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>Coda di download</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>Filtra l’elenco</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>Sospendi la coda</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>Scarica tutto</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>Il tuo prossimo video inizia qui.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>Aggiungi i tuoi primi link alla coda.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>Scegli la cartella di download</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>Cambia la cartella per i prossimi download</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>Rimuovi completati</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>I siti con DRM non sono supportati. Le playlist non vengono espanse: incolla i link dei singoli video.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>Massima</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · audio</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>Riprova</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>Ancora nessun dettaglio.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>Segnala un problema…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>Controlla aggiornamenti…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>Chiudere Lumatrek?</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>I download in corso verranno interrotti. La coda verrà conservata per la prossima apertura.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>Lascia aperto</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>Segnala un problema</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,385 @@
 <TS version="2.1" language="ja_JP">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>待機中</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>完了</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>エラー</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>終了時に中断されました</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>リンクを解析中…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>結合中、タグとカバーを追加中…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>カバーを追加中…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>動画とメタデータを保存しました</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>動画、タグ、カバーを保存しました</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>失敗：詳細を確認するか再試行してください</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>動画はダウンロード済み、カバーは未追加</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>動画は保持、カバーは未追加</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>ダウンロードを停止しました</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>キューから削除しました</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>履歴を保存できません：%@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>%d 件のリンクを追加しました</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>無効なリンク %d 件</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>重複 %d 件をスキップしました</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>このコンピュータに yt-dlp と FFmpeg をインストールする必要があります。</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>このコンピュータで検索エンジンが見つかりません。</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%2$@ で %1$d 件の動画が見つかりました。</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>%@ の検索を利用できません。再試行するか、直接リンクを使用してください。</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>結果がありません。別のアーティストやタイトルをお試しください。</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>検索に時間がかかりすぎています。再試行するか、リンクを直接貼り付けてください。</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>動画を検索</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>アーティスト名または曲名</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>プラットフォーム</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · サイトで検索</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>検索を開く</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>検索</translation>
+    </message>
+    <message id="Annuler">
+        <source></source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>ブラウザで Vimeo を検索</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Vimeo で検索し、選んだ動画のリンクをコピーして Lumatrek に貼り付けてください。Vimeo の内蔵検索はまだ接続されていません。</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>検索中…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>アーティストや曲を検索して、ダウンロードする動画にチェックを入れてください。</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>すべて選択</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message id="Ajouter %d vidéo(s) à la file">
+        <source></source>
+        <translation>%d 件の動画をキューに追加</translation>
+    </message>
+    <message id="Sélectionner">
+        <source></source>
+        <translation>選択</translation>
+    </message>
+    <message id="Voir la vidéo sur la plateforme">
+        <source></source>
+        <translation>プラットフォームで動画を見る</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>マイライブラリ</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>すべて</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>進行中</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>完了</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>エラー</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>言語</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>保存した動画</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube、Vimeo、Dailymotion など、yt-dlp が対応するサイト。</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>ダウンロードした動画を表示</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>動画をひとつの場所に。</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>タイトルを検索するか、リンクを貼り付けて、キューを開始しましょう。</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>完了 %d 件</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>動画を追加</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>アーティストやタイトルを検索</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>リンクを貼り付け</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>1 行に 1 つずつリンクを入力…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>画質</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>形式</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>同時実行</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>タグとカバーを自動追加</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>キューに追加</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>プラットフォームで取得できる情報とサムネイルはファイルに埋め込まれます。取得できない情報は空欄のままです。</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>ダウンロードキュー</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>リストを絞り込み</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>キューを一時停止</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>すべてダウンロード</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>次の動画はここから始まります。</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>最初のリンクをキューに追加しましょう。</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>ダウンロードフォルダを選択</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>今後のダウンロード先フォルダを変更</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>完了した項目を消去</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>DRM で保護されたサイトには対応していません。プレイリストは展開されないため、各動画のリンクを貼り付けてください。</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>最高</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · 音声</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>再試行</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>まだ詳細はありません。</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>問題を報告…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>アップデートを確認…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>Lumatrek を閉じますか？</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>進行中のダウンロードは中断されます。キューは次回起動時まで保持されます。</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>使い続ける</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>問題を報告</translation>
+    </message>
 </context>
 </TS>

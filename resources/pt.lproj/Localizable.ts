@@ -1,23 +1,387 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>Em espera</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>Baixando</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>Concluído</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>Erro</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>Cancelado</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>Interrompido ao fechar</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>Analisando link…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>Mesclando, adicionando tags e capa…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>Adicionando capa…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>Vídeo e metadados salvos</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>Vídeo, tags e capa salvos</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>Falha: veja os detalhes ou tente novamente</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>Vídeo baixado, capa não adicionada</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>Vídeo mantido; capa não adicionada</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>Download interrompido</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>Removido da fila</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>Não foi possível salvar o histórico: %@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>%d link(s) adicionado(s)</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>%d link(s) inválido(s)</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>%d duplicado(s) ignorado(s)</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>O yt-dlp e o FFmpeg precisam estar instalados neste computador.</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>O mecanismo de busca não foi encontrado neste computador.</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>%d vídeos encontrados no %@.</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>A busca não está disponível no %@. Tente novamente ou use um link direto.</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>Nenhum resultado. Tente outro artista ou título.</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>A busca está demorando demais. Tente novamente ou cole um link diretamente.</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>Buscar vídeos</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>Nome do artista ou título da música</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>Plataforma</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · no site</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>Abrir busca</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>Buscar</translation>
+    </message>
     <message id="Annuler">
         <source></source>
         <translation>Cancelar</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>Busca do Vimeo no seu navegador</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>Busque no Vimeo, copie o link do vídeo escolhido e cole no Lumatrek. A busca integrada do Vimeo ainda não está conectada.</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>Buscando…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>Busque um artista ou uma música e marque os vídeos que deseja baixar.</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>Desmarcar tudo</translation>
     </message>
     <message id="Ajouter %d vidéo(s) à la file">
         <source></source>
         <translation>Adicionar %d vídeo(s) à fila</translation>
     </message>
-    <message id="En attente">
+    <message id="Sélectionner">
         <source></source>
-        <translation>Em espera</translation>
+        <translation>Selecionar</translation>
     </message>
-    <message id="%d lien(s) ajouté(s)">
+    <message id="Voir la vidéo sur la plateforme">
         <source></source>
-        <translation>%d link(s) adicionado(s)</translation>
+        <translation>Ver o vídeo na plataforma</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>SUA VIDEOTECA</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>Todos</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>Em andamento</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>Concluídos</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>Erros</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>Vídeos salvos</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube, Vimeo, Dailymotion e outros sites compatíveis com o yt-dlp.</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>Ver vídeos baixados</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>Seus vídeos, em um só lugar.</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>Busque um título ou cole seus links. Inicie a fila.</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>%d concluídos</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>Adicionar vídeos</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>Buscar artista ou título</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>Colar links</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>Um ou mais links, um por linha…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>Qualidade</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Formato</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>Simultâneos</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>Tags e capa automáticas</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>Adicionar à fila</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>As informações disponíveis na plataforma e a miniatura são incorporadas ao arquivo. As informações ausentes ficam em branco.</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>Fila de downloads</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>Filtrar a lista</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>Pausar fila</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>Baixar tudo</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>Seu próximo vídeo começa aqui.</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>Adicione seus primeiros links à fila.</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>Escolher pasta de download</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>Alterar a pasta dos próximos downloads</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>Limpar concluídos</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>Sites com DRM não são compatíveis. Playlists não são expandidas: cole os links dos vídeos.</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>Máxima</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · áudio</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>Ver detalhes</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>Nenhum detalhe por enquanto.</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>Relatar um problema…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>Verificar atualizações…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>Fechar o Lumatrek?</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Os downloads em andamento serão interrompidos. A fila será mantida para a próxima vez que você abrir o Lumatrek.</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>Manter aberto</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>Relatar um problema</translation>
     </message>
 </context>
 </TS>

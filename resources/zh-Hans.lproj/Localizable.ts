@@ -3,5 +3,385 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name></name>
+    <message id="En attente">
+        <source></source>
+        <translation>等待中</translation>
+    </message>
+    <message id="Téléchargement">
+        <source></source>
+        <translation>下载中</translation>
+    </message>
+    <message id="Terminé">
+        <source></source>
+        <translation>已完成</translation>
+    </message>
+    <message id="Erreur">
+        <source></source>
+        <translation>出错</translation>
+    </message>
+    <message id="Annulé">
+        <source></source>
+        <translation>已取消</translation>
+    </message>
+    <message id="Interrompu à la fermeture">
+        <source></source>
+        <translation>关闭应用时中断</translation>
+    </message>
+    <message id="Analyse du lien…">
+        <source></source>
+        <translation>正在分析链接…</translation>
+    </message>
+    <message id="Assemblage, tags et pochette…">
+        <source></source>
+        <translation>正在合并并写入标签和封面…</translation>
+    </message>
+    <message id="Ajout de la pochette…">
+        <source></source>
+        <translation>正在添加封面…</translation>
+    </message>
+    <message id="Vidéo et métadonnées enregistrées">
+        <source></source>
+        <translation>视频和元数据已保存</translation>
+    </message>
+    <message id="Vidéo, tags et pochette enregistrés">
+        <source></source>
+        <translation>视频、标签和封面已保存</translation>
+    </message>
+    <message id="Échec : consulter les détails ou réessayer">
+        <source></source>
+        <translation>失败：请查看详情或重试</translation>
+    </message>
+    <message id="Vidéo téléchargée, pochette non ajoutée">
+        <source></source>
+        <translation>视频已下载，未添加封面</translation>
+    </message>
+    <message id="Vidéo conservée ; pochette non ajoutée">
+        <source></source>
+        <translation>视频已保留；未添加封面</translation>
+    </message>
+    <message id="Téléchargement arrêté">
+        <source></source>
+        <translation>下载已停止</translation>
+    </message>
+    <message id="Retiré de la file">
+        <source></source>
+        <translation>已从队列中移除</translation>
+    </message>
+    <message id="Impossible de sauvegarder l’historique : %@">
+        <source></source>
+        <translation>无法保存历史记录：%@</translation>
+    </message>
+    <message id="%d lien(s) ajouté(s)">
+        <source></source>
+        <translation>已添加 %d 个链接</translation>
+    </message>
+    <message id="%d lien(s) invalide(s)">
+        <source></source>
+        <translation>%d 个链接无效</translation>
+    </message>
+    <message id="%d doublon(s) ignoré(s)">
+        <source></source>
+        <translation>已忽略 %d 个重复项</translation>
+    </message>
+    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+        <source></source>
+        <translation>需要在此电脑上安装 yt-dlp 和 FFmpeg。</translation>
+    </message>
+    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+        <source></source>
+        <translation>在此电脑上找不到搜索引擎。</translation>
+    </message>
+    <message id="%d vidéos trouvées sur %@.">
+        <source></source>
+        <translation>在 %2$@ 上找到 %1$d 个视频。</translation>
+    </message>
+    <message id="Recherche indisponible sur %@. Réessayez ou utilisez un lien direct.">
+        <source></source>
+        <translation>%@ 搜索暂不可用。请重试或使用直接链接。</translation>
+    </message>
+    <message id="Aucun résultat. Essayez un autre artiste ou titre.">
+        <source></source>
+        <translation>没有结果。请尝试其他艺人或标题。</translation>
+    </message>
+    <message id="La recherche prend trop de temps. Réessayez ou collez directement un lien.">
+        <source></source>
+        <translation>搜索耗时过长。请重试或直接粘贴链接。</translation>
+    </message>
+    <message id="Rechercher des vidéos">
+        <source></source>
+        <translation>搜索视频</translation>
+    </message>
+    <message id="Fermer">
+        <source></source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Nom de l’artiste ou titre de la chanson">
+        <source></source>
+        <translation>艺人名称或歌曲标题</translation>
+    </message>
+    <message id="Plateforme">
+        <source></source>
+        <translation>平台</translation>
+    </message>
+    <message id="YouTube">
+        <source></source>
+        <translation>YouTube</translation>
+    </message>
+    <message id="Dailymotion">
+        <source></source>
+        <translation>Dailymotion</translation>
+    </message>
+    <message id="Vimeo · sur le site">
+        <source></source>
+        <translation>Vimeo · 前往网站</translation>
+    </message>
+    <message id="Ouvrir la recherche">
+        <source></source>
+        <translation>打开搜索</translation>
+    </message>
+    <message id="Rechercher">
+        <source></source>
+        <translation>搜索</translation>
+    </message>
+    <message id="Annuler">
+        <source></source>
+        <translation>取消</translation>
+    </message>
+    <message id="Recherche Vimeo dans votre navigateur">
+        <source></source>
+        <translation>在浏览器中搜索 Vimeo</translation>
+    </message>
+    <message id="Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. La recherche Vimeo intégrée n’est pas encore connectée.">
+        <source></source>
+        <translation>请在 Vimeo 上搜索，复制所选视频的链接，然后粘贴到 Lumatrek 中。内置的 Vimeo 搜索尚未接通。</translation>
+    </message>
+    <message id="Recherche en cours…">
+        <source></source>
+        <translation>正在搜索…</translation>
+    </message>
+    <message id="Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.">
+        <source></source>
+        <translation>搜索艺人或歌曲，然后勾选要下载的视频。</translation>
+    </message>
+    <message id="Tout sélectionner">
+        <source></source>
+        <translation>全选</translation>
+    </message>
+    <message id="Tout désélectionner">
+        <source></source>
+        <translation>取消全选</translation>
+    </message>
+    <message id="Ajouter %d vidéo(s) à la file">
+        <source></source>
+        <translation>将 %d 个视频添加到队列</translation>
+    </message>
+    <message id="Sélectionner">
+        <source></source>
+        <translation>选择</translation>
+    </message>
+    <message id="Voir la vidéo sur la plateforme">
+        <source></source>
+        <translation>在平台上观看视频</translation>
+    </message>
+    <message id="Lumatrek">
+        <source></source>
+        <translation>Lumatrek</translation>
+    </message>
+    <message id="VOTRE VIDÉOTHÈQUE">
+        <source></source>
+        <translation>我的视频库</translation>
+    </message>
+    <message id="Tous">
+        <source></source>
+        <translation>全部</translation>
+    </message>
+    <message id="En cours">
+        <source></source>
+        <translation>进行中</translation>
+    </message>
+    <message id="Terminés">
+        <source></source>
+        <translation>已完成</translation>
+    </message>
+    <message id="Erreurs">
+        <source></source>
+        <translation>出错</translation>
+    </message>
+    <message id="Langue">
+        <source></source>
+        <translation>语言</translation>
+    </message>
+    <message id="Vidéos enregistrées">
+        <source></source>
+        <translation>已保存的视频</translation>
+    </message>
+    <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
+        <source></source>
+        <translation>YouTube、Vimeo、Dailymotion 以及 yt-dlp 支持的其他网站。</translation>
+    </message>
+    <message id="Voir les vidéos téléchargées">
+        <source></source>
+        <translation>查看已下载的视频</translation>
+    </message>
+    <message id="Vos vidéos, au même endroit.">
+        <source></source>
+        <translation>你的视频，尽在一处。</translation>
+    </message>
+    <message id="Recherchez un titre ou collez vos liens. Lancez la file.">
+        <source></source>
+        <translation>搜索标题或粘贴链接，然后启动队列。</translation>
+    </message>
+    <message id="%d terminées">
+        <source></source>
+        <translation>已完成 %d 个</translation>
+    </message>
+    <message id="Ajouter des vidéos">
+        <source></source>
+        <translation>添加视频</translation>
+    </message>
+    <message id="Rechercher un artiste ou un titre">
+        <source></source>
+        <translation>搜索艺人或标题</translation>
+    </message>
+    <message id="Coller les liens">
+        <source></source>
+        <translation>粘贴链接</translation>
+    </message>
+    <message id="Un ou plusieurs liens, séparés par des lignes…">
+        <source></source>
+        <translation>一个或多个链接，每行一个…</translation>
+    </message>
+    <message id="Qualité">
+        <source></source>
+        <translation>画质</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>格式</translation>
+    </message>
+    <message id="Simultanés">
+        <source></source>
+        <translation>同时下载</translation>
+    </message>
+    <message id="Tags et pochette automatiques">
+        <source></source>
+        <translation>自动添加标签和封面</translation>
+    </message>
+    <message id="Ajouter à la file">
+        <source></source>
+        <translation>添加到队列</translation>
+    </message>
+    <message id="Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. Les informations absentes restent vides.">
+        <source></source>
+        <translation>平台提供的信息及其缩略图会嵌入文件中。缺失的信息将留空。</translation>
+    </message>
+    <message id="File de téléchargements">
+        <source></source>
+        <translation>下载队列</translation>
+    </message>
+    <message id="Filtrer la liste">
+        <source></source>
+        <translation>筛选列表</translation>
+    </message>
+    <message id="Suspendre la file">
+        <source></source>
+        <translation>暂停队列</translation>
+    </message>
+    <message id="Tout télécharger">
+        <source></source>
+        <translation>全部下载</translation>
+    </message>
+    <message id="Votre prochaine vidéo commence ici.">
+        <source></source>
+        <translation>你的下一个视频从这里开始。</translation>
+    </message>
+    <message id="Ajoutez vos premiers liens à la file.">
+        <source></source>
+        <translation>将你的第一批链接添加到队列。</translation>
+    </message>
+    <message id="Choisir le dossier de téléchargement">
+        <source></source>
+        <translation>选择下载文件夹</translation>
+    </message>
+    <message id="Changer le dossier pour les prochains téléchargements">
+        <source></source>
+        <translation>更改之后下载所用的文件夹</translation>
+    </message>
+    <message id="Effacer les terminés">
+        <source></source>
+        <translation>清除已完成</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
+        <source></source>
+        <translation>不支持带 DRM 的网站。播放列表不会展开：请粘贴各个视频的链接。</translation>
+    </message>
+    <message id="Meilleure">
+        <source></source>
+        <translation>最佳</translation>
+    </message>
+    <message id="4K · 2160p">
+        <source></source>
+        <translation>4K · 2160p</translation>
+    </message>
+    <message id="2K · 1440p">
+        <source></source>
+        <translation>2K · 1440p</translation>
+    </message>
+    <message id="1080p">
+        <source></source>
+        <translation>1080p</translation>
+    </message>
+    <message id="720p">
+        <source></source>
+        <translation>720p</translation>
+    </message>
+    <message id="MP4">
+        <source></source>
+        <translation>MP4</translation>
+    </message>
+    <message id="MKV">
+        <source></source>
+        <translation>MKV</translation>
+    </message>
+    <message id="MP3 · audio">
+        <source></source>
+        <translation>MP3 · 音频</translation>
+    </message>
+    <message id="Réessayer">
+        <source></source>
+        <translation>重试</translation>
+    </message>
+    <message id="Voir les détails">
+        <source></source>
+        <translation>查看详情</translation>
+    </message>
+    <message id="Aucun détail pour le moment.">
+        <source></source>
+        <translation>暂无详情。</translation>
+    </message>
+    <message id="Signaler un problème…">
+        <source></source>
+        <translation>报告问题…</translation>
+    </message>
+    <message id="Rechercher des mises à jour…">
+        <source></source>
+        <translation>检查更新…</translation>
+    </message>
+    <message id="Fermer Lumatrek ?">
+        <source></source>
+        <translation>要关闭 Lumatrek 吗？</translation>
+    </message>
+    <message id="Les téléchargements en cours seront interrompus. La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>正在进行的下载将被中断。队列会保留到下次打开时。</translation>
+    </message>
+    <message id="Continuer">
+        <source></source>
+        <translation>继续使用</translation>
+    </message>
+    <message id="Signaler un problème">
+        <source></source>
+        <translation>报告问题</translation>
+    </message>
 </context>
 </TS>
