@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "services/ServiceActions.h"
+
+#include "services/LumatrekServices.h"
+
+ServiceActions::ServiceActions(ServiceDialogs &dialogs, QObject *parent)
+    : QObject(parent)
+    , m_dialogs(dialogs)
+    , m_checker(dialogs)
+{}
+
+void ServiceActions::report()
+{
+    LumatrekServices::report(m_dialogs);
+}
+
+void ServiceActions::checkUpdates()
+{
+    m_checker.check();
+}
