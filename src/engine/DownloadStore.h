@@ -76,7 +76,7 @@ private:
     void readOutput(const QUuid &id, QProcess *process, QByteArray &buffer);
     void finish(const QUuid &id, const VideoJob &copy, QProcess *process);
     void applyCover(const QUuid &id, const QString &cover);
-    void finishCover(const QUuid &id, const QString &temporary, QProcess *process);
+    void finishCover(const QUuid &id, const QString &download, QProcess *process);
     void rebuildIndex();
     static void interrupt(QProcess *process);
 
