@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "search/FoundVideo.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+
+#include <variant>
+
+namespace SearchHosts {
+inline constexpr QLatin1String youTube{"www.youtube.com"};
+inline constexpr QLatin1String dailymotion{"www.dailymotion.com"};
+} // namespace SearchHosts
+
+// Why a search answer could not be read: either {"Lumatrek", 1, "Réponse de recherche non reconnue."}
+// or the JSON parser's own error (domain "QJsonParseError").
+struct SearchError
+{
+    QString domain;
+    int code = 0;
+    QString description;
+
+    bool operator==(const SearchError &) const = default;
+};
+
+// The last argument of the search command line: "ytsearch20:" and the terms for "YouTube", the
+// Dailymotion search page for every other platform. `query` is already trimmed.
+QString searchTarget(const QString &query, const QString &source);
+
+// The results in yt-dlp's single-JSON answer, in order; unusable entries are skipped, only a document
+// that is not the expected shape fails.
+std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data, const QString &source);

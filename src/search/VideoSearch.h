@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/CommandLine.h"
+#include "search/FoundVideo.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <chrono>
+#include <optional>
+
+// Runs one platform search at a time through yt-dlp and publishes its outcome. Everything here is used
+// on the main thread; only the decoding of the answer runs on a worker. A search that is cancelled or
+// replaced may still finish, but its generation token no longer matches and its answer is dropped.
+class VideoSearch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultTimeLimit{50000};
+
+    explicit VideoSearch(QStringList toolFolders = defaultToolFolders(),
+                         std::chrono::milliseconds timeLimit = defaultTimeLimit, QObject *parent = nullptr);
+    ~VideoSearch() override;
+
+    const QList<FoundVideo> &results() const { return m_results; }
+    bool busy() const { return m_busy; }
+    // A French key to pass through L() when shown, or a text already formatted with LF().
+    const QString &message() const { return m_message; }
+
+    void setResults(const QList<FoundVideo> &results);
+    void setMessage(const QString &message);
+
+    // `query` as typed; `source` is "YouTube" or "Dailymotion".
+    void search(const QString &query, const QString &source);
+    // Stops the running search, if any, and voids every answer still to come. Results and message stay.
+    void cancel();
+
+signals:
+    void resultsChanged(const QList<FoundVideo> &results);
+    void busyChanged(bool busy);
+    void messageChanged(const QString &message);
+
+private:
+    void setBusy(bool busy);
+    void complete(const QUuid &token, const std::optional<QList<FoundVideo>> &results, int exitStatus,
+                  const QString &errors, const QString &source);
+    void timeLimitReached(const QUuid &token);
+
+    const QStringList m_toolFolders;
+    const std::chrono::milliseconds m_timeLimit;
+    QList<FoundVideo> m_results;
+    bool m_busy = false;
+    QString m_message;
+    QPointer<QProcess> m_process;
+    QUuid m_generation = QUuid::createUuid();
+};
