@@ -1,0 +1,610 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EngineFixture.h"
+#include "engine/CommandLine.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int processTimeout = 20000;
+
+// The fake downloader's steps for one kind of job of the scheduler table. Each waiting run goes on
+// once the file "release-<row>" exists; "ready" tells that its SIGINT handling is in place.
+QStringList stepsFor(const QString &kind, int row)
+{
+    const auto release = u"wait=release-"_s + QString::number(row);
+    if (kind == "fail"_L1)
+        return {u"say=ERROR: unable to download video data"_s, u"exit=3"_s};
+    if (kind == "exit0"_L1)
+        return {u"sigint=exit0"_s, u"say=ready"_s, release};
+    if (kind == "ignore"_L1)
+        return {u"sigint=ignore"_s, u"say=ready"_s, release};
+    return {u"say=ready"_s, release};
+}
+
+QList<int> rowsOf(const QStringList &words)
+{
+    QList<int> rows;
+    for (const auto &word : words)
+        rows << word.toInt();
+    return rows;
+}
+
+} // namespace
+
+class DownloadStoreTest : public QObject
+{
+    Q_OBJECT
+
+    static QList<int> runningRows(const DownloadStore &store)
+    {
+        QList<int> rows;
+        for (int row = 0; row < store.jobs().size(); ++row) {
+            if (store.processes().contains(store.jobs().at(row).id))
+                rows << row;
+        }
+        return rows;
+    }
+
+    static bool hasState(const VideoJob &job, const QString &state, const std::optional<QString> &detail)
+    {
+        return job.state == state && (!detail || job.detail == *detail);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Notices are checked in the language of their keys.
+        QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, u"fr"_s);
+    }
+
+    void cleanupTestCase() { QSettings(u"Lumatrek"_s, u"Lumatrek"_s).remove(u"appLanguage"_s); }
+
+    void constructionLoadsWithoutWriting()
+    {
+        StoreFixture fixture;
+        auto downloading =
+            VideoJob::create(u"https://example.org/a"_s, u"a"_s, u"best"_s, u"MP4"_s, u"/tmp"_s);
+        downloading.state = JobState::downloading;
+        downloading.progress = 0.5;
+        QDir().mkpath(QFileInfo(fixture.queuePath()).path());
+        const auto bytes = encodeQueue({downloading});
+        QVERIFY(writeQueueFile(fixture.queuePath(), bytes).isEmpty());
+
+        auto &store = fixture.open();
+        QCOMPARE(DownloadStore::active.data(), &store);
+        QCOMPARE(store.jobs().size(), 1);
+        QCOMPARE(store.jobs().at(0).state, JobState::waiting);
+        QCOMPARE(store.jobs().at(0).detail, JobDetail::interrupted);
+        QCOMPARE(store.jobs().at(0).progress, 0.5);
+        QCOMPARE(store.indexOf(downloading.id), 0);
+        QVERIFY(!store.running());
+        QCOMPARE(store.parallel(), 3);
+        QFile file(fixture.queuePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+
+        fixture.store.reset();
+        QVERIFY(DownloadStore::active.isNull());
+    }
+
+    void add_data()
+    {
+        QTest::addColumn<QStringList>("queued"); // "<url> <state>" of jobs already in the queue
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QString>("notice");
+
+        const auto a = u"https://www.youtube.com/watch?v=A"_s;
+        const auto b = u"https://vimeo.com/2"_s;
+        QTest::newRow("empty text") << QStringList() << QString() << QStringList()
+                                    << u"0 lien(s) ajouté(s)"_s;
+        QTest::newRow("A, B, then A again")
+            << QStringList() << a + u"\n"_s + b + u" "_s + a << QStringList{a, b}
+            << u"2 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s;
+        QTest::newRow("one valid and two invalid")
+            << QStringList() << u"ftp://x.org/v "_s + a + u" www.vimeo.com/1"_s << QStringList{a}
+            << u"1 lien(s) ajouté(s) · 2 lien(s) invalide(s)"_s;
+        QTest::newRow("duplicate and invalid links in one paste")
+            << QStringList{a + u" En attente"_s} << a + u" javascript:alert(1) "_s + b + u" "_s + b
+            << QStringList{b} << u"1 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s;
+        QTest::newRow("a link already downloading is a duplicate")
+            << QStringList{a + u" Téléchargement"_s} << a << QStringList()
+            << u"0 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s;
+        QTest::newRow("a link whose job ended is queued again")
+            << QStringList{a + u" Terminé"_s, b + u" Annulé"_s} << a + u" "_s + b << QStringList{a, b}
+            << u"2 lien(s) ajouté(s)"_s;
+        QTest::newRow("every kind of white space separates links")
+            << QStringList()
+            << u"\t https://a.org/1\r\nhttps://a.org/2\u2028https://a.org/3\u00A0https://a.org/4\u3000"
+               u"https://a.org/5\u2029https://a.org/6\u000Bhttps://a.org/7 \n"_s
+            << QStringList{u"https://a.org/1"_s, u"https://a.org/2"_s, u"https://a.org/3"_s,
+                           u"https://a.org/4"_s, u"https://a.org/5"_s, u"https://a.org/6"_s,
+                           u"https://a.org/7"_s}
+            << u"7 lien(s) ajouté(s)"_s;
+    }
+
+    void add()
+    {
+        QFETCH(QStringList, queued);
+        QFETCH(QString, text);
+        QFETCH(QStringList, added);
+        QFETCH(QString, notice);
+
+        StoreFixture fixture;
+        QList<VideoJob> existing;
+        for (const auto &entry : queued) {
+            const auto blank = entry.indexOf(u' ');
+            auto job = VideoJob::create(entry.left(blank), u"old"_s, u"best"_s, u"MP4"_s, u"/tmp"_s);
+            job.state = entry.sliced(blank + 1);
+            existing << job;
+        }
+        QVERIFY(writeQueueFile(fixture.queuePath(), encodeQueue(existing)).isEmpty());
+        auto &store = fixture.open();
+        QSignalSpy aboutToInsert(&store, &DownloadStore::jobsAboutToBeInserted);
+        QSignalSpy inserted(&store, &DownloadStore::jobsInserted);
+
+        const auto folder = fixture.downloads();
+        store.add(text, u"720"_s, u"MKV"_s, folder, Tags{u"Ann"_s, {}, {}, {}}, u"/covers/c.png"_s);
+
+        QCOMPARE(store.notice(), notice);
+        QCOMPARE(store.jobs().size(), existing.size() + added.size());
+        QStringList links;
+        for (qsizetype row = existing.size(); row < store.jobs().size(); ++row) {
+            const auto &job = store.jobs().at(row);
+            links << job.url;
+            QCOMPARE(job.title, QUrl(job.url).host());
+            QCOMPARE(job.state, JobState::waiting);
+            QCOMPARE(job.quality, u"720"_s);
+            QCOMPARE(job.format, u"MKV"_s);
+            QCOMPARE(job.folder, folder);
+            QCOMPARE(job.tags.artist, u"Ann"_s);
+            QCOMPARE(job.cover, u"/covers/c.png"_s);
+            QCOMPARE(store.indexOf(job.id), row);
+        }
+        QCOMPARE(links, added);
+        if (added.isEmpty()) {
+            QCOMPARE(aboutToInsert.size(), 0);
+        } else {
+            QCOMPARE(aboutToInsert.size(), 1);
+            QCOMPARE(aboutToInsert.at(0).at(0).value<qsizetype>(), existing.size());
+            QCOMPARE(aboutToInsert.at(0).at(1).value<qsizetype>(), store.jobs().size() - 1);
+        }
+        QCOMPARE(inserted.size(), aboutToInsert.size());
+        // Saved even when nothing was added; the queue is not running, so nothing starts.
+        QCOMPARE(fixture.saved().size(), store.jobs().size());
+        QVERIFY(store.processes().isEmpty());
+    }
+
+    void failedSaveIsReportedInNotice()
+    {
+        StoreFixture fixture;
+        QFile blocker(fixture.dir.filePath(u"state"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto &store = fixture.open();
+
+        store.add(u"https://example.org/v"_s, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+        const auto prefix = u"Impossible de sauvegarder l’historique : "_s;
+        QVERIFY2(store.notice().startsWith(prefix), qPrintable(store.notice()));
+        QVERIFY(store.notice().size() > prefix.size());
+        QCOMPARE(store.jobs().size(), 1);
+    }
+
+    void removeFinished()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        const QStringList states{JobState::finished, JobState::waiting, JobState::finished,
+                                 JobState::finished, JobState::failed,  JobState::finished};
+        for (int row = 0; row < states.size(); ++row) {
+            const auto id = fixture.add(u"https://example.org/"_s + QString::number(row));
+            store.change(id, [&](VideoJob &job) { job.state = states.at(row); });
+        }
+        const auto waiting = store.jobs().at(1).id;
+        const auto failed = store.jobs().at(4).id;
+        QSignalSpy aboutToRemove(&store, &DownloadStore::jobsAboutToBeRemoved);
+        QSignalSpy removed(&store, &DownloadStore::jobsRemoved);
+
+        store.removeFinished();
+
+        // One pair of signals per block, the last block first, so each announced row is still valid.
+        QList<std::pair<qsizetype, qsizetype>> blocks;
+        for (const auto &arguments : aboutToRemove)
+            blocks << std::pair(arguments.at(0).value<qsizetype>(), arguments.at(1).value<qsizetype>());
+        QCOMPARE(blocks, (QList<std::pair<qsizetype, qsizetype>>{{5, 5}, {2, 3}, {0, 0}}));
+        QCOMPARE(removed.size(), 3);
+        QCOMPARE(store.jobs().size(), 2);
+        QCOMPARE(store.indexOf(waiting), 0);
+        QCOMPARE(store.indexOf(failed), 1);
+    }
+
+    void changeEmitsOneSignalForItsRow()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        fixture.add(u"https://example.org/1"_s);
+        const auto second = fixture.add(u"https://example.org/2"_s);
+        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+
+        store.change(second, [](VideoJob &job) {
+            job.title = u"t"_s;
+            job.progress = 0.5;
+        });
+        store.change(QUuid::createUuid(), [](VideoJob &job) { job.title = u"never"_s; });
+
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).value<qsizetype>(), 1);
+        QCOMPARE(store.jobs().at(1).title, u"t"_s);
+    }
+
+    // Each row runs the fake downloader for a few jobs and walks through a scenario, one step per
+    // entry: an action (start, pause, parallel N, stopAll, cancel R, retry R, release R...) or a check
+    // ("running R..." the rows with a process; "is R = state / detail" now; "becomes ..." once the
+    // processes have got there; "saved R = state" in the queue file; "logged R = text"; "idle"; "queue
+    // on|off"; "runningChanges ...").
+    void scheduler_data()
+    {
+        QTest::addColumn<int>("parallel");
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QStringList>("steps");
+
+        const QStringList five(5, u"hold"_s);
+        QTest::newRow("parallel 3, five waiting: the first three in list order, each end starts the next")
+            << 3 << five
+            << QStringList{u"start"_s,         u"running 0 1 2"_s,
+                           u"release 1"_s,     u"becomes 1 = Terminé / Vidéo et métadonnées enregistrées"_s,
+                           u"running 0 2 3"_s, u"saved 1 = Terminé"_s,
+                           u"release 0"_s,     u"running 2 3 4"_s,
+                           u"release 2 3 4"_s, u"becomes 0 1 2 3 4 = Terminé"_s,
+                           u"idle"_s};
+        QTest::newRow("nothing waiting: start sets running, pump clears it at once")
+            << 3 << QStringList() << QStringList{u"start"_s, u"idle"_s, u"runningChanges true false"_s};
+        QTest::newRow("folder below a regular file: error, and the next job starts in the same pump")
+            << 2 << QStringList{u"badfolder"_s, u"hold"_s, u"hold"_s}
+            << QStringList{u"start"_s,       u"is 0 = Erreur / Not a directory"_s, u"running 1 2"_s,
+                           u"release 1 2"_s, u"becomes 1 2 = Terminé"_s,           u"idle"_s};
+        QTest::newRow("cancel of a waiting job: cancelled at once, saved, skipped")
+            << 1 << QStringList{u"hold"_s, u"hold"_s}
+            << QStringList{u"cancel 1"_s,
+                           u"is 1 = Annulé / Retiré de la file"_s,
+                           u"saved 1 = Annulé"_s,
+                           u"start"_s,
+                           u"running 0"_s,
+                           u"release 0"_s,
+                           u"becomes 0 = Terminé"_s,
+                           u"idle"_s,
+                           u"is 1 = Annulé"_s};
+        const QStringList cancelRunning{u"start"_s,
+                                        u"logged 0 = ready"_s,
+                                        u"cancel 0"_s,
+                                        u"is 0 = Téléchargement / Analyse du lien…"_s,
+                                        u"becomes 0 = Annulé / Téléchargement arrêté"_s,
+                                        u"saved 0 = Annulé"_s,
+                                        u"idle"_s};
+        QTest::newRow("cancel of a running job: SIGINT ends it, then cancelled")
+            << 3 << QStringList{u"hold"_s} << cancelRunning;
+        QTest::newRow("cancel of a running job that exits 0 on SIGINT: still cancelled")
+            << 3 << QStringList{u"exit0"_s} << cancelRunning;
+        QTest::newRow("cancel of a running job that ignores SIGINT and later exits 0: cancelled")
+            << 3 << QStringList{u"ignore"_s}
+            << QStringList{u"start"_s,     u"logged 0 = ready"_s,
+                           u"cancel 0"_s,  u"is 0 = Téléchargement"_s,
+                           u"release 0"_s, u"becomes 0 = Annulé / Téléchargement arrêté"_s,
+                           u"idle"_s};
+        QTest::newRow("stopAll with three running: stopped at once, each cancelled as it ends, none started")
+            << 3 << QStringList(4, u"hold"_s)
+            << QStringList{u"start"_s,
+                           u"running 0 1 2"_s,
+                           u"stopAll"_s,
+                           u"queue off"_s,
+                           u"saved 0 1 2 = Téléchargement"_s,
+                           u"becomes 0 1 2 = Annulé / Téléchargement arrêté"_s,
+                           u"idle"_s,
+                           u"is 3 = En attente"_s,
+                           u"saved 0 1 2 = Annulé"_s};
+        QTest::newRow("pause with two running and three waiting: the two end, the three wait for start")
+            << 2 << five
+            << QStringList{u"start"_s,
+                           u"running 0 1"_s,
+                           u"pause"_s,
+                           u"release 0 1"_s,
+                           u"becomes 0 1 = Terminé / Vidéo et métadonnées enregistrées"_s,
+                           u"idle"_s,
+                           u"is 2 3 4 = En attente"_s,
+                           u"start"_s,
+                           u"running 2 3"_s,
+                           u"release 2 3 4"_s,
+                           u"becomes 2 3 4 = Terminé"_s,
+                           u"idle"_s};
+        QTest::newRow("raising parallel starts more jobs at once")
+            << 1 << QStringList(4, u"hold"_s)
+            << QStringList{u"start"_s,         u"running 0"_s,       u"parallel 3"_s,
+                           u"running 0 1 2"_s, u"release 0 1 2 3"_s, u"becomes 0 1 2 3 = Terminé"_s,
+                           u"idle"_s};
+        QTest::newRow("retry of a cancelled job while stopped: it waits for the next start")
+            << 3 << QStringList{u"hold"_s}
+            << QStringList{u"cancel 0"_s,
+                           u"retry 0"_s,
+                           u"is 0 = En attente / "_s,
+                           u"saved 0 = En attente"_s,
+                           u"queue off"_s,
+                           u"start"_s,
+                           u"running 0"_s,
+                           u"release 0"_s,
+                           u"becomes 0 = Terminé"_s,
+                           u"idle"_s};
+        QTest::newRow("failed run, then retry while running: it starts again at once")
+            << 2 << QStringList{u"fail"_s, u"hold"_s}
+            << QStringList{u"start"_s,
+                           u"becomes 0 = Erreur / Échec : consulter les détails ou réessayer"_s,
+                           u"saved 0 = Erreur"_s,
+                           u"retry 0"_s,
+                           u"running 0 1"_s,
+                           u"becomes 0 = Erreur"_s,
+                           u"release 1"_s,
+                           u"becomes 1 = Terminé"_s,
+                           u"idle"_s};
+    }
+
+    void scheduler()
+    {
+        QFETCH(int, parallel);
+        QFETCH(QStringList, kinds);
+        QFETCH(QStringList, steps);
+
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        QSignalSpy runningChanges(&store, &DownloadStore::runningChanged);
+        store.setParallel(parallel);
+        QFile blocker(fixture.dir.filePath(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        for (int row = 0; row < kinds.size(); ++row) {
+            const auto folder = kinds.at(row) == "badfolder"_L1 ? blocker.fileName() + u"/sub"_s : QString();
+            fixture.add(fakeLink(u"job"_s + QString::number(row), stepsFor(kinds.at(row), row)), folder);
+        }
+
+        for (const auto &step : steps) {
+            const auto equals = step.indexOf(u'=');
+            auto words = step.left(equals).split(u' ', Qt::SkipEmptyParts);
+            const auto verb = words.takeFirst();
+            QString state;
+            std::optional<QString> detail;
+            if (equals >= 0) {
+                const auto expected = step.sliced(equals + 1).split(u'/');
+                state = expected.at(0).trimmed();
+                if (expected.size() > 1)
+                    detail = expected.at(1).trimmed();
+            }
+            const auto job = [&](int row) { return store.jobs().at(row); };
+
+            if (verb == "start"_L1) {
+                store.start();
+            } else if (verb == "pause"_L1) {
+                store.setRunning(false);
+            } else if (verb == "parallel"_L1) {
+                store.setParallel(words.at(0).toInt());
+                store.pump();
+            } else if (verb == "stopAll"_L1) {
+                store.stopAll();
+            } else if (verb == "cancel"_L1) {
+                store.cancel(job(words.at(0).toInt()).id);
+            } else if (verb == "retry"_L1) {
+                store.retry(job(words.at(0).toInt()).id);
+            } else if (verb == "release"_L1) {
+                for (const auto row : rowsOf(words))
+                    fixture.release(u"release-"_s + QString::number(row));
+            } else if (verb == "running"_L1) {
+                QTRY_COMPARE_WITH_TIMEOUT(runningRows(store), rowsOf(words), processTimeout);
+                for (const auto row : rowsOf(words))
+                    QCOMPARE(job(row).state, JobState::downloading);
+            } else if (verb == "is"_L1) {
+                for (const auto row : rowsOf(words)) {
+                    QCOMPARE(job(row).state, state);
+                    if (detail)
+                        QCOMPARE(job(row).detail, *detail);
+                }
+            } else if (verb == "becomes"_L1) {
+                for (const auto row : rowsOf(words)) {
+                    QTRY_VERIFY_WITH_TIMEOUT(hasState(job(row), state, detail) &&
+                                                 !store.processes().contains(job(row).id),
+                                             processTimeout);
+                }
+            } else if (verb == "saved"_L1) {
+                const auto saved = fixture.saved();
+                for (const auto row : rowsOf(words))
+                    QCOMPARE(saved.at(row).state, state);
+            } else if (verb == "logged"_L1) {
+                QTRY_VERIFY_WITH_TIMEOUT(job(words.at(0).toInt()).log.contains(state), processTimeout);
+            } else if (verb == "idle"_L1) {
+                QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+                QVERIFY(!store.running());
+                QVERIFY(store.cancelled().isEmpty());
+            } else if (verb == "queue"_L1) {
+                QCOMPARE(store.running(), words.at(0) == "on"_L1);
+            } else if (verb == "runningChanges"_L1) {
+                QStringList seen;
+                for (const auto &arguments : runningChanges)
+                    seen << (arguments.at(0).toBool() ? u"true"_s : u"false"_s);
+                QCOMPARE(seen, words);
+            } else {
+                QFAIL(qPrintable(u"unknown step: "_s + step));
+            }
+        }
+    }
+
+    void startRefused_data()
+    {
+        QTest::addColumn<QString>("ytDlp");
+        QTest::addColumn<QString>("ffmpeg");
+        QTest::newRow("no ffmpeg") << testsDir() + u"/engine/fake-yt-dlp"_s << u"/nonexistent/ffmpeg"_s;
+        QTest::newRow("no yt-dlp") << u"/nonexistent/yt-dlp"_s << u"/usr/bin/ffmpeg"_s;
+    }
+
+    void startRefused()
+    {
+        QFETCH(QString, ytDlp);
+        QFETCH(QString, ffmpeg);
+        StoreFixture fixture(ytDlp, ffmpeg);
+        auto &store = fixture.open();
+        fixture.add(fakeLink(u"a"_s, {u"say=x"_s}));
+
+        store.start();
+        QCOMPARE(store.notice(), u"yt-dlp et FFmpeg doivent être installés sur ce Mac."_s);
+        QVERIFY(!store.running());
+        QVERIFY(store.processes().isEmpty());
+        QCOMPARE(store.jobs().at(0).state, JobState::waiting);
+    }
+
+    void downloaderThatCannotStart()
+    {
+        // Found and executable, but its interpreter does not exist: exec fails.
+        QTemporaryDir programs;
+        QFile broken(programs.filePath(u"broken-yt-dlp"_s));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("#!/nonexistent/interpreter\n");
+        broken.close();
+        QVERIFY(broken.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        StoreFixture fixture(broken.fileName());
+        auto &store = fixture.open();
+        fixture.add(u"https://example.org/1"_s);
+        fixture.add(u"https://example.org/2"_s);
+
+        store.start();
+        for (int row = 0; row < 2; ++row) {
+            QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(row).state, JobState::failed, processTimeout);
+            QVERIFY(!store.jobs().at(row).detail.isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), processTimeout);
+        QVERIFY(store.processes().isEmpty());
+        QCOMPARE(fixture.saved().at(1).state, JobState::failed);
+    }
+
+    // What the fake downloader writes, and what the job holds once the run has ended.
+    void output_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<double>("progress");
+
+        QTest::newRow("exit 0: finished, progress 1")
+            << QStringList{u"say=CLIP_PROGRESS: 42.0%|1MiB/s|00:01"_s}
+            << u"CLIP_PROGRESS: 42.0%|1MiB/s|00:01\n"_s << JobState::finished << JobDetail::saved << 1.0;
+        QTest::newRow("non-zero exit: error, progress kept")
+            << QStringList{u"say=CLIP_PROGRESS: 42.0%|1MiB/s|00:01"_s, u"say=ERROR: gone"_s, u"exit=3"_s}
+            << u"CLIP_PROGRESS: 42.0%|1MiB/s|00:01\nERROR: gone\n"_s << JobState::failed
+            << JobDetail::failedSeeDetails << 0.42;
+        QTest::newRow("ended by a signal: error")
+            << QStringList{u"say=started"_s, u"die=15"_s} << u"started\n"_s << JobState::failed
+            << JobDetail::failedSeeDetails << 0.0;
+        QTest::newRow("last line without a line feed is applied before the end")
+            << QStringList{u"say=one"_s,
+                           u"raw="_s + QString::fromLatin1(QByteArray("CLIP_PROGRESS:50%").toHex())}
+            << u"one\nCLIP_PROGRESS:50%\n"_s << JobState::finished << JobDetail::saved << 1.0;
+        QTest::newRow("last line without a line feed, then a failure")
+            << QStringList{u"raw="_s + QString::fromLatin1(QByteArray("CLIP_PROGRESS:50%").toHex()),
+                           u"exit=2"_s}
+            << u"CLIP_PROGRESS:50%\n"_s << JobState::failed << JobDetail::failedSeeDetails << 0.5;
+        QTest::newRow("invalid UTF-8 becomes U+FFFD")
+            << QStringList{u"raw=41ff42c30a"_s} << u"A\uFFFDB\uFFFD\n"_s << JobState::finished
+            << JobDetail::saved << 1.0;
+        QTest::newRow("a character split across two reads is decoded whole")
+            << QStringList{u"raw=e282"_s, u"sleep=0.3"_s, u"raw=ac0a"_s} << u"€\n"_s << JobState::finished
+            << JobDetail::saved << 1.0;
+        QTest::newRow("a carriage return stays in its line")
+            << QStringList{u"raw=610d0a0d62"_s} << u"a\r\n\rb\n"_s << JobState::finished << JobDetail::saved
+            << 1.0;
+        QTest::newRow("no output at all")
+            << QStringList{u"exit=0"_s} << QString() << JobState::finished << JobDetail::saved << 1.0;
+    }
+
+    void output()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, log);
+        QFETCH(QString, state);
+        QFETCH(QString, detail);
+        QFETCH(double, progress);
+
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        const auto id = fixture.add(fakeLink(u"clip"_s, steps));
+        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+
+        const auto &job = store.jobs().at(store.indexOf(id));
+        QCOMPARE(job.log, log);
+        QCOMPARE(job.state, state);
+        QCOMPARE(job.detail, detail);
+        QCOMPARE(job.progress, progress);
+        QCOMPARE(fixture.saved().at(0).state, state);
+        // The launch, one change per line, the end.
+        QCOMPARE(changed.size(), 2 + log.count(u'\n'));
+    }
+
+    void commandLineAndEnvironment()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        const auto id = fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
+        const auto job = store.jobs().at(0);
+        qputenv("LUMATREK_TEST_INHERITED", "kept");
+        store.start();
+        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+
+        QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const auto run = QJsonDocument::fromJson(record.readAll()).object();
+        QCOMPARE(run.value(u"arguments"_s).toVariant().toStringList(),
+                 arguments(job, fixture.tools.folders()));
+        const auto environment = run.value(u"environment"_s).toObject();
+        QCOMPARE(environment.value(u"PATH"_s).toString(),
+                 u"/opt/homebrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"_s);
+        QCOMPARE(environment.value(u"PYTHONUNBUFFERED"_s).toString(), u"1"_s);
+        QCOMPARE(environment.value(u"LUMATREK_TEST_INHERITED"_s).toString(), u"kept"_s);
+        QCOMPARE(store.indexOf(id), 0);
+    }
+
+    void destroyingTheStoreReapsItsChildren_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("child that honours SIGINT") << u"hold"_s;
+        QTest::newRow("child that ignores SIGINT") << u"ignore"_s;
+    }
+
+    void destroyingTheStoreReapsItsChildren()
+    {
+        QFETCH(QString, kind);
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        fixture.add(fakeLink(u"clip"_s, stepsFor(kind, 0)));
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
+        const auto pid = pid_t(store.processes().value(store.jobs().at(0).id)->processId());
+        QVERIFY(pid > 0);
+
+        fixture.store.reset();
+        // Neither running nor a zombie: the child has been waited for.
+        QCOMPARE(::kill(pid, 0), -1);
+        QCOMPARE(errno, ESRCH);
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloadStoreTest)
+#include "tst_downloadstore.moc"
