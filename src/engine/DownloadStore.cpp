@@ -127,7 +127,7 @@ void DownloadStore::add(const QString &text, const QString &quality, const QStri
         }
         auto title = QUrl(candidate).host();
         if (title.isEmpty())
-            title = QString::fromUtf8(QT_TRID_NOOP("Vidéo"));
+            title = QStringLiteral("Vidéo");
         added << VideoJob::create(candidate, title, quality, format, folder, tags, cover);
     }
 

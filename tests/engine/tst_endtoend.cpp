@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Downloads through the store with the real yt-dlp and ffmpeg, from clips served on 127.0.0.1.
+#include "common/TestSupport.h"
+#include "core/QueueFile.h"
+#include "engine/CommandLine.h"
+#include "engine/DownloadStore.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int downloadTimeout = 90000;
+
+// "<container>: <type> <codec>, ..." as ffprobe reads the file.
+QString describe(const QString &path)
+{
+    const auto json = runProgram(u"/usr/bin/ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s,
+                                                         u"format=format_name:stream=codec_type,codec_name"_s,
+                                                         u"-of"_s, u"json"_s, path});
+    const auto document = QJsonDocument::fromJson(json).object();
+    QStringList streams;
+    for (const auto &value : document.value(u"streams"_s).toArray()) {
+        const auto stream = value.toObject();
+        streams << stream.value(u"codec_type"_s).toString() + u' ' + stream.value(u"codec_name"_s).toString();
+    }
+    return document.value(u"format"_s).toObject().value(u"format_name"_s).toString() + u": "_s +
+           streams.join(u", "_s);
+}
+
+} // namespace
+
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<LocalServer> m_server;
+    std::unique_ptr<DownloadStore> m_store;
+
+    QString queuePath() const { return m_dir.filePath(u"state/queue.json"_s); }
+    static QString folderName(const QString &format, const QString &quality)
+    {
+        return format + u'-' + quality;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY2(executable(u"yt-dlp"_s) && executable(u"ffmpeg"_s), "yt-dlp and ffmpeg must be installed");
+        QDir().mkpath(m_dir.filePath(u"served"_s));
+        QVERIFY(makeClip(m_dir.filePath(u"served/clip.mp4"_s), 2.5));
+        m_server = std::make_unique<LocalServer>(m_dir.filePath(u"served"_s));
+        QVERIFY(m_server->isRunning());
+
+        // All six downloads go through one store, three at a time, as the application runs them.
+        QElapsedTimer timer;
+        timer.start();
+        m_store = std::make_unique<DownloadStore>(queuePath(), defaultToolFolders());
+        for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s}) {
+            for (const auto &quality : {u"best"_s, u"720"_s}) {
+                // Links differ by their query (a waiting link is queued once), and each job has a folder
+                // of its own, since the same clip gives every job the same file name.
+                m_store->add(m_server->url(u"clip.mp4?for="_s + folderName(format, quality)), quality, format,
+                             m_dir.filePath(u"downloads/"_s + folderName(format, quality)), {}, {});
+            }
+        }
+        QCOMPARE(m_store->jobs().size(), 6);
+        m_store->start();
+        QVERIFY(m_store->running());
+        QCOMPARE(m_store->processes().size(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->running(), downloadTimeout);
+        qInfo("six real downloads took %lld ms", timer.elapsed());
+    }
+
+    void download_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("streams");
+
+        const auto mp4 = u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s;
+        const auto mkv = u"matroska,webm: video h264, audio aac"_s;
+        const auto mp3 = u"mp3: audio mp3"_s;
+        QTest::newRow("MP4 best") << u"MP4"_s << u"best"_s << u"mp4"_s << mp4;
+        QTest::newRow("MP4 720") << u"MP4"_s << u"720"_s << u"mp4"_s << mp4;
+        QTest::newRow("MKV best") << u"MKV"_s << u"best"_s << u"mkv"_s << mkv;
+        QTest::newRow("MKV 720") << u"MKV"_s << u"720"_s << u"mkv"_s << mkv;
+        QTest::newRow("MP3 best") << u"MP3"_s << u"best"_s << u"mp3"_s << mp3;
+        QTest::newRow("MP3 720") << u"MP3"_s << u"720"_s << u"mp3"_s << mp3;
+    }
+
+    void download()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        QFETCH(QString, extension);
+        QFETCH(QString, streams);
+
+        const auto folder = m_dir.filePath(u"downloads/"_s + folderName(format, quality));
+        const auto &jobs = m_store->jobs();
+        const auto found = std::find_if(jobs.cbegin(), jobs.cend(),
+                                        [&](const VideoJob &job) { return job.folder == folder; });
+        QVERIFY(found != jobs.cend());
+        const auto &job = *found;
+
+        QVERIFY2(job.state == JobState::finished, qPrintable(job.detail + u'\n' + job.log));
+        QCOMPARE(job.detail, JobDetail::saved);
+        QCOMPARE(job.progress, 1.0);
+        QCOMPARE(job.title, u"clip"_s);
+        QCOMPARE(job.file, folder + u"/clip [clip]."_s + extension);
+        QVERIFY(job.log.contains(u"\nCLIP_FILE:"_s + job.file + u'\n'));
+        QVERIFY(job.log.contains(u"CLIP_PROGRESS:"_s));
+        QVERIFY(QFile::exists(job.file));
+        QCOMPARE(describe(job.file), streams);
+
+        const auto saved = readQueueFile(queuePath());
+        const auto savedJob =
+            std::find_if(saved.cbegin(), saved.cend(), [&](const VideoJob &s) { return s.id == job.id; });
+        QVERIFY(savedJob != saved.cend());
+        QCOMPARE(savedJob->state, JobState::finished);
+        QCOMPARE(savedJob->file, job.file);
+        QCOMPARE(savedJob->progress, 1.0);
+        QCOMPARE(savedJob->log, job.log);
+    }
+
+    void cancelMidDownload()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeClip(dir.filePath(u"slow.mp4"_s), 3, {u"-b:v"_s, u"400k"_s}));
+        // About 20 s for the whole clip: the cancel comes long before the end.
+        LocalServer slow(dir.path(), {u"--rate"_s, u"8000"_s});
+        QVERIFY(slow.isRunning());
+        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
+        store.add(slow.url(u"slow.mp4"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {});
+        const auto id = store.jobs().at(0).id;
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).progress > 0, downloadTimeout);
+
+        store.cancel(id);
+        QCOMPARE(store.jobs().at(0).state, JobState::downloading);
+        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), downloadTimeout);
+        QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
+        QCOMPARE(store.jobs().at(0).detail, JobDetail::stopped);
+        QVERIFY(store.jobs().at(0).progress < 1.0);
+        QVERIFY(!store.running());
+        QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).state, JobState::cancelled);
+    }
+};
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_endtoend.moc"
