@@ -22,5 +22,12 @@ run: build-release
 test: build-debug
 	cd $(BUILD_DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Pictures of the interface in five languages (and two at 200 %), rendered headless into build/screenshots.
+screenshots: deps
+	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_WARNINGS_AS_ERRORS=ON
+	cmake --build $(BUILD_DEBUG) -j $(JOBS) --target lumatrek-screenshots
+	QT_QPA_PLATFORM=offscreen $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots fr,ar
+
 clean:
 	rm -rf build

@@ -2,10 +2,629 @@
 #include "ui/MainWindow.h"
 
 #include "core/Languages.h"
+#include "engine/DownloadStore.h"
+#include "ui/AppShell.h"
+#include "ui/Controls.h"
+#include "ui/Icons.h"
+#include "ui/JobDelegate.h"
+#include "ui/JobDetailsDialog.h"
+#include "ui/JobFilterProxy.h"
+#include "ui/JobListModel.h"
+#include "ui/JobListView.h"
+#include "ui/Style.h"
+#include "ui/Theme.h"
 
-MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+QVariant preference(const QString &key, const QVariant &fallback)
 {
+    const QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+    return settings.value(key, fallback);
+}
+
+void setPreference(const QString &key, const QString &value)
+{
+    QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+    settings.setValue(key, value);
+}
+
+struct Choice
+{
+    const char *text; // a translation key
+    const char *value;
+};
+
+const Choice qualities[] = {
+    {QT_TRID_NOOP("Meilleure"), "best"},  {QT_TRID_NOOP("4K · 2160p"), "2160"},
+    {QT_TRID_NOOP("2K · 1440p"), "1440"}, {QT_TRID_NOOP("1080p"), "1080"},
+    {QT_TRID_NOOP("720p"), "720"},
+};
+
+const Choice formats[] = {
+    {QT_TRID_NOOP("MP4"), "MP4"},
+    {QT_TRID_NOOP("MKV"), "MKV"},
+    {QT_TRID_NOOP("MP3 · audio"), "MP3"},
+};
+
+struct FilterEntry
+{
+    const QString &filter;
+    const char *icon;
+};
+
+const FilterEntry filterEntries[] = {
+    {QueueFilter::all, "square.stack.3d.up"},
+    {QueueFilter::active, "arrow.down.circle"},
+    {QueueFilter::finished, "checkmark.circle"},
+    {QueueFilter::failed, "exclamationmark.circle"},
+};
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    auto palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QLabel *label(const QFont &font, const QColor &color, QWidget *parent, bool wrap = false)
+{
+    auto *result = new QLabel(parent);
+    result->setFont(font);
+    result->setTextFormat(Qt::PlainText);
+    result->setWordWrap(wrap);
+    setTextColor(result, color);
+    return result;
+}
+
+void setButtonText(QAbstractButton *button, const QString &text)
+{
+    button->setText(text);
+    button->setAccessibleName(text);
+}
+
+QHBoxLayout *row(QWidget *parent = nullptr, int spacing = 8)
+{
+    auto *layout = new QHBoxLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+// A labelled pop-up picker of a fixed total width, as the options row lays them out.
+QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = row(box);
+    layout->addWidget(caption);
+    layout->addWidget(combo, 1);
+    box->setFixedWidth(width);
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders, DesktopActions desktop,
+                       QWidget *parent)
+    : QMainWindow(parent)
+    , m_store(std::make_unique<DownloadStore>(queuePath, toolFolders))
+    , m_model(std::make_unique<JobListModel>(m_store.get()))
+    , m_proxy(std::make_unique<JobFilterProxy>())
+    , m_desktop(std::move(desktop))
+{
+    m_proxy->setSourceModel(m_model.get());
+
+    auto *content = new QWidget(this);
+    content->setMinimumSize(1050, 800);
+    auto *layout = row(content, 0);
+    layout->addWidget(buildSidebar());
+    layout->addWidget(buildMainArea(), 1);
+    setCentralWidget(content);
+
+    connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
+    connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
+    connect(m_store.get(), &DownloadStore::jobChanged, this, &MainWindow::refreshQueueState);
+    connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
+    connect(m_store.get(), &DownloadStore::noticeChanged, this,
+            [this](const QString &notice) { m_notice->setText(L(notice)); });
+    connect(m_store.get(), &DownloadStore::parallelChanged, this, [this](int parallel) {
+        m_parallel->setCurrentIndex(parallel - 1);
+        // A higher limit starts more waiting jobs at once; a lower one stops nothing.
+        m_store->pump();
+    });
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_proxy.get(), signal, this, &MainWindow::refreshEmptyState);
+    connect(m_proxy.get(), &QAbstractItemModel::modelReset, this, &MainWindow::refreshEmptyState);
+    connect(m_proxy.get(), &QAbstractItemModel::layoutChanged, this, &MainWindow::refreshEmptyState);
+
+    auto *delegate = m_list->jobDelegate();
+    connect(delegate, &JobDelegate::cancelRequested, this, [this](const QUuid &id) { m_store->cancel(id); });
+    connect(delegate, &JobDelegate::retryRequested, this, [this](const QUuid &id) { m_store->retry(id); });
+    connect(delegate, &JobDelegate::showFileRequested, this, &MainWindow::showFile);
+    connect(delegate, &JobDelegate::detailsRequested, this, &MainWindow::showDetails);
+
+    resize(1180, 900);
+    retranslate();
+    m_input->setFocus();
+    refreshEmptyState();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget *MainWindow::buildSidebar()
+{
+    auto *sidebar = new Panel(Theme::sidebar(), 0);
+    sidebar->setFixedWidth(190);
+    auto *layout = new QVBoxLayout(sidebar);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(28);
+
+    auto *brand = new QWidget(sidebar);
+    auto *brandRow = row(brand, 8);
+    brandRow->setContentsMargins(0, 12, 0, 0);
+    brandRow->addWidget(new LogoLabel(38, brand));
+    m_brand = label(Fonts::sized(25, QFont::Bold), Theme::primaryText(), brand);
+    brandRow->addWidget(m_brand, 1);
+    layout->addWidget(brand);
+
+    m_libraryHeading = label(Fonts::sized(10, QFont::DemiBold), Theme::secondaryText(), sidebar);
+    layout->addWidget(m_libraryHeading);
+
+    auto *entries = new QVBoxLayout;
+    entries->setSpacing(8);
+    m_filterGroup = new QButtonGroup(this);
+    for (const auto &entry : filterEntries) {
+        auto *button = new SidebarEntry(QString::fromLatin1(entry.icon), sidebar);
+        button->setChecked(entry.filter == QueueFilter::all);
+        m_filterGroup->addButton(button);
+        m_filters << button;
+        entries->addWidget(button);
+        const auto filter = entry.filter;
+        connect(button, &QAbstractButton::clicked, this, [this, filter] { m_proxy->setFilter(filter); });
+    }
+    layout->addLayout(entries);
+
+    auto *languageRow = row(nullptr, 8);
+    m_languageLabel = label(Fonts::body(), Theme::secondaryText(), sidebar);
+    m_language = new QComboBox(sidebar);
+    for (const auto &language : sorvaneLanguages())
+        m_language->addItem(language.name, language.id);
+    m_language->setCurrentIndex(m_language->findData(currentLanguage()));
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        const auto code = m_language->itemData(index).toString();
+        setPreference(QStringLiteral("appLanguage"), code);
+        applyInterfaceLanguage(code);
+    });
+    languageRow->addWidget(m_languageLabel);
+    languageRow->addWidget(m_language, 1);
+    layout->addLayout(languageRow);
+
+    layout->addStretch(1);
+
+    auto *card = new Panel(Theme::white(0.04), 12, sidebar);
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(14, 14, 14, 14);
+    cardLayout->setSpacing(8);
+    auto *cardTitle = row(nullptr, 6);
+    cardTitle->addWidget(new IconLabel(QStringLiteral("internaldrive"), Theme::accent(), 16, card), 0,
+                         Qt::AlignTop);
+    m_savedTitle = label(Fonts::headline(), Theme::primaryText(), card, true);
+    cardTitle->addWidget(m_savedTitle, 1);
+    cardLayout->addLayout(cardTitle);
+    m_savedText = label(Fonts::caption(), Theme::secondaryText(), card, true);
+    cardLayout->addWidget(m_savedText);
+    m_openFolder = new WrappingButton(card);
+    connect(m_openFolder, &QPushButton::clicked, this,
+            [this] { m_desktop.openUrl(QUrl::fromLocalFile(folder())); });
+    cardLayout->addWidget(m_openFolder);
+    layout->addWidget(card);
+    return sidebar;
+}
+
+QWidget *MainWindow::buildMainArea()
+{
+    auto *area = new QWidget;
+    auto *layout = new QVBoxLayout(area);
+    layout->setContentsMargins(26, 26, 26, 26);
+    layout->setSpacing(20);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildAddPanel());
+    layout->addWidget(buildQueueHeader());
+    layout->addWidget(buildJobList(), 1);
+    layout->addWidget(buildFooter());
+    m_drmNote = label(Fonts::caption2(), Theme::tertiaryText(), area, true);
+    layout->addWidget(m_drmNote);
+    return area;
+}
+
+QWidget *MainWindow::buildHeader()
+{
+    auto *header = new QWidget;
+    auto *layout = row(header, 16);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(5);
+    m_title = label(Fonts::sized(27, QFont::Bold), Theme::primaryText(), header, true);
+    m_subtitle = label(Fonts::body(), Theme::secondaryText(), header, true);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    layout->addLayout(titles, 1);
+    m_tally = new CapsuleLabel(Theme::accent(0.12), header);
+    m_tally->setFont(Fonts::caption());
+    m_tally->setContentsMargins(10, 10, 10, 10);
+    setTextColor(m_tally, Theme::primaryText());
+    layout->addWidget(m_tally, 0, Qt::AlignVCenter);
+    return header;
+}
+
+QWidget *MainWindow::buildAddPanel()
+{
+    auto *panel = new Panel(Theme::white(0.045), 14);
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(18, 18, 18, 18);
+    layout->setSpacing(14);
+
+    auto *titleRow = row(nullptr, 8);
+    titleRow->addWidget(new IconLabel(QStringLiteral("link"), Theme::accent(), 16, panel));
+    m_addTitle = label(Fonts::headline(), Theme::primaryText(), panel);
+    titleRow->addWidget(m_addTitle);
+    titleRow->addStretch(1);
+    m_search =
+        new QPushButton(lumatrekIcon(QStringLiteral("magnifyingglass"), Theme::accent()), QString(), panel);
+    connect(m_search, &QPushButton::clicked, this, &MainWindow::openSearch);
+    titleRow->addWidget(m_search);
+    m_paste = new QPushButton(panel);
+    connect(m_paste, &QPushButton::clicked, this, &MainWindow::paste);
+    titleRow->addWidget(m_paste);
+    layout->addLayout(titleRow);
+
+    auto *inputBackdrop = new Panel(Theme::black(0.22), 8, panel);
+    inputBackdrop->setFixedHeight(62);
+    auto *inputLayout = row(inputBackdrop, 0);
+    inputLayout->setContentsMargins(8, 8, 8, 8);
+    m_input = new LinkInput(inputBackdrop);
+    m_input->setFont(Fonts::body());
+    inputLayout->addWidget(m_input);
+    connect(m_input, &QPlainTextEdit::textChanged, this,
+            [this] { m_add->setEnabled(!m_input->toPlainText().trimmed().isEmpty()); });
+    layout->addWidget(inputBackdrop);
+
+    auto *options = row(nullptr, 12);
+    m_qualityLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_quality = new QComboBox(panel);
+    for (const auto &choice : qualities)
+        m_quality->addItem(QString(), QString::fromLatin1(choice.value));
+    m_quality->setCurrentIndex(m_quality->findData(quality()));
+    connect(m_quality, &QComboBox::activated, this, [this](int index) {
+        setPreference(QStringLiteral("quality"), m_quality->itemData(index).toString());
+    });
+    options->addWidget(picker(m_qualityLabel, m_quality, 210, panel));
+    m_formatLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_format = new QComboBox(panel);
+    for (const auto &choice : formats)
+        m_format->addItem(QString(), QString::fromLatin1(choice.value));
+    m_format->setCurrentIndex(m_format->findData(format()));
+    connect(m_format, &QComboBox::activated, this, [this](int index) {
+        setPreference(QStringLiteral("format"), m_format->itemData(index).toString());
+    });
+    options->addWidget(picker(m_formatLabel, m_format, 165, panel));
+    options->addStretch(1);
+    m_parallelLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_parallel = new QComboBox(panel);
+    for (int count = 1; count <= 30; ++count)
+        m_parallel->addItem(QString(), count);
+    m_parallel->setCurrentIndex(m_store->parallel() - 1);
+    connect(m_parallel, &QComboBox::activated, this,
+            [this](int index) { m_store->setParallel(m_parallel->itemData(index).toInt()); });
+    options->addWidget(picker(m_parallelLabel, m_parallel, 140, panel));
+    layout->addLayout(options);
+
+    auto *divider = new Panel(Theme::white(0.1), 0, panel);
+    divider->setFixedHeight(1);
+    layout->addWidget(divider);
+
+    auto *bottom = row(nullptr, 6);
+    bottom->addWidget(new IconLabel(QStringLiteral("sparkles"), Theme::secondaryText(), 13, panel));
+    m_automatic = label(Fonts::caption(), Theme::secondaryText(), panel);
+    bottom->addWidget(m_automatic);
+    bottom->addStretch(1);
+    m_add = new QPushButton(panel);
+    m_add->setEnabled(false);
+    connect(m_add, &QPushButton::clicked, this, &MainWindow::addToQueue);
+    bottom->addWidget(m_add);
+    layout->addLayout(bottom);
+
+    m_addNote = label(Fonts::caption2(), Theme::secondaryText(), panel, true);
+    layout->addWidget(m_addNote);
+    return panel;
+}
+
+QWidget *MainWindow::buildQueueHeader()
+{
+    auto *header = new QWidget;
+    auto *layout = row(header, 12);
+    m_queueTitle = label(Fonts::headline(), Theme::primaryText(), header);
+    layout->addWidget(m_queueTitle);
+    m_searchField = new QLineEdit(header);
+    m_searchField->setFixedWidth(180);
+    m_searchField->setClearButtonEnabled(true);
+    connect(m_searchField, &QLineEdit::textChanged, this, &MainWindow::refreshSearch);
+    layout->addWidget(m_searchField);
+    layout->addStretch(1);
+    m_pause = new QPushButton(header);
+    connect(m_pause, &QPushButton::clicked, this, [this] { m_store->setRunning(false); });
+    layout->addWidget(m_pause);
+    m_start =
+        new QPushButton(lumatrekIcon(QStringLiteral("arrow.down.to.line"), Qt::white), QString(), header);
+    m_start->setProperty("prominent", true);
+    connect(m_start, &QPushButton::clicked, this, [this] { m_store->start(); });
+    layout->addWidget(m_start);
+    return header;
+}
+
+QWidget *MainWindow::buildJobList()
+{
+    m_listStack = new QStackedWidget;
+    m_list = new JobListView(m_listStack);
+    m_list->setModel(m_proxy.get());
+    m_listStack->addWidget(m_list);
+
+    auto *empty = new QWidget(m_listStack);
+    auto *layout = new QVBoxLayout(empty);
+    layout->setContentsMargins(45, 45, 45, 45);
+    layout->setSpacing(12);
+    layout->addWidget(
+        new IconLabel(QStringLiteral("play.rectangle.on.rectangle"), Theme::accent(), 44, empty), 0,
+        Qt::AlignHCenter);
+    m_emptyTitle = label(Fonts::headline(), Theme::primaryText(), empty, true);
+    m_emptyTitle->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_emptyTitle);
+    m_emptyText = label(Fonts::body(), Theme::secondaryText(), empty, true);
+    m_emptyText->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(m_emptyText);
+    layout->addStretch(1);
+    m_listStack->addWidget(empty);
+    return m_listStack;
+}
+
+QWidget *MainWindow::buildFooter()
+{
+    auto *footer = new QWidget;
+    auto *layout = row(footer, 12);
+    m_chooseFolder =
+        new QPushButton(lumatrekIcon(QStringLiteral("folder"), Theme::accent()), QString(), footer);
+    connect(m_chooseFolder, &QPushButton::clicked, this, &MainWindow::chooseFolder);
+    layout->addWidget(m_chooseFolder);
+    m_folderPath = new ElidedLabel(Qt::ElideMiddle, 1, footer);
+    m_folderPath->setFont(Fonts::caption2());
+    layout->addWidget(m_folderPath);
+    m_notice = new ElidedLabel(Qt::ElideRight, 2, footer);
+    m_notice->setFont(Fonts::caption());
+    m_notice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    layout->addWidget(m_notice, 1);
+    m_clearFinished = new QPushButton(footer);
+    m_clearFinished->setFont(Fonts::caption());
+    connect(m_clearFinished, &QPushButton::clicked, this, &MainWindow::clearFinished);
+    layout->addWidget(m_clearFinished);
+    return footer;
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    const auto language = currentLanguage();
+    const QLocale locale(language);
+    setLocale(locale);
+    setLayoutDirection(::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(L("Lumatrek"));
-    resize(1050, 800);
+
+    m_brand->setText(L("Lumatrek"));
+    // The sidebar is narrow: a wide system font makes the name smaller rather than cut it.
+    auto brandFont = Fonts::sized(25, QFont::Bold);
+    const int brandRoom = 150 - 38 - 8;
+    while (brandFont.pixelSize() > 16 &&
+           QFontMetricsF(brandFont).horizontalAdvance(m_brand->text()) > brandRoom)
+        brandFont.setPixelSize(brandFont.pixelSize() - 1);
+    m_brand->setFont(brandFont);
+    m_libraryHeading->setText(L("VOTRE VIDÉOTHÈQUE"));
+    for (qsizetype i = 0; i < m_filters.size(); ++i)
+        setButtonText(m_filters.at(i), L(filterEntries[i].filter));
+    m_languageLabel->setText(L("Langue"));
+    m_language->setAccessibleName(L("Langue"));
+    m_language->setCurrentIndex(m_language->findData(language));
+    m_savedTitle->setText(L("Vidéos enregistrées"));
+    m_savedText->setText(L("YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp."));
+    setButtonText(m_openFolder, L("Voir les vidéos téléchargées"));
+
+    m_title->setText(L("Vos vidéos, au même endroit."));
+    m_subtitle->setText(L("Recherchez un titre ou collez vos liens. Lancez la file."));
+    m_addTitle->setText(L("Ajouter des vidéos"));
+    setButtonText(m_search, L("Rechercher un artiste ou un titre"));
+    setButtonText(m_paste, L("Coller les liens"));
+    m_input->setHint(L("Un ou plusieurs liens, séparés par des lignes…"));
+    m_input->setAccessibleName(m_input->hint());
+    m_qualityLabel->setText(L("Qualité"));
+    m_quality->setAccessibleName(L("Qualité"));
+    for (int i = 0; i < m_quality->count(); ++i)
+        m_quality->setItemText(i, L(qualities[i].text));
+    m_formatLabel->setText(L("Format"));
+    m_format->setAccessibleName(L("Format"));
+    for (int i = 0; i < m_format->count(); ++i)
+        m_format->setItemText(i, L(formats[i].text));
+    m_parallelLabel->setText(L("Simultanés"));
+    m_parallel->setAccessibleName(L("Simultanés"));
+    for (int i = 0; i < m_parallel->count(); ++i)
+        m_parallel->setItemText(i, locale.toString(i + 1));
+    m_automatic->setText(L("Tags et pochette automatiques"));
+    setButtonText(m_add, L("Ajouter à la file"));
+    m_addNote->setText(
+        L("Les informations disponibles sur la plateforme et sa miniature sont intégrées au fichier. "
+          "Les informations absentes restent vides."));
+
+    m_queueTitle->setText(L("File de téléchargements"));
+    m_searchField->setPlaceholderText(L("Filtrer la liste"));
+    m_searchField->setAccessibleName(m_searchField->placeholderText());
+    setButtonText(m_pause, L("Suspendre la file"));
+    m_list->setAccessibleName(L("File de téléchargements"));
+    m_emptyTitle->setText(L("Votre prochaine vidéo commence ici."));
+    m_emptyText->setText(L("Ajoutez vos premiers liens à la file."));
+
+    setButtonText(m_chooseFolder, L("Choisir le dossier de téléchargement"));
+    m_chooseFolder->setToolTip(L("Changer le dossier pour les prochains téléchargements"));
+    setButtonText(m_clearFinished, L("Effacer les terminés"));
+    m_notice->setText(L(m_store->notice()));
+    m_drmNote->setText(
+        L("Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : "
+          "collez les liens des vidéos."));
+
+    refreshQueueState();
+    refreshFolder();
+    refreshSearch();
+    m_list->viewport()->update();
+}
+
+void MainWindow::refreshQueueState()
+{
+    int finished = 0;
+    bool waiting = false;
+    for (const auto &job : m_store->jobs()) {
+        if (job.state == JobState::finished)
+            ++finished;
+        else if (job.state == JobState::waiting)
+            waiting = true;
+    }
+    m_tally->setText(LF(QT_TRID_NOOP("%d terminées"), finished));
+    const bool running = m_store->running();
+    m_pause->setVisible(running);
+    setButtonText(m_start, running ? L("En cours") : L("Tout télécharger"));
+    m_start->setEnabled(!running && waiting);
+    m_clearFinished->setVisible(finished > 0);
+}
+
+void MainWindow::refreshEmptyState()
+{
+    m_listStack->setCurrentIndex(m_proxy->rowCount() == 0 ? 1 : 0);
+}
+
+void MainWindow::refreshFolder()
+{
+    auto shown = folder();
+    shown.replace(QDir::homePath(), QStringLiteral("~"));
+    m_folderPath->setText(shown);
+    m_folderPath->setToolTip(folder());
+}
+
+void MainWindow::refreshSearch()
+{
+    m_proxy->setSearch(m_searchField->text(), locale());
+}
+
+QString MainWindow::quality() const
+{
+    return preference(QStringLiteral("quality"), QStringLiteral("1440")).toString();
+}
+
+QString MainWindow::format() const
+{
+    return preference(QStringLiteral("format"), QStringLiteral("MP4")).toString();
+}
+
+QString MainWindow::folder() const
+{
+    return preference(QStringLiteral("folder"),
+                      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) +
+                          QStringLiteral("/Sorvane"))
+        .toString();
+}
+
+void MainWindow::addToQueue()
+{
+    m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
+    m_input->clear();
+}
+
+void MainWindow::paste()
+{
+    m_input->setPlainText(QGuiApplication::clipboard()->text());
+}
+
+void MainWindow::addSearchResults(const QList<FoundVideo> &results)
+{
+    QStringList links;
+    for (const auto &result : results)
+        links << result.url;
+    m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
+    for (const auto &result : results) {
+        const auto &jobs = m_store->jobs();
+        // The nearest the end: a link already waiting keeps its job, which then takes the result's title.
+        const auto found = std::find_if(jobs.crbegin(), jobs.crend(), [&](const VideoJob &job) {
+            return job.url == result.url && job.state == JobState::waiting;
+        });
+        if (found == jobs.crend())
+            continue;
+        const auto id = found->id;
+        m_store->change(id, [&](VideoJob &job) { job.title = result.title; });
+    }
+    m_store->save();
+}
+
+void MainWindow::openSearch() {}
+
+void MainWindow::chooseFolder()
+{
+    const auto chosen = m_desktop.chooseFolder(this, folder());
+    if (chosen.isEmpty())
+        return;
+    setPreference(QStringLiteral("folder"), chosen);
+    refreshFolder();
+}
+
+void MainWindow::clearFinished()
+{
+    m_store->removeFinished();
+    m_store->save();
+}
+
+void MainWindow::showFile(const QUuid &id)
+{
+    const auto row = m_store->indexOf(id);
+    if (row < 0)
+        return;
+    const auto &job = m_store->jobs().at(row);
+    m_desktop.showFile(job.file.isEmpty() ? job.folder : job.file);
+}
+
+void MainWindow::showDetails(const QUuid &id)
+{
+    if (m_details && m_details->jobId() == id) {
+        m_details->raise();
+        m_details->activateWindow();
+        return;
+    }
+    if (m_details)
+        m_details->close();
+    m_details = new JobDetailsDialog(m_store.get(), id, this);
+    m_details->show();
 }

@@ -1,12 +1,125 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMainWindow>
+#include "search/FoundVideo.h"
+#include "ui/DesktopActions.h"
 
+#include <QMainWindow>
+#include <QPointer>
+#include <QUuid>
+
+#include <memory>
+
+class CapsuleLabel;
+class DownloadStore;
+class ElidedLabel;
+class JobDetailsDialog;
+class JobFilterProxy;
+class JobListModel;
+class JobListView;
+class LinkInput;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class SidebarEntry;
+class WrappingButton;
+
+// The one window: sidebar (filters, language, saved videos), add panel, the queue with its controls, and
+// the footer. It owns the store and only ever calls it; everything it shows follows the store's signals.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    MainWindow(const QString &queuePath, const QStringList &toolFolders,
+               DesktopActions desktop = DesktopActions::system(), QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    DownloadStore &store() const { return *m_store; }
+    // What the search sheet hands back: one add for all the links, then each result's title given to the
+    // waiting job that holds its link.
+    void addSearchResults(const QList<FoundVideo> &results);
+    void showDetails(const QUuid &id);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *buildSidebar();
+    QWidget *buildMainArea();
+    QWidget *buildHeader();
+    QWidget *buildAddPanel();
+    QWidget *buildQueueHeader();
+    QWidget *buildJobList();
+    QWidget *buildFooter();
+    void retranslate();
+    void refreshQueueState();
+    void refreshEmptyState();
+    void refreshFolder();
+    void refreshSearch();
+
+    void addToQueue();
+    void paste();
+    void openSearch();
+    void chooseFolder();
+    void clearFinished();
+    void showFile(const QUuid &id);
+
+    QString quality() const;
+    QString format() const;
+    QString folder() const;
+
+    // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
+    // and the store goes last.
+    std::unique_ptr<DownloadStore> m_store;
+    std::unique_ptr<JobListModel> m_model;
+    std::unique_ptr<JobFilterProxy> m_proxy;
+    DesktopActions m_desktop;
+    QPointer<JobDetailsDialog> m_details;
+    QPointer<QWidget> m_searchSheet;
+
+    QLabel *m_brand = nullptr;
+    QLabel *m_libraryHeading = nullptr;
+    QList<SidebarEntry *> m_filters;
+    QButtonGroup *m_filterGroup = nullptr;
+    QLabel *m_languageLabel = nullptr;
+    QComboBox *m_language = nullptr;
+    QLabel *m_savedTitle = nullptr;
+    QLabel *m_savedText = nullptr;
+    WrappingButton *m_openFolder = nullptr;
+
+    QLabel *m_title = nullptr;
+    QLabel *m_subtitle = nullptr;
+    CapsuleLabel *m_tally = nullptr;
+    QLabel *m_addTitle = nullptr;
+    QPushButton *m_search = nullptr;
+    QPushButton *m_paste = nullptr;
+    LinkInput *m_input = nullptr;
+    QLabel *m_qualityLabel = nullptr;
+    QComboBox *m_quality = nullptr;
+    QLabel *m_formatLabel = nullptr;
+    QComboBox *m_format = nullptr;
+    QLabel *m_parallelLabel = nullptr;
+    QComboBox *m_parallel = nullptr;
+    QLabel *m_automatic = nullptr;
+    QPushButton *m_add = nullptr;
+    QLabel *m_addNote = nullptr;
+
+    QLabel *m_queueTitle = nullptr;
+    QLineEdit *m_searchField = nullptr;
+    QPushButton *m_pause = nullptr;
+    QPushButton *m_start = nullptr;
+    QStackedWidget *m_listStack = nullptr;
+    JobListView *m_list = nullptr;
+    QLabel *m_emptyTitle = nullptr;
+    QLabel *m_emptyText = nullptr;
+
+    QPushButton *m_chooseFolder = nullptr;
+    ElidedLabel *m_folderPath = nullptr;
+    ElidedLabel *m_notice = nullptr;
+    QPushButton *m_clearFinished = nullptr;
+    QLabel *m_drmNote = nullptr;
 };

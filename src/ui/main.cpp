@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/QueueFile.h"
+#include "engine/CommandLine.h"
 #include "ui/MainWindow.h"
+#include "ui/Style.h"
 
 #include <QApplication>
 
@@ -8,7 +11,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
-    MainWindow window;
+    applyLumatrekStyle(app);
+    MainWindow window(defaultQueuePath(), defaultToolFolders());
     window.show();
     return QApplication::exec();
 }

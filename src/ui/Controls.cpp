@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Controls.h"
+
+#include "ui/Icons.h"
+#include "ui/Theme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+
+Panel::Panel(const QColor &color, qreal radius, QWidget *parent)
+    : QWidget(parent)
+    , m_color(color)
+    , m_radius(radius)
+{}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_color);
+    painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+}
+
+CapsuleLabel::CapsuleLabel(const QColor &color, QWidget *parent)
+    : QLabel(parent)
+    , m_color(color)
+{}
+
+void CapsuleLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_color);
+        const qreal radius = height() / 2.0;
+        painter.drawRoundedRect(QRectF(rect()), radius, radius);
+    }
+    QLabel::paintEvent(event);
+}
+
+ElidedLabel::ElidedLabel(Qt::TextElideMode mode, int maxLines, QWidget *parent)
+    : QWidget(parent)
+    , m_mode(mode)
+    , m_maxLines(maxLines)
+    , m_color(Theme::secondaryText())
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void ElidedLabel::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+QStringList ElidedLabel::lines(int width) const
+{
+    const QFontMetrics metrics(font());
+    if (m_maxLines <= 1)
+        return {metrics.elidedText(m_text, m_mode, width)};
+    QStringList result;
+    QTextLayout layout(m_text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (result.size() == m_maxLines - 1) {
+            // The last line that fits takes the whole rest of the text, elided.
+            result << metrics.elidedText(m_text.mid(line.textStart()), m_mode, width);
+            break;
+        }
+        result << m_text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return result;
+}
+
+QString ElidedLabel::shownText() const
+{
+    return lines(width()).join(QLatin1Char('\n'));
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    const int lineCount =
+        m_text.isEmpty() ? 1 : qMin<int>(m_maxLines, lines(width() > 0 ? width() : 400).size());
+    return {metrics.horizontalAdvance(m_text) + 1, metrics.lineSpacing() * lineCount};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(QStringLiteral("M…M")), metrics.lineSpacing() * m_maxLines};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Paths and messages read in their own direction, at the leading edge of the window's.
+    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    painter.setPen(m_color);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    const auto shown = lines(width());
+    const int top = (height() - metrics.lineSpacing() * int(shown.size())) / 2;
+    for (int i = 0; i < shown.size(); ++i) {
+        const QRect line(0, top + i * metrics.lineSpacing(), width(), metrics.lineSpacing());
+        painter.drawText(line,
+                         int(Qt::AlignVCenter | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
+                         shown.at(i));
+    }
+}
+
+SidebarEntry::SidebarEntry(const QString &icon, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+{
+    setCheckable(true);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QSize SidebarEntry::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {11 + 22 + 6 + metrics.horizontalAdvance(text()) + 11, 11 + qMax(18, metrics.height()) + 11};
+}
+
+void SidebarEntry::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool chosen = isChecked();
+    if (chosen || underMouse()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(chosen ? Theme::accent(0.18) : Theme::white(0.04));
+        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    }
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.setPen(QPen(Theme::accent(0.7), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+    }
+    const auto color = chosen ? Theme::accent() : Theme::secondaryText();
+    const auto inner = rect().adjusted(11, 11, -11, -11);
+    const QRect iconFrame(inner.left(), inner.top(), 22, inner.height());
+    const int side = 17;
+    const QRect iconRect(iconFrame.left() + (22 - side) / 2, iconFrame.center().y() - side / 2 + 1, side,
+                         side);
+    painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), iconRect),
+                       iconPixmap(m_icon, color, {side, side}, devicePixelRatioF()));
+    const QRect textRect(iconFrame.right() + 7, inner.top(), inner.right() - iconFrame.right() - 7,
+                         inner.height());
+    painter.setPen(color);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    painter.drawText(QStyle::visualRect(layoutDirection(), rect(), textRect),
+                     int(Qt::AlignVCenter | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
+                     metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
+}
+
+namespace {
+// Padding and border of a push button in the style sheet.
+constexpr int buttonPaddingX = 12;
+constexpr int buttonPaddingY = 5;
+} // namespace
+
+WrappingButton::WrappingButton(QWidget *parent)
+    : QPushButton(parent)
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QRect WrappingButton::textRect(const QRect &bounds) const
+{
+    return bounds.adjusted(buttonPaddingX, buttonPaddingY, -buttonPaddingX, -buttonPaddingY);
+}
+
+int WrappingButton::heightForWidth(int width) const
+{
+    const QFontMetrics metrics(font());
+    const auto inner = textRect(QRect(0, 0, width, 1000));
+    return metrics.boundingRect(inner, Qt::TextWordWrap | Qt::AlignCenter, text()).height() +
+           2 * buttonPaddingY;
+}
+
+QSize WrappingButton::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text()) + 2 * buttonPaddingX, metrics.height() + 2 * buttonPaddingY};
+}
+
+QSize WrappingButton::minimumSizeHint() const
+{
+    return {60, QFontMetrics(font()).height() + 2 * buttonPaddingY};
+}
+
+void WrappingButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(textRect(rect()), Qt::TextWordWrap | Qt::AlignCenter, text());
+}
+
+IconLabel::IconLabel(const QString &icon, const QColor &color, int size, QWidget *parent)
+    : QWidget(parent)
+    , m_icon(icon)
+    , m_color(color)
+    , m_size(size)
+{
+    setFixedSize(size, size);
+}
+
+void IconLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), iconPixmap(m_icon, m_color, {m_size, m_size}, devicePixelRatioF()));
+}
+
+LogoLabel::LogoLabel(int size, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(size, size);
+}
+
+void LogoLabel::paintEvent(QPaintEvent *)
+{
+    const auto logo = logoPixmap(size(), devicePixelRatioF());
+    if (logo.isNull())
+        return;
+    QPainter painter(this);
+    const QSizeF shown = logo.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), logo);
+}
+
+LinkInput::LinkInput(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLayoutDirection(Qt::LeftToRight);
+    setFrameShape(QFrame::NoFrame);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(4);
+    auto options = document()->defaultTextOption();
+    options.setTextDirection(Qt::LeftToRight);
+    document()->setDefaultTextOption(options);
+    auto transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
+    viewport()->setAutoFillBackground(false);
+}
+
+void LinkInput::setHint(const QString &hint)
+{
+    m_hint = hint;
+    viewport()->update();
+}
+
+void LinkInput::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (m_hint.isEmpty() || !document()->isEmpty())
+        return;
+    // Where the first typed character goes; the painter's own direction would push an Arabic hint right.
+    const auto margin = int(document()->documentMargin());
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap), m_hint);
+}

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// A rounded, translucent surface that holds a layout: the add panel, the saved-videos card, the link
+// input's backdrop.
+class Panel : public QWidget
+{
+public:
+    Panel(const QColor &color, qreal radius, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+    qreal m_radius;
+};
+
+// A label on a capsule (the finished tally).
+class CapsuleLabel : public QLabel
+{
+public:
+    CapsuleLabel(const QColor &color, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_color;
+};
+
+// Text on at most `maxLines` lines, elided where it does not fit, the full text as the accessible name.
+class ElidedLabel : public QWidget
+{
+public:
+    ElidedLabel(Qt::TextElideMode mode, int maxLines, QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void setColor(const QColor &color);
+    // The text as laid out at the current width (what a reader sees).
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList lines(int width) const;
+
+    QString m_text;
+    Qt::TextElideMode m_mode;
+    int m_maxLines;
+    QColor m_color;
+};
+
+// An entry of the sidebar: icon, title, and the accent highlight while it is the chosen filter.
+class SidebarEntry : public QAbstractButton
+{
+public:
+    SidebarEntry(const QString &icon, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_icon;
+};
+
+// A button whose title wraps onto more lines when the column is narrow (the saved-videos card).
+class WrappingButton : public QPushButton
+{
+public:
+    explicit WrappingButton(QWidget *parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect textRect(const QRect &bounds) const;
+};
+
+// An icon in a given tint, drawn at the screen's pixel ratio.
+class IconLabel : public QWidget
+{
+public:
+    IconLabel(const QString &icon, const QColor &color, int size, QWidget *parent = nullptr);
+    QSize sizeHint() const override { return {m_size, m_size}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_icon;
+    QColor m_color;
+    int m_size;
+};
+
+// The application's logo in a square frame; an empty frame when the resource is missing.
+class LogoLabel : public QWidget
+{
+public:
+    LogoLabel(int size, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The link input: links always run left to right, so its hint sits at the top left in every language.
+class LinkInput : public QPlainTextEdit
+{
+public:
+    explicit LinkInput(QWidget *parent = nullptr);
+    QString hint() const { return m_hint; }
+    void setHint(const QString &hint);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_hint;
+};

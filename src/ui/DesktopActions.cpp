@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DesktopActions.h"
+
+#include "core/Languages.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+void openContainingFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.isDir() ? path : info.absolutePath()));
+}
+
+// The freedesktop file-manager service selects the item; without it the folder opens unselected.
+void showInFileManager(const QString &path)
+{
+    auto message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+    message << QStringList{QUrl::fromLocalFile(path).toString()} << QString();
+    auto bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        openContainingFolder(path);
+        return;
+    }
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, 5000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [path](QDBusPendingCallWatcher *call) {
+        if (call->isError())
+            openContainingFolder(path);
+        call->deleteLater();
+    });
+}
+
+} // namespace
+
+DesktopActions DesktopActions::system()
+{
+    return {
+        &QDesktopServices::openUrl,
+        [](QWidget *parent, const QString &start) {
+            return QFileDialog::getExistingDirectory(parent, L("Choisir le dossier de téléchargement"), start,
+                                                     QFileDialog::ShowDirsOnly);
+        },
+        showInFileManager,
+    };
+}

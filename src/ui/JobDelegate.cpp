@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/JobDelegate.h"
+
+#include "core/Languages.h"
+#include "core/VideoJob.h"
+#include "ui/Icons.h"
+#include "ui/JobListModel.h"
+#include "ui/Style.h"
+#include "ui/Theme.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QtMath>
+
+namespace {
+
+constexpr int rowGap = 10;
+constexpr int padding = 12;
+constexpr int spacing = 14;
+constexpr int badgeWidth = 48;
+constexpr int badgeHeight = 54;
+constexpr int badgeIcon = 24;
+constexpr int buttonSize = 28;
+constexpr int buttonIcon = 17;
+// Icons 17 wide in 28-wide hit areas: 2 more points between the areas puts 14 between the icons.
+constexpr int buttonGap = 2;
+constexpr int lineGap = 5;
+constexpr int barHeight = 5;
+
+QFont titleFont()
+{
+    return Fonts::headline();
+}
+
+QFont smallFont()
+{
+    return Fonts::caption2();
+}
+
+int textBlockHeight(bool withBar)
+{
+    const QFontMetrics title(titleFont());
+    const QFontMetrics small(smallFont());
+    return title.height() + lineGap + small.height() + lineGap + small.height() +
+           (withBar ? lineGap + barHeight : 0);
+}
+
+// Rounded up: a text measured a fraction short would be elided.
+int advance(const QFont &font, const QString &text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+QString qualityLabel(const QString &quality)
+{
+    // Line counts read the same in every language; only "best" has a name.
+    return quality == QLatin1String("best") ? L("Meilleure") : quality + QStringLiteral("p max");
+}
+
+// A row laid out left to right inside `bounds`; painting and hit-testing mirror it for right-to-left.
+struct RowLayout
+{
+    QRect card;
+    QRect badge;
+    QRect text;
+    QList<JobDelegate::Button> buttons;
+};
+
+RowLayout layoutRow(const QRect &bounds, const QString &state)
+{
+    RowLayout row;
+    row.card = bounds.adjusted(0, 0, 0, -rowGap);
+    const auto content = row.card.adjusted(padding, padding, -padding, -padding);
+    row.badge = QRect(content.left(), content.center().y() - badgeHeight / 2 + 1, badgeWidth, badgeHeight);
+    const auto actions = JobDelegate::actionsFor(state);
+    int x = content.right() + 1 - int(actions.size()) * (buttonSize + buttonGap) + buttonGap;
+    const int buttonsLeft = x;
+    for (const auto action : actions) {
+        row.buttons.append(
+            {action, QRect(x, content.center().y() - buttonSize / 2 + 1, buttonSize, buttonSize)});
+        x += buttonSize + buttonGap;
+    }
+    const int height = textBlockHeight(state == JobState::downloading);
+    const int left = row.badge.right() + 1 + spacing;
+    row.text = QRect(left, content.center().y() - height / 2 + 1, buttonsLeft - spacing - left, height);
+    return row;
+}
+
+} // namespace
+
+JobDelegate::JobDelegate(QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , m_view(view)
+{}
+
+QList<JobDelegate::Action> JobDelegate::actionsFor(const QString &state)
+{
+    if (state == JobState::waiting || state == JobState::downloading)
+        return {Action::Cancel, Action::Details};
+    if (state == JobState::finished)
+        return {Action::ShowFile, Action::Details};
+    if (state == JobState::failed || state == JobState::cancelled)
+        return {Action::Retry, Action::Details};
+    return {Action::Details};
+}
+
+QString JobDelegate::tip(Action action)
+{
+    return action == Action::ShowFile ? QString() : menuText(action);
+}
+
+QString JobDelegate::menuText(Action action)
+{
+    switch (action) {
+    case Action::Cancel:
+        return L("Annuler");
+    case Action::Retry:
+        return L("Réessayer");
+    case Action::ShowFile:
+        return L("Afficher le fichier");
+    case Action::Details:
+        return L("Voir les détails");
+    }
+    return {};
+}
+
+QString JobDelegate::iconName(Action action)
+{
+    switch (action) {
+    case Action::Cancel:
+        return QStringLiteral("xmark");
+    case Action::Retry:
+        return QStringLiteral("arrow.clockwise");
+    case Action::ShowFile:
+        return QStringLiteral("folder");
+    case Action::Details:
+        return QStringLiteral("info.circle");
+    }
+    return {};
+}
+
+QList<JobDelegate::Button> JobDelegate::buttons(const QStyleOptionViewItem &option,
+                                                const QModelIndex &index) const
+{
+    auto result = layoutRow(option.rect, index.data(JobListModel::StateRole).toString()).buttons;
+    for (auto &button : result)
+        button.second = QStyle::visualRect(option.direction, option.rect, button.second);
+    return result;
+}
+
+std::optional<JobDelegate::Action> JobDelegate::actionAt(const QStyleOptionViewItem &option,
+                                                         const QModelIndex &index,
+                                                         const QPoint &position) const
+{
+    for (const auto &[action, rect] : buttons(option, index)) {
+        if (rect.contains(position))
+            return action;
+    }
+    return std::nullopt;
+}
+
+void JobDelegate::trigger(Action action, const QModelIndex &index)
+{
+    const auto id = index.data(JobListModel::IdRole).toUuid();
+    switch (action) {
+    case Action::Cancel:
+        emit cancelRequested(id);
+        break;
+    case Action::Retry:
+        emit retryRequested(id);
+        break;
+    case Action::ShowFile:
+        emit showFileRequested(id);
+        break;
+    case Action::Details:
+        emit detailsRequested(id);
+        break;
+    }
+}
+
+QSize JobDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    // One height for every row (the tallest, with a progress bar) keeps a list of thousands cheap to lay out.
+    return {1, padding + qMax(badgeHeight, textBlockHeight(true)) + padding + rowGap};
+}
+
+void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const auto state = index.data(JobListModel::StateRole).toString();
+    const auto row = layoutRow(option.rect, state);
+    const auto direction = option.direction;
+    const auto mirrored = [&](const QRect &rect) { return QStyle::visualRect(direction, option.rect, rect); };
+    const auto leading = QStyle::visualAlignment(direction, Qt::AlignLeft);
+    const auto trailing = QStyle::visualAlignment(direction, Qt::AlignRight);
+    const qreal ratio = painter->device()->devicePixelRatioF();
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    const bool hoveredRow = option.state & QStyle::State_MouseOver;
+    painter->setPen(option.state & QStyle::State_HasFocus ? QPen(Theme::accent(0.55), 1) : QPen(Qt::NoPen));
+    painter->setBrush(Theme::white(hoveredRow ? 0.05 : 0.035));
+    painter->drawRoundedRect(QRectF(row.card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+
+    const auto badge = mirrored(row.badge);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Theme::accent(0.09));
+    painter->drawRoundedRect(QRectF(badge), 9, 9);
+    const bool finished = state == JobState::finished;
+    const QRect badgeIconRect(badge.center().x() - badgeIcon / 2 + 1, badge.center().y() - badgeIcon / 2 + 1,
+                              badgeIcon, badgeIcon);
+    painter->drawPixmap(
+        badgeIconRect,
+        iconPixmap(finished ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("film.stack"),
+                   finished ? Theme::green() : Theme::accent(), {badgeIcon, badgeIcon}, ratio));
+
+    const QFont title = titleFont();
+    const QFont small = smallFont();
+    const QFontMetrics titleMetrics(title);
+    const QFontMetrics smallMetrics(small);
+    const auto &text = row.text;
+    int y = text.top();
+
+    // Titles, tags and details are data: each reads in its own direction, placed at the leading edge.
+    painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+    painter->setFont(title);
+    painter->setPen(Theme::primaryText());
+    const QRect titleRect(text.left(), y, text.width(), titleMetrics.height());
+    painter->drawText(mirrored(titleRect), int(leading | Qt::AlignVCenter),
+                      titleMetrics.elidedText(index.data(JobListModel::TitleRole).toString(), Qt::ElideRight,
+                                              text.width()));
+    y += titleMetrics.height() + lineGap;
+
+    painter->setFont(small);
+    painter->setPen(Theme::secondaryText());
+    const QRect tagsRect(text.left(), y, text.width(), smallMetrics.height());
+    painter->drawText(mirrored(tagsRect), int(leading | Qt::AlignVCenter),
+                      smallMetrics.elidedText(index.data(JobListModel::TagsLineRole).toString(),
+                                              Qt::ElideRight, text.width()));
+    y += smallMetrics.height() + lineGap;
+
+    // Status line: state, "· format · quality", then the detail pushed to the far end.
+    painter->setLayoutDirection(direction);
+    const auto stateText = L(state);
+    const auto meta = QStringLiteral("· ") + index.data(JobListModel::FormatRole).toString() +
+                      QStringLiteral(" · ") + qualityLabel(index.data(JobListModel::QualityRole).toString());
+    int x = text.left();
+    const int stateWidth = qMin(advance(small, stateText), text.width());
+    painter->setPen(state == JobState::failed ? Theme::orange() : Theme::secondaryText());
+    painter->drawText(mirrored(QRect(x, y, stateWidth, smallMetrics.height())),
+                      int(leading | Qt::AlignVCenter),
+                      smallMetrics.elidedText(stateText, Qt::ElideRight, stateWidth));
+    x += stateWidth + 5;
+    const int metaWidth = qMax(0, qMin(advance(small, meta), text.right() + 1 - x));
+    painter->setPen(Theme::tertiaryText());
+    painter->drawText(mirrored(QRect(x, y, metaWidth, smallMetrics.height())),
+                      int(leading | Qt::AlignVCenter),
+                      smallMetrics.elidedText(meta, Qt::ElideRight, metaWidth));
+    x += metaWidth + 10;
+    const int detailWidth = text.right() + 1 - x;
+    if (detailWidth > 0) {
+        painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+        painter->setPen(Theme::secondaryText());
+        painter->drawText(mirrored(QRect(x, y, detailWidth, smallMetrics.height())),
+                          int(trailing | Qt::AlignVCenter),
+                          smallMetrics.elidedText(L(index.data(JobListModel::DetailRole).toString()),
+                                                  Qt::ElideRight, detailWidth));
+    }
+    y += smallMetrics.height() + lineGap;
+
+    if (state == JobState::downloading) {
+        const QRect track(text.left(), y, text.width(), barHeight);
+        const double progress = qBound(0.0, index.data(JobListModel::ProgressRole).toDouble(), 1.0);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Theme::white(0.12));
+        painter->drawRoundedRect(QRectF(mirrored(track)), barHeight / 2.0, barHeight / 2.0);
+        if (progress > 0) {
+            const QRect filled(track.left(), track.top(), qMax(barHeight, int(track.width() * progress)),
+                               barHeight);
+            painter->setBrush(Theme::accent());
+            painter->drawRoundedRect(QRectF(mirrored(filled)), barHeight / 2.0, barHeight / 2.0);
+        }
+    }
+
+    for (const auto &[action, rect] : row.buttons) {
+        const auto area = mirrored(rect);
+        if (hoveredRow && m_hovered == action && m_hoveredIndex == index) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Theme::accent(0.16));
+            painter->drawRoundedRect(QRectF(area), 6, 6);
+        }
+        const QRect icon(area.center().x() - buttonIcon / 2 + 1, area.center().y() - buttonIcon / 2 + 1,
+                         buttonIcon, buttonIcon);
+        painter->drawPixmap(icon,
+                            iconPixmap(iconName(action), Theme::accent(), {buttonIcon, buttonIcon}, ratio));
+    }
+    painter->restore();
+}
+
+void JobDelegate::setHovered(const QModelIndex &index, std::optional<Action> action)
+{
+    if (index == m_hoveredIndex && action == m_hovered)
+        return;
+    if (m_hoveredIndex.isValid())
+        m_view->update(m_hoveredIndex);
+    m_hoveredIndex = index;
+    m_hovered = action;
+    m_view->update(index);
+}
+
+bool JobDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                              const QModelIndex &index)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        setHovered(index, actionAt(option, index, static_cast<QMouseEvent *>(event)->position().toPoint()));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto action = actionAt(option, index, mouse->position().toPoint());
+        if (mouse->button() != Qt::LeftButton || !action)
+            break;
+        m_pressedIndex = index;
+        m_pressed = action;
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto action = actionAt(option, index, mouse->position().toPoint());
+        const bool clicked = action && action == m_pressed && index == m_pressedIndex;
+        const bool wasPressed = m_pressed.has_value();
+        m_pressed.reset();
+        m_pressedIndex = QPersistentModelIndex();
+        if (clicked)
+            trigger(*action, index);
+        if (wasPressed)
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+bool JobDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                            const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    for (const auto &[action, rect] : buttons(option, index)) {
+        if (rect.contains(event->pos()) && !tip(action).isEmpty()) {
+            QToolTip::showText(event->globalPos(), tip(action), view->viewport(), rect);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    return true;
+}

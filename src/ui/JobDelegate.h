@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QRect>
+#include <QStyledItemDelegate>
+#include <QUuid>
+
+#include <optional>
+#include <utility>
+
+class QAbstractItemView;
+
+// Draws one job of the list from the model's roles: badge, title, tags, status line, progress bar and the
+// row's icon buttons. The buttons are hit-tested with the very rectangles they are painted in; a click
+// only signals the view, it never changes the store itself.
+class JobDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    enum class Action { Cancel, Retry, ShowFile, Details };
+    using Button = std::pair<Action, QRect>;
+
+    explicit JobDelegate(QAbstractItemView *view);
+
+    // The row's actions for a job state, left to right.
+    static QList<Action> actionsFor(const QString &state);
+    // The help tip of an action's button (none for showing the file).
+    static QString tip(Action action);
+    // The action's entry in the row's context menu.
+    static QString menuText(Action action);
+    static QString iconName(Action action);
+
+    QList<Button> buttons(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void trigger(Action action, const QModelIndex &index);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+signals:
+    void cancelRequested(const QUuid &id);
+    void retryRequested(const QUuid &id);
+    void showFileRequested(const QUuid &id);
+    void detailsRequested(const QUuid &id);
+
+private:
+    std::optional<Action> actionAt(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                   const QPoint &position) const;
+    void setHovered(const QModelIndex &index, std::optional<Action> action);
+
+    QAbstractItemView *m_view;
+    QPersistentModelIndex m_hoveredIndex;
+    std::optional<Action> m_hovered;
+    QPersistentModelIndex m_pressedIndex;
+    std::optional<Action> m_pressed;
+};

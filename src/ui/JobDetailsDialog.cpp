@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/JobDetailsDialog.h"
+
+#include "core/Languages.h"
+#include "engine/DownloadStore.h"
+#include "ui/Controls.h"
+#include "ui/Style.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent)
+    : QDialog(parent)
+    , m_store(store)
+    , m_id(id)
+    , m_title(new QLabel(this))
+    , m_url(new QLabel(this))
+    , m_log(new QPlainTextEdit(this))
+    , m_close(new QPushButton(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(720, 440);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+
+    m_title->setFont(Fonts::headline());
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_url->setTextFormat(Qt::PlainText);
+    m_url->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_url->setWordWrap(true);
+    QPalette urlPalette = m_url->palette();
+    urlPalette.setColor(QPalette::WindowText, Theme::secondaryText());
+    m_url->setPalette(urlPalette);
+
+    auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
+    auto *logLayout = new QVBoxLayout(logBackdrop);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->addWidget(m_log);
+    m_log->setReadOnly(true);
+    m_log->setFont(Fonts::monospace(11));
+    m_log->setFrameShape(QFrame::NoFrame);
+    m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_log->document()->setDocumentMargin(8);
+    m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette logPalette = m_log->palette();
+    logPalette.setColor(QPalette::Base, Qt::transparent);
+    m_log->setPalette(logPalette);
+    m_log->viewport()->setAutoFillBackground(false);
+
+    layout->addWidget(m_title);
+    layout->addWidget(m_url);
+    layout->addWidget(logBackdrop, 1);
+    layout->addWidget(m_close, 0, Qt::AlignLeft);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+    m_close->setDefault(true);
+    m_close->setFocus();
+
+    connect(store, &DownloadStore::jobChanged, this, [this](qsizetype row) {
+        if (m_store->jobs().at(row).id == m_id)
+            refresh();
+    });
+    connect(store, &DownloadStore::jobsRemoved, this, [this] {
+        if (m_store->indexOf(m_id) < 0)
+            close();
+    });
+    retranslate();
+}
+
+void JobDetailsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void JobDetailsDialog::retranslate()
+{
+    const auto language = currentLanguage();
+    setLocale(QLocale(language));
+    setLayoutDirection(::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    setWindowTitle(L("Voir les détails"));
+    m_close->setText(L("Fermer"));
+    m_close->setAccessibleName(m_close->text());
+    m_log->setAccessibleName(L("Voir les détails"));
+    m_shownLog.reset();
+    refresh();
+}
+
+void JobDetailsDialog::refresh()
+{
+    const auto row = m_store->indexOf(m_id);
+    if (row < 0)
+        return;
+    const auto &job = m_store->jobs().at(row);
+    m_title->setText(job.title);
+    m_url->setText(job.url);
+    if (m_shownLog && *m_shownLog == job.log)
+        return;
+    auto *bar = m_log->verticalScrollBar();
+    const bool followed = bar->value() == bar->maximum();
+    const int kept = bar->value();
+    if (m_shownLog && !m_shownLog->isEmpty() && job.log.startsWith(*m_shownLog)) {
+        // A growing log: append the new part instead of laying the whole text out again.
+        QTextCursor end(m_log->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(job.log.mid(m_shownLog->size()));
+    } else {
+        m_log->setPlainText(job.log.isEmpty() ? L("Aucun détail pour le moment.") : job.log);
+    }
+    m_shownLog = job.log;
+    bar->setValue(followed ? bar->maximum() : kept);
+}

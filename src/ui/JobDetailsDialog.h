@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <QUuid>
+
+#include <optional>
+
+class DownloadStore;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// One job's title, link and full log. It follows the job as the store changes it (the log of a running
+// download grows in place) and closes itself when the job leaves the store.
+class JobDetailsDialog : public QDialog
+{
+public:
+    JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent = nullptr);
+    QUuid jobId() const { return m_id; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+    void retranslate();
+
+    DownloadStore *m_store;
+    QUuid m_id;
+    QLabel *m_title;
+    QLabel *m_url;
+    QPlainTextEdit *m_log;
+    QPushButton *m_close;
+    // The log as shown; nothing before the first refresh (or after a change of language).
+    std::optional<QString> m_shownLog;
+};

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/JobListModel.h"
+
+#include "core/Languages.h"
+#include "engine/DownloadStore.h"
+
+JobListModel::JobListModel(DownloadStore *store, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_store(store)
+{
+    connect(store, &DownloadStore::jobsAboutToBeInserted, this,
+            [this](qsizetype first, qsizetype last) { beginInsertRows({}, int(first), int(last)); });
+    connect(store, &DownloadStore::jobsInserted, this, [this] { endInsertRows(); });
+    connect(store, &DownloadStore::jobsAboutToBeRemoved, this,
+            [this](qsizetype first, qsizetype last) { beginRemoveRows({}, int(first), int(last)); });
+    connect(store, &DownloadStore::jobsRemoved, this, [this] { endRemoveRows(); });
+    connect(store, &DownloadStore::jobChanged, this, [this](qsizetype row) {
+        const auto changed = index(int(row));
+        emit dataChanged(changed, changed);
+    });
+}
+
+int JobListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_store->jobs().size());
+}
+
+namespace {
+
+QString tagsLine(const Tags &tags)
+{
+    QStringList parts;
+    for (const auto *part : {&tags.artist, &tags.album, &tags.year, &tags.genre}) {
+        if (!part->isEmpty())
+            parts << *part;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+} // namespace
+
+QVariant JobListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto &job = m_store->jobs().at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole:
+        return job.title;
+    case Qt::AccessibleTextRole:
+        return QStringList{job.title, L(job.state), L(job.detail)}.join(QStringLiteral(", "));
+    case IdRole:
+        return job.id;
+    case UrlRole:
+        return job.url;
+    case ArtistRole:
+        return job.tags.artist;
+    case TagsLineRole:
+        return tagsLine(job.tags);
+    case StateRole:
+        return job.state;
+    case ProgressRole:
+        return job.progress;
+    case DetailRole:
+        return job.detail;
+    case FormatRole:
+        return job.format;
+    case QualityRole:
+        return job.quality;
+    case FileRole:
+        return job.file;
+    case FolderRole:
+        return job.folder;
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the interface headless into PNG files, one set per language: `make screenshots`.
+#include "core/Languages.h"
+#include "engine/DownloadStore.h"
+#include "ui/AppShell.h"
+#include "ui/JobDetailsDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const DesktopActions noDesktop{
+    [](const QUrl &) { return true; },
+    [](QWidget *, const QString &) { return QString(); },
+    [](const QString &) {},
+};
+
+QString outputFolder;
+QString suffix;
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void save(const QPixmap &picture, const QString &name, const QString &language)
+{
+    const auto path = QStringLiteral("%1/%2-%3%4.png").arg(outputFolder, name, language, suffix);
+    if (!picture.save(path))
+        qWarning("could not write %s", qPrintable(path));
+}
+
+void save(QWidget &widget, const QString &name, const QString &language)
+{
+    settle();
+    save(widget.grab(), name, language);
+}
+
+// A queue that shows every state of a job at once.
+void fillQueue(DownloadStore &store, const QString &folder)
+{
+    store.add(QStringLiteral("https://www.youtube.com/watch?v=aqu4r3lle01\n"
+                             "https://www.youtube.com/watch?v=n0cturne2024\n"
+                             "https://www.dailymotion.com/video/x8fonds\n"
+                             "https://vimeo.com/912345678\n"
+                             "https://www.youtube.com/watch?v=c0nf3rence\n"
+                             "https://www.youtube.com/watch?v=b4ll4d3"),
+              QStringLiteral("1080"), QStringLiteral("MP4"), folder, {}, {});
+    const auto jobs = store.jobs();
+    store.change(jobs.at(0).id, [&](VideoJob &job) {
+        job.title = QStringLiteral("Nuit étoilée — Live à l’Olympia");
+        job.tags = {QStringLiteral("Camille Laurent"), QStringLiteral("2024"), QStringLiteral("Pop"),
+                    QStringLiteral("Live à l’Olympia")};
+        job.state = JobState::finished;
+        job.progress = 1;
+        job.detail = JobDetail::savedWithCover;
+        job.file = folder + QStringLiteral("/Nuit étoilée — Live à l’Olympia.mp4");
+    });
+    store.change(jobs.at(1).id, [&](VideoJob &job) {
+        job.title = QStringLiteral("Tutoriel aquarelle : un ciel d’orage en 20 minutes");
+        job.tags = {QStringLiteral("Atelier Sorel"), QStringLiteral("2023"), {}, {}};
+        job.quality = QStringLiteral("best");
+        job.state = JobState::downloading;
+        job.progress = 0.46;
+        job.detail = QStringLiteral("46.0% · 3.20MiB/s · 00:41");
+        job.log = QStringLiteral("[youtube] Extracting URL: https://www.youtube.com/watch?v=n0cturne2024\n"
+                                 "[youtube] n0cturne2024: Downloading webpage\n"
+                                 "[youtube] n0cturne2024: Downloading tv client config\n"
+                                 "[youtube] n0cturne2024: Downloading m3u8 information\n"
+                                 "[info] n0cturne2024: Downloading 1 format(s): 299+140\n"
+                                 "CLIP_TITLE:Tutoriel aquarelle : un ciel d’orage en 20 minutes\n"
+                                 "[download] Destination: Tutoriel aquarelle.f299.mp4\n"
+                                 "CLIP_PROGRESS:  12.5%|2.87MiB/s|01:58\n"
+                                 "CLIP_PROGRESS:  31.0%|3.05MiB/s|01:02\n"
+                                 "CLIP_PROGRESS:  46.0%|3.20MiB/s|00:41");
+    });
+    store.change(jobs.at(2).id, [&](VideoJob &job) {
+        job.title = QStringLiteral("Les fonds marins de Méditerranée");
+        job.format = QStringLiteral("MKV");
+    });
+    store.change(jobs.at(3).id, [&](VideoJob &job) {
+        job.state = JobState::failed;
+        job.detail = JobDetail::failedSeeDetails;
+        job.log =
+            QStringLiteral("ERROR: [vimeo] 912345678: This video is only available for registered users");
+    });
+    store.change(jobs.at(4).id, [&](VideoJob &job) {
+        job.title = QStringLiteral("Conférence : le design des interfaces calmes");
+        job.format = QStringLiteral("MP3");
+        job.quality = QStringLiteral("best");
+        job.state = JobState::cancelled;
+        job.detail = JobDetail::stopped;
+    });
+}
+
+// The details sheet as it appears over the dimmed window.
+QPixmap withSheet(QWidget &window, QWidget &sheet)
+{
+    settle();
+    auto picture = window.grab();
+    const auto front = sheet.grab();
+    QPainter painter(&picture);
+    painter.fillRect(QRect(QPoint(), window.size()), QColor(0, 0, 0, 110));
+    const QPoint at((window.width() - sheet.width()) / 2, 60);
+    painter.drawPixmap(at, front);
+    painter.setPen(QColor(255, 255, 255, 40));
+    painter.drawRect(QRect(at, sheet.size()).adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
+    QApplication::setApplicationName(QStringLiteral("Lumatrek"));
+    QStandardPaths::setTestModeEnabled(true);
+    applyLumatrekStyle(app);
+
+    const auto arguments = QCoreApplication::arguments();
+    outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
+    const auto languages =
+        arguments.value(2, QStringLiteral("fr,en,de,ar,ja")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    suffix = app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString();
+    QDir().mkpath(outputFolder);
+
+    QTemporaryDir work;
+    const auto folder = QDir::homePath() + QStringLiteral("/Vidéos/Sorvane");
+    for (const auto &language : languages) {
+        QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+        settings.clear();
+        settings.setValue(QStringLiteral("appLanguage"), language);
+        settings.setValue(QStringLiteral("folder"), folder);
+        settings.sync();
+        applyInterfaceLanguage(language);
+
+        {
+            MainWindow window(work.filePath(language + QStringLiteral("-empty.json")), {}, noDesktop);
+            window.show();
+            save(window, QStringLiteral("main-empty"), language);
+        }
+        MainWindow window(work.filePath(language + QStringLiteral("-jobs.json")), {}, noDesktop);
+        fillQueue(window.store(), folder);
+        // Tall enough for a row of every state.
+        window.resize(1180, 1040);
+        window.show();
+        save(window, QStringLiteral("main-jobs"), language);
+
+        window.showDetails(window.store().jobs().at(1).id);
+        auto *sheet = window.findChild<JobDetailsDialog *>();
+        save(withSheet(window, *sheet), QStringLiteral("details"), language);
+        sheet->close();
+    }
+    return 0;
+}
