@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 #include "engine/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,6 +32,28 @@ QStringList stepsFor(const QString &kind, int row)
     if (kind == "ignore"_L1)
         return {u"sigint=ignore"_s, u"say=ready"_s, release};
     return {u"say=ready"_s, release};
+}
+
+qsizetype openDescriptors()
+{
+    return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+// Processes whose parent is this one, zombies included.
+QStringList childProcesses()
+{
+    const auto self = QByteArray::number(QCoreApplication::applicationPid());
+    QStringList children;
+    for (const auto &pid : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(u"/proc/"_s + pid + u"/stat"_s);
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its closing parenthesis.
+        const auto fields = stat.readAll().split(')').last().trimmed().split(' ');
+        if (fields.size() > 1 && fields.at(1) == self)
+            children << pid + u' ' + QString::fromLatin1(fields.at(0));
+    }
+    return children;
 }
 
 QList<int> rowsOf(const QStringList &words)
@@ -367,6 +390,7 @@ private slots:
 
         StoreFixture fixture;
         auto &store = fixture.open();
+        const auto descriptors = openDescriptors();
         QSignalSpy runningChanges(&store, &DownloadStore::runningChanged);
         store.setParallel(parallel);
         QFile blocker(fixture.dir.filePath(u"blocker"_s));
@@ -444,6 +468,13 @@ private slots:
                 QFAIL(qPrintable(u"unknown step: "_s + step));
             }
         }
+
+        // Every row ends with all runs over: no child left, not even a zombie, no pipe left open, and no
+        // process object kept.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(store.findChildren<QProcess *>().size(), 0);
+        QCOMPARE(childProcesses(), QStringList());
+        QCOMPARE(openDescriptors(), descriptors);
     }
 
     void startRefused_data()
