@@ -15,6 +15,8 @@ class QPushButton;
 // download grows in place) and closes itself when the job leaves the store.
 class JobDetailsDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent = nullptr);
     QUuid jobId() const { return m_id; }

@@ -9,6 +9,8 @@ class JobDelegate;
 // row's actions also reachable from the keyboard (Delete cancels) and from a context menu.
 class JobListView : public QListView
 {
+    Q_OBJECT
+
 public:
     explicit JobListView(QWidget *parent = nullptr);
     JobDelegate *jobDelegate() const { return m_delegate; }

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Languages.h"
+#include "engine/DownloadStore.h"
+#include "ui/JobDelegate.h"
+#include "ui/JobListModel.h"
+#include "ui/JobListView.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <algorithm>
+
+class JobDelegateTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // What a user finds by pointing at and clicking each icon of a row, in the order seen on screen.
+    void rowButtonsByState_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QStringList>("buttons");
+        const auto cancel = QStringLiteral("cancel");
+        const auto retry = QStringLiteral("retry");
+        const auto showFile = QStringLiteral("showFile");
+        const auto details = QStringLiteral("details");
+        QTest::newRow("waiting") << JobState::waiting << Qt::LeftToRight << QStringList{cancel, details};
+        QTest::newRow("downloading") << JobState::downloading << Qt::LeftToRight
+                                     << QStringList{cancel, details};
+        QTest::newRow("finished") << JobState::finished << Qt::LeftToRight << QStringList{showFile, details};
+        QTest::newRow("failed") << JobState::failed << Qt::LeftToRight << QStringList{retry, details};
+        QTest::newRow("cancelled") << JobState::cancelled << Qt::LeftToRight << QStringList{retry, details};
+        QTest::newRow("unknown state")
+            << QStringLiteral("Inconnu") << Qt::LeftToRight << QStringList{details};
+        QTest::newRow("waiting, right to left")
+            << JobState::waiting << Qt::RightToLeft << QStringList{details, cancel};
+        QTest::newRow("failed, right to left")
+            << JobState::failed << Qt::RightToLeft << QStringList{details, retry};
+    }
+
+    void rowButtonsByState()
+    {
+        QFETCH(QString, state);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QStringList, buttons);
+
+        DownloadStore store(
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), {});
+        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
+                  m_dir.path(), {}, {});
+        const auto id = store.jobs().first().id;
+        store.change(id, [&](VideoJob &job) { job.state = state; });
+        JobListModel model(&store);
+        JobListView view;
+        view.setLayoutDirection(direction);
+        view.setModel(&model);
+        view.resize(720, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        auto *delegate = view.jobDelegate();
+        const QHash<QString, QSignalSpy *> spies{
+            {QStringLiteral("cancel"), new QSignalSpy(delegate, &JobDelegate::cancelRequested)},
+            {QStringLiteral("retry"), new QSignalSpy(delegate, &JobDelegate::retryRequested)},
+            {QStringLiteral("showFile"), new QSignalSpy(delegate, &JobDelegate::showFileRequested)},
+            {QStringLiteral("details"), new QSignalSpy(delegate, &JobDelegate::detailsRequested)},
+        };
+        const auto cleanup = qScopeGuard([&] { qDeleteAll(spies); });
+        // The signals since the last call, each for the row's job.
+        const auto emitted = [&] {
+            QStringList names;
+            for (auto it = spies.cbegin(); it != spies.cend(); ++it) {
+                for (const auto &arguments : std::as_const(*it.value()))
+                    names << (arguments.at(0).toUuid() == id ? it.key() : QStringLiteral("another job"));
+                it.value()->clear();
+            }
+            return names;
+        };
+
+        const auto index = model.index(0);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = view.visualRect(index);
+        auto painted = delegate->buttons(option, index);
+        std::sort(painted.begin(), painted.end(),
+                  [](const auto &a, const auto &b) { return a.second.left() < b.second.left(); });
+
+        QStringList found;
+        for (const auto &[action, rect] : std::as_const(painted)) {
+            QVERIFY(option.rect.contains(rect));
+            const auto centre = rect.center();
+            QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+            const auto names = emitted();
+            QCOMPARE(names.size(), 1);
+            found << names.first();
+
+            QHelpEvent help(QEvent::ToolTip, centre, view.viewport()->mapToGlobal(centre));
+            QCoreApplication::sendEvent(view.viewport(), &help);
+            const auto tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+            if (action == JobDelegate::Action::ShowFile)
+                QVERIFY(tip.isEmpty());
+            else
+                QCOMPARE(tip, JobDelegate::tip(action));
+            QVERIFY(!tip.isEmpty() || action == JobDelegate::Action::ShowFile);
+        }
+        QCOMPARE(found, buttons);
+
+        // The badge and the text are not buttons.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, option.rect.center());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          QStyle::visualPos(direction, option.rect, option.rect.topLeft() + QPoint(40, 40)));
+        QCOMPARE(emitted(), QStringList());
+
+        // Delete cancels the current row, where the row offers a cancel.
+        view.setFocus();
+        view.setCurrentIndex(index);
+        QTest::keyClick(&view, Qt::Key_Delete);
+        QCOMPARE(emitted(), buttons.contains(QStringLiteral("cancel")) ? QStringList{QStringLiteral("cancel")}
+                                                                       : QStringList());
+    }
+
+    void tipsAreTranslated()
+    {
+        QCOMPARE(JobDelegate::tip(JobDelegate::Action::Cancel), L("Annuler"));
+        QCOMPARE(JobDelegate::tip(JobDelegate::Action::Retry), L("Réessayer"));
+        QCOMPARE(JobDelegate::tip(JobDelegate::Action::Details), L("Voir les détails"));
+        QVERIFY(JobDelegate::tip(JobDelegate::Action::ShowFile).isEmpty());
+    }
+};
+
+QTEST_MAIN(JobDelegateTest)
+#include "tst_jobdelegate.moc"

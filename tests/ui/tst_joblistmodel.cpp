@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
+#include "ui/JobFilterProxy.h"
+#include "ui/JobListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+class JobListModelTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static QStringList titles(const QAbstractItemModel &model)
+    {
+        QStringList result;
+        for (int row = 0; row < model.rowCount(); ++row)
+            result << model.index(row, 0).data(JobListModel::TitleRole).toString();
+        return result;
+    }
+
+    static void setState(DownloadStore &store, qsizetype row, const QString &state)
+    {
+        store.change(store.jobs().at(row).id, [&](VideoJob &job) { job.state = state; });
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void followsTheStoreRowByRow()
+    {
+        DownloadStore store(m_dir.filePath(QStringLiteral("rows.json")), {});
+        JobListModel model(&store);
+        JobFilterProxy proxy;
+        proxy.setSourceModel(&model);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+        store.add(QStringLiteral("https://a.example/1 https://b.example/2 https://c.example/3"),
+                  QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {});
+        store.add(QStringLiteral("https://d.example/4\nhttps://e.example/5"), QStringLiteral("720"),
+                  QStringLiteral("MKV"), m_dir.path(), {}, {});
+        QCOMPARE(inserted.size(), 2);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 3);
+        QCOMPARE(inserted.at(1).at(2).toInt(), 4);
+        QCOMPARE(titles(model), (QStringList{QStringLiteral("a.example"), QStringLiteral("b.example"),
+                                             QStringLiteral("c.example"), QStringLiteral("d.example"),
+                                             QStringLiteral("e.example")}));
+
+        store.change(store.jobs().at(2).id, [](VideoJob &job) {
+            job.title = QStringLiteral("Third");
+            job.tags = {QStringLiteral("Artist"), QStringLiteral("2020"), QStringLiteral("Jazz"),
+                        QStringLiteral("Album")};
+            job.progress = 0.5;
+        });
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(2));
+        QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(2));
+        const auto third = model.index(2);
+        QCOMPARE(third.data(Qt::DisplayRole).toString(), QStringLiteral("Third"));
+        QCOMPARE(third.data(JobListModel::TagsLineRole).toString(),
+                 QStringLiteral("Artist · Album · 2020 · Jazz"));
+        QCOMPARE(third.data(JobListModel::ProgressRole).toDouble(), 0.5);
+        QCOMPARE(third.data(JobListModel::IdRole).toUuid(), store.jobs().at(2).id);
+        QCOMPARE(model.index(3).data(JobListModel::QualityRole).toString(), QStringLiteral("720"));
+
+        // Finished jobs in two separate blocks: each block leaves as one removal, the rest keep their order.
+        for (const qsizetype row : {0, 1, 3})
+            setState(store, row, JobState::finished);
+        changed.clear();
+        store.removeFinished();
+        QCOMPARE(removed.size(), 2);
+        QCOMPARE(titles(model), (QStringList{QStringLiteral("Third"), QStringLiteral("e.example")}));
+        QCOMPARE(titles(proxy), titles(model));
+        QCOMPARE(resets.size(), 0);
+    }
+
+    void tagsLineDropsEmptyParts_data()
+    {
+        QTest::addColumn<Tags>("tags");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("artist and year")
+            << Tags{QStringLiteral("Nina"), QStringLiteral("1965"), {}, {}} << QStringLiteral("Nina · 1965");
+        QTest::newRow("no tags") << Tags{} << QString();
+        QTest::newRow("genre alone") << Tags{{}, {}, QStringLiteral("Soul"), {}} << QStringLiteral("Soul");
+    }
+
+    void tagsLineDropsEmptyParts()
+    {
+        QFETCH(Tags, tags);
+        QFETCH(QString, line);
+        DownloadStore store(
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), {});
+        JobListModel model(&store);
+        store.add(QStringLiteral("https://a.example/1"), QStringLiteral("best"), QStringLiteral("MP4"),
+                  m_dir.path(), tags, {});
+        QCOMPARE(model.index(0).data(JobListModel::TagsLineRole).toString(), line);
+    }
+};
+
+QTEST_MAIN(JobListModelTest)
+#include "tst_joblistmodel.moc"
