@@ -89,7 +89,8 @@ private:
     QString m_notice;
     QHash<QUuid, QProcess *> m_processes;
     QSet<QUuid> m_cancelled;
-    // Grapheme count of each running job's log, so the cap does not recount 16,000 characters per line.
+    // Grapheme count of the log of each job that receives output lines (reset at launch, dropped when
+    // its run ends), so the cap does not recount 16,000 characters per line.
     QHash<QUuid, qsizetype> m_logLength;
     // Temporary output of each running cover pass, removed if the store goes before the pass ends.
     QHash<QUuid, QString> m_temporaries;
