@@ -1,0 +1,704 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/VideoSearchSheet.h"
+
+#include "core/Languages.h"
+#include "search/ThumbnailLoader.h"
+#include "ui/Icons.h"
+#include "ui/Theme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const auto youTube = QStringLiteral("YouTube");
+const auto dailymotion = QStringLiteral("Dailymotion");
+const auto vimeo = QStringLiteral("Vimeo");
+
+// Pixel sizes standing for the title, headline, body and caption text styles.
+constexpr int titleSize = 20;
+constexpr int headlineSize = 14;
+constexpr int bodySize = 13;
+constexpr int captionSize = 12;
+
+QFont textFont(const QFont &base, int pixelSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QString css(const QColor &color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+QLabel *iconLabel(const QString &icon, int size, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(iconPixmap(icon, Theme::accent(), QSize(size, size), parent->devicePixelRatioF()));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+// A text cut to a number of lines, the last one ending in an ellipsis, for titles of any length.
+class ClampedLabel : public QLabel
+{
+public:
+    ClampedLabel(int maxLines, QWidget *parent)
+        : QLabel(parent)
+        , m_maxLines(maxLines)
+    {
+        setTextFormat(Qt::PlainText);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+    void setFullText(const QString &text)
+    {
+        m_text = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        setAccessibleName(m_text);
+        clamp();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        clamp();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            clamp();
+    }
+
+private:
+    void clamp()
+    {
+        const int width = qMax(1, contentsRect().width());
+        const QFontMetrics metrics(font());
+        QTextLayout layout(m_text, font());
+        QStringList lines;
+        layout.beginLayout();
+        for (int i = 0; i < m_maxLines; ++i) {
+            auto line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            if (i == m_maxLines - 1)
+                lines << metrics.elidedText(m_text.mid(line.textStart()), Qt::ElideRight, width);
+            else
+                lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        const auto shown = lines.join(QLatin1Char('\n'));
+        setToolTip(shown.endsWith(QChar(0x2026)) ? m_text : QString());
+        if (shown != text())
+            setText(shown);
+    }
+
+    const int m_maxLines;
+    QString m_text;
+};
+
+// The tick of a result: a rounded box in the accent colour. Its label is for assistive technology only.
+class TickBox : public QCheckBox
+{
+public:
+    explicit TickBox(QWidget *parent)
+        : QCheckBox(parent)
+    {
+        setFixedSize(22, 22);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
+        if (hasFocus()) {
+            painter.setPen(QPen(Theme::accent(0.55), 2));
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        }
+        if (!isChecked()) {
+            painter.setPen(QPen(Theme::white(underMouse() ? 0.55 : 0.35), 1.5));
+            painter.setBrush(Theme::white(0.04));
+            painter.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
+            return;
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::accent());
+        painter.drawRoundedRect(box, 5, 5);
+        QPainterPath check;
+        check.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+        check.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+        check.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
+        painter.setPen(QPen(Theme::background(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(check);
+    }
+};
+
+// A result's picture, cropped to fill its frame; the placeholder until the picture is there.
+class Thumbnail : public QWidget
+{
+public:
+    explicit Thumbnail(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(104, 60);
+    }
+
+    void setImage(const QImage &image)
+    {
+        const auto frame = QSizeF(size()) * devicePixelRatioF();
+        auto scaled = image.scaled(frame.toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        m_image = scaled.copy((scaled.width() - frame.width()) / 2, (scaled.height() - frame.height()) / 2,
+                              frame.width(), frame.height());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(rect()), 6, 6);
+        if (!m_image.isNull()) {
+            painter.setClipPath(frame);
+            painter.drawImage(QRectF(rect()), m_image);
+            return;
+        }
+        painter.fillPath(frame, Theme::white(0.05));
+        const QSize icon(26, 26);
+        painter.drawPixmap(
+            QRect(rect().center() - QPoint(icon.width() / 2, icon.height() / 2) + QPoint(1, 1), icon),
+            iconPixmap(QStringLiteral("play.rectangle"), Theme::accent(), icon, devicePixelRatioF()));
+    }
+
+private:
+    QImage m_image;
+};
+
+// The small turning wheel shown while a search runs.
+class BusyIndicator : public QWidget
+{
+public:
+    explicit BusyIndicator(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFixedSize(16, 16);
+        m_timer.setInterval(80);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + 30) % 360;
+            update();
+        });
+    }
+
+protected:
+    void showEvent(QShowEvent *) override { m_timer.start(); }
+    void hideEvent(QHideEvent *) override { m_timer.stop(); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
+        painter.setPen(QPen(Theme::white(0.12), 2));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(Theme::accent(), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, -m_angle * 16, 100 * 16);
+    }
+
+private:
+    QTimer m_timer;
+    int m_angle = 0;
+};
+
+// A pop-up picker whose chevron is drawn here, since the style sheet leaves it out.
+class PlatformPicker : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Theme::secondaryText(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const qreal x = layoutDirection() == Qt::RightToLeft ? 16 : width() - 16;
+        const qreal y = height() / 2.0;
+        painter.drawPolyline(QPolygonF{{x - 4, y - 2}, {x, y + 2}, {x + 4, y - 2}});
+    }
+};
+
+QPushButton *button(QWidget *parent, bool prominent = false)
+{
+    auto *pushButton = new QPushButton(parent);
+    pushButton->setAutoDefault(false);
+    pushButton->setCursor(Qt::PointingHandCursor);
+    if (prominent)
+        pushButton->setProperty("prominent", true);
+    return pushButton;
+}
+
+QString sheetStyle()
+{
+    const auto field = css(Theme::white(0.06));
+    const auto border = css(Theme::white(0.12));
+    return QStringLiteral(R"(
+QDialog#videoSearchSheet { background-color: %1; }
+QLabel { color: %2; background: transparent; }
+QLabel[secondary="true"] { color: %3; }
+QLineEdit, QComboBox {
+    background-color: %5; border: 1px solid %6; border-radius: 8px; color: %2;
+    min-height: 34px; max-height: 34px; padding: 0 10px; selection-background-color: %4;
+}
+QComboBox { padding-right: 28px; }
+QLineEdit:focus, QComboBox:focus { border-color: %4; }
+QComboBox::drop-down { border: none; width: 26px; }
+QComboBox::down-arrow { image: none; }
+QComboBox QAbstractItemView {
+    background-color: %7; color: %2; border: 1px solid %6; outline: none; padding: 4px;
+    selection-background-color: %8;
+}
+QPushButton {
+    background-color: %9; color: %2; border: 1px solid %10; border-radius: 8px;
+    min-height: 34px; max-height: 34px; padding: 0 16px;
+}
+QPushButton:hover { background-color: %11; }
+QPushButton:pressed { background-color: %12; }
+QPushButton:focus { border-color: %4; }
+QPushButton:disabled { color: %13; background-color: %14; border-color: %14; }
+QPushButton[prominent="true"] { background-color: %4; color: %15; border: none; font-weight: 600; }
+QPushButton[prominent="true"]:hover { background-color: %16; }
+QPushButton[prominent="true"]:disabled { background-color: %17; color: %18; }
+QToolButton { background: transparent; border: none; border-radius: 8px; padding: 3px; }
+QToolButton:hover { background-color: %9; }
+QToolButton:pressed { background-color: %11; }
+QFrame#resultRow, QFrame#vimeoNotice { background-color: %19; border-radius: 10px; }
+QScrollArea, QWidget#resultList { background: transparent; border: none; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
+QScrollBar::handle:vertical { background-color: %6; border-radius: 3px; min-height: 30px; margin: 2px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)")
+        .arg(css(Theme::background()), css(Theme::primaryText()), css(Theme::secondaryText()),
+             css(Theme::accent()), field, border, css(QColor::fromRgbF(0.11f, 0.115f, 0.16f)),
+             css(Theme::accent(0.35)), css(Theme::white(0.08)))
+        .arg(css(Theme::white(0.10)), css(Theme::white(0.13)), css(Theme::white(0.18)),
+             css(Theme::tertiaryText()), css(Theme::white(0.04)), css(QColor(Qt::white)),
+             css(Theme::accent().lighter(110)), css(Theme::accent(0.28)), css(Theme::white(0.55)),
+             css(Theme::white(0.04)));
+}
+
+} // namespace
+
+VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener openUrl,
+                                   QStringList toolFolders, std::chrono::milliseconds timeLimit)
+    : QDialog(parent)
+    , m_add(std::move(add))
+    , m_openUrl(std::move(openUrl))
+    , m_toolFolders(std::move(toolFolders))
+    , m_timeLimit(timeLimit)
+    , m_thumbnails(new ThumbnailLoader(this))
+{
+    setObjectName(QStringLiteral("videoSearchSheet"));
+    setModal(true);
+    setFixedSize(930, 620);
+    buildInterface();
+    startFresh();
+    retranslate();
+}
+
+void VideoSearchSheet::buildInterface()
+{
+    // Dark whatever the desktop's theme, tinted with the accent.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Theme::background());
+    palette.setColor(QPalette::WindowText, Theme::primaryText());
+    palette.setColor(QPalette::Base, QColor::fromRgbF(0.11f, 0.115f, 0.16f));
+    palette.setColor(QPalette::Text, Theme::primaryText());
+    palette.setColor(QPalette::Button, Theme::white(0.08));
+    palette.setColor(QPalette::ButtonText, Theme::primaryText());
+    palette.setColor(QPalette::Highlight, Theme::accent());
+    palette.setColor(QPalette::HighlightedText, Theme::background());
+    palette.setColor(QPalette::PlaceholderText, Theme::tertiaryText());
+    palette.setColor(QPalette::ToolTipBase, QColor::fromRgbF(0.11f, 0.115f, 0.16f));
+    palette.setColor(QPalette::ToolTipText, Theme::primaryText());
+    setPalette(palette);
+    setFont(textFont(font(), bodySize));
+    setStyleSheet(sheetStyle());
+
+    auto *content = new QVBoxLayout(this);
+    content->setContentsMargins(24, 24, 24, 24);
+    content->setSpacing(18);
+
+    auto *header = new QHBoxLayout;
+    header->setSpacing(10);
+    header->addWidget(iconLabel(QStringLiteral("magnifyingglass"), 22, this));
+    m_title = new QLabel(this);
+    m_title->setFont(textFont(font(), titleSize, QFont::Bold));
+    header->addWidget(m_title);
+    header->addStretch();
+    m_close = button(this);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    header->addWidget(m_close);
+    content->addLayout(header);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setSpacing(10);
+    m_field = new QLineEdit(this);
+    m_field->setClearButtonEnabled(true);
+    connect(m_field, &QLineEdit::returnPressed, this, &VideoSearchSheet::launch);
+    connect(m_field, &QLineEdit::textChanged, this, &VideoSearchSheet::refresh);
+    searchRow->addWidget(m_field, 1);
+    // The picker's label is not shown, as with a pop-up in a toolbar: it names the picker for assistive
+    // technology and in its help tip, and leaves the 235 pixels to the platform names.
+    m_platform = new PlatformPicker(this);
+    m_platform->addItem(QString(), youTube);
+    m_platform->addItem(QString(), dailymotion);
+    m_platform->addItem(QString(), vimeo);
+    m_platform->setFixedWidth(235);
+    m_platform->setCursor(Qt::PointingHandCursor);
+    connect(m_platform, &QComboBox::currentIndexChanged, this, &VideoSearchSheet::sourceChanged);
+    searchRow->addWidget(m_platform);
+    m_search = button(this, true);
+    connect(m_search, &QPushButton::clicked, this, &VideoSearchSheet::launch);
+    searchRow->addWidget(m_search);
+    m_cancel = button(this);
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_model->cancel(); });
+    searchRow->addWidget(m_cancel);
+    content->addLayout(searchRow);
+
+    auto *notice = new QFrame(this);
+    notice->setObjectName(QStringLiteral("vimeoNotice"));
+    auto *noticeLayout = new QVBoxLayout(notice);
+    noticeLayout->setContentsMargins(20, 20, 20, 20);
+    noticeLayout->setSpacing(12);
+    auto *noticeHeader = new QHBoxLayout;
+    noticeHeader->setSpacing(8);
+    noticeHeader->addWidget(iconLabel(QStringLiteral("safari"), 18, notice));
+    m_noticeTitle = new QLabel(notice);
+    m_noticeTitle->setFont(textFont(font(), headlineSize, QFont::DemiBold));
+    noticeHeader->addWidget(m_noticeTitle, 1);
+    noticeLayout->addLayout(noticeHeader);
+    m_noticeText = new QLabel(notice);
+    m_noticeText->setWordWrap(true);
+    m_noticeText->setProperty("secondary", true);
+    noticeLayout->addWidget(m_noticeText);
+    m_notice = notice;
+    content->addWidget(m_notice);
+
+    m_status = new QWidget(this);
+    m_status->setMinimumHeight(18);
+    auto *statusLayout = new QHBoxLayout(m_status);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    statusLayout->setSpacing(8);
+    m_spinner = new BusyIndicator(m_status);
+    statusLayout->addWidget(m_spinner, 0, Qt::AlignTop);
+    m_busyText = new QLabel(m_status);
+    m_busyText->setFont(textFont(font(), captionSize));
+    m_busyText->setProperty("secondary", true);
+    statusLayout->addWidget(m_busyText, 0, Qt::AlignTop);
+    m_message = new QLabel(m_status);
+    m_message->setFont(textFont(font(), captionSize));
+    m_message->setProperty("secondary", true);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    statusLayout->addWidget(m_message, 1);
+    content->addWidget(m_status);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *rows = new QWidget(scroll);
+    rows->setObjectName(QStringLiteral("resultList"));
+    m_rowsLayout = new QVBoxLayout(rows);
+    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_rowsLayout->setSpacing(10);
+    m_hint = new QLabel(rows);
+    m_hint->setWordWrap(true);
+    m_hint->setProperty("secondary", true);
+    m_hint->setContentsMargins(30, 30, 30, 30);
+    m_rowsLayout->addWidget(m_hint);
+    m_rowsLayout->addStretch();
+    scroll->setWidget(rows);
+    m_list = scroll;
+    content->addWidget(m_list, 1);
+
+    m_bottom = new QWidget(this);
+    auto *bottomLayout = new QHBoxLayout(m_bottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    bottomLayout->setSpacing(10);
+    m_selectAll = button(m_bottom);
+    connect(m_selectAll, &QPushButton::clicked, this, [this] {
+        for (const auto &video : m_model->results())
+            m_selection.insert(video.id);
+        refresh();
+    });
+    bottomLayout->addWidget(m_selectAll);
+    m_deselectAll = button(m_bottom);
+    connect(m_deselectAll, &QPushButton::clicked, this, [this] {
+        m_selection.clear();
+        refresh();
+    });
+    bottomLayout->addWidget(m_deselectAll);
+    bottomLayout->addStretch();
+    m_addButton = button(m_bottom, true);
+    connect(m_addButton, &QPushButton::clicked, this, &VideoSearchSheet::addTicked);
+    bottomLayout->addWidget(m_addButton);
+    content->addWidget(m_bottom);
+
+    content->addStretch(0);
+}
+
+void VideoSearchSheet::startFresh()
+{
+    delete m_model;
+    m_model = new VideoSearch(m_toolFolders, m_timeLimit, this);
+    connect(m_model, &VideoSearch::resultsChanged, this, &VideoSearchSheet::rebuildRows);
+    connect(m_model, &VideoSearch::busyChanged, this, &VideoSearchSheet::refresh);
+    connect(m_model, &VideoSearch::messageChanged, this, &VideoSearchSheet::refresh);
+    m_field->clear();
+    {
+        const QSignalBlocker blocker(m_platform);
+        m_platform->setCurrentIndex(0);
+    }
+    m_source = youTube;
+    m_selection.clear();
+    rebuildRows();
+}
+
+void VideoSearchSheet::showEvent(QShowEvent *event)
+{
+    if (m_closed) {
+        m_closed = false;
+        startFresh();
+    }
+    QDialog::showEvent(event);
+    m_field->setFocus();
+}
+
+void VideoSearchSheet::done(int result)
+{
+    // No search outlives the sheet; the runner itself is replaced at the next showing.
+    m_model->cancel();
+    m_closed = true;
+    QDialog::done(result);
+}
+
+void VideoSearchSheet::launch()
+{
+    m_selection.clear();
+    refresh();
+    if (m_source != vimeo) {
+        m_model->search(m_field->text(), m_source);
+        return;
+    }
+    // Encoded by hand: QUrlQuery would leave '+' (read as a blank by the site) and "%xx" as typed.
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(vimeoHost);
+    url.setPath(QStringLiteral("/search"));
+    url.setQuery(QStringLiteral("q=") + QString::fromLatin1(QUrl::toPercentEncoding(m_field->text())),
+                 QUrl::StrictMode);
+    if (url.isValid())
+        m_openUrl(url);
+}
+
+void VideoSearchSheet::showResults(const QList<FoundVideo> &results)
+{
+    m_model->cancel();
+    m_selection.clear();
+    m_model->setResults(results);
+    m_model->setMessage(LF(QT_TRID_NOOP("%d vidéos trouvées sur %@."), results.size(), m_source));
+}
+
+void VideoSearchSheet::sourceChanged()
+{
+    m_source = m_platform->currentData().toString();
+    m_model->cancel();
+    m_model->setResults({});
+    m_model->setMessage({});
+    m_selection.clear();
+    refresh();
+}
+
+void VideoSearchSheet::rebuildRows()
+{
+    for (const auto &row : std::as_const(m_rows))
+        delete row.frame;
+    m_rows.clear();
+
+    auto *list = m_hint->parentWidget();
+    int position = 0;
+    for (const auto &video : m_model->results()) {
+        auto *frame = new QFrame(list);
+        frame->setObjectName(QStringLiteral("resultRow"));
+        auto *layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(10, 10, 10, 10);
+        layout->setSpacing(14);
+
+        auto *tick = new TickBox(frame);
+        connect(tick, &QCheckBox::toggled, this, [this, id = video.id](bool ticked) {
+            if (ticked)
+                m_selection.insert(id);
+            else
+                m_selection.remove(id);
+            refresh();
+        });
+        layout->addWidget(tick);
+
+        auto *thumbnail = new Thumbnail(frame);
+        if (!video.thumbnail.isEmpty())
+            m_thumbnails->load(video.thumbnail, thumbnail,
+                               [thumbnail](const QImage &image) { thumbnail->setImage(image); });
+        layout->addWidget(thumbnail);
+
+        auto *lines = new QVBoxLayout;
+        lines->setSpacing(5);
+        lines->addStretch();
+        auto *title = new ClampedLabel(2, frame);
+        title->setFont(textFont(font(), headlineSize, QFont::DemiBold));
+        title->setFullText(video.title);
+        lines->addWidget(title);
+        auto *details = new ClampedLabel(1, frame);
+        details->setFont(textFont(font(), captionSize));
+        details->setProperty("secondary", true);
+        QStringList parts;
+        for (const auto &part : {video.author, m_source, video.duration}) {
+            if (!part.isEmpty())
+                parts << part;
+        }
+        details->setFullText(parts.join(QStringLiteral(" · ")));
+        lines->addWidget(details);
+        lines->addStretch();
+        layout->addLayout(lines, 1);
+
+        auto *open = new QToolButton(frame);
+        open->setIcon(lumatrekIcon(QStringLiteral("play.circle"), Theme::accent()));
+        open->setIconSize(QSize(24, 24));
+        open->setCursor(Qt::PointingHandCursor);
+        connect(open, &QToolButton::clicked, this, [this, url = video.url] {
+            const QUrl page(url, QUrl::StrictMode);
+            if (page.isValid())
+                m_openUrl(page);
+        });
+        layout->addWidget(open);
+
+        m_rowsLayout->insertWidget(position++, frame);
+        // At once rather than at the next turn of the event loop, so that the sheet is whole right away.
+        frame->show();
+        m_rows.append({video.id, frame, tick, open});
+    }
+    retranslate();
+}
+
+void VideoSearchSheet::refresh()
+{
+    const bool vimeoChosen = m_source == vimeo;
+    const bool busy = m_model->busy();
+    m_search->setText(vimeoChosen ? L("Ouvrir la recherche") : L("Rechercher"));
+    m_search->setAccessibleName(m_search->text());
+    m_search->setEnabled(!m_field->text().trimmed().isEmpty());
+    m_cancel->setVisible(busy);
+
+    m_notice->setVisible(vimeoChosen);
+    m_status->setVisible(!vimeoChosen);
+    m_list->setVisible(!vimeoChosen);
+    m_bottom->setVisible(!vimeoChosen);
+
+    m_spinner->setVisible(busy);
+    m_busyText->setVisible(busy);
+    m_message->setText(L(m_model->message()));
+    m_hint->setVisible(m_model->results().isEmpty() && !busy);
+
+    for (const auto &row : std::as_const(m_rows)) {
+        auto *tick = static_cast<QCheckBox *>(row.tick);
+        const QSignalBlocker blocker(tick);
+        tick->setChecked(m_selection.contains(row.id));
+    }
+    m_selectAll->setEnabled(!m_model->results().isEmpty());
+    m_deselectAll->setEnabled(!m_selection.isEmpty());
+    m_addButton->setText(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), m_selection.size()));
+    m_addButton->setAccessibleName(m_addButton->text());
+    m_addButton->setEnabled(!m_selection.isEmpty());
+}
+
+void VideoSearchSheet::retranslate()
+{
+    setWindowTitle(L("Rechercher des vidéos"));
+    m_title->setText(L("Rechercher des vidéos"));
+    m_close->setText(L("Fermer"));
+    m_field->setPlaceholderText(L("Nom de l’artiste ou titre de la chanson"));
+    m_platform->setToolTip(L("Plateforme"));
+    m_platform->setItemText(0, L("YouTube"));
+    m_platform->setItemText(1, L("Dailymotion"));
+    m_platform->setItemText(2, L("Vimeo · sur le site"));
+    m_cancel->setText(L("Annuler"));
+    m_noticeTitle->setText(L("Recherche Vimeo dans votre navigateur"));
+    m_noticeText->setText(
+        L("Cherchez sur Vimeo, copiez le lien de la vidéo choisie, puis collez-le dans Lumatrek. "
+          "La recherche Vimeo intégrée n’est pas encore connectée."));
+    m_busyText->setText(L("Recherche en cours…"));
+    m_hint->setText(L("Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger."));
+    m_selectAll->setText(L("Tout sélectionner"));
+    m_deselectAll->setText(L("Tout désélectionner"));
+
+    m_close->setAccessibleName(m_close->text());
+    m_field->setAccessibleName(m_field->placeholderText());
+    m_platform->setAccessibleName(m_platform->toolTip());
+    m_cancel->setAccessibleName(m_cancel->text());
+    m_spinner->setAccessibleName(m_busyText->text());
+    m_selectAll->setAccessibleName(m_selectAll->text());
+    m_deselectAll->setAccessibleName(m_deselectAll->text());
+    for (const auto &row : std::as_const(m_rows)) {
+        row.tick->setAccessibleName(L("Sélectionner"));
+        row.open->setToolTip(L("Voir la vidéo sur la plateforme"));
+        row.open->setAccessibleName(row.open->toolTip());
+    }
+    refresh();
+}
+
+void VideoSearchSheet::addTicked()
+{
+    QList<FoundVideo> ticked;
+    for (const auto &video : m_model->results()) {
+        if (m_selection.contains(video.id))
+            ticked.append(video);
+    }
+    m_add(ticked);
+    accept();
+}
+
+void VideoSearchSheet::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/CommandLine.h"
+#include "search/FoundVideo.h"
+#include "search/VideoSearch.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+class ThumbnailLoader;
+
+// The modal dialog in which the user searches YouTube or Dailymotion, ticks results and hands them to
+// the queue; for Vimeo it opens the platform's own search page in the browser instead. Each showing
+// starts afresh: empty field, YouTube, nothing ticked, a new runner.
+class VideoSearchSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using AddResults = std::function<void(const QList<FoundVideo> &)>;
+    using UrlOpener = std::function<bool(const QUrl &)>;
+
+    static constexpr QLatin1String vimeoHost{"vimeo.com"};
+
+    // `add` receives the ticked results, in the order of the list, just before the sheet closes.
+    explicit VideoSearchSheet(AddResults add, QWidget *parent = nullptr,
+                              UrlOpener openUrl = &QDesktopServices::openUrl,
+                              QStringList toolFolders = defaultToolFolders(),
+                              std::chrono::milliseconds timeLimit = VideoSearch::defaultTimeLimit);
+
+    // Searches, or for Vimeo opens the browser. Return in the field and the search button call it.
+    void launch();
+
+    // Shows `results` as a finished search on the chosen platform would, without running one: for
+    // pictures of the sheet and for tests.
+    void showResults(const QList<FoundVideo> &results);
+
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Row
+    {
+        QString id;
+        QWidget *frame;
+        QWidget *tick;
+        QToolButton *open;
+    };
+
+    void buildInterface();
+    void startFresh();
+    void sourceChanged();
+    void rebuildRows();
+    void refresh();
+    void retranslate();
+    void addTicked();
+
+    const AddResults m_add;
+    const UrlOpener m_openUrl;
+    const QStringList m_toolFolders;
+    const std::chrono::milliseconds m_timeLimit;
+
+    VideoSearch *m_model = nullptr;
+    ThumbnailLoader *m_thumbnails = nullptr;
+    QString m_source;
+    QSet<QString> m_selection;
+    bool m_closed = false;
+
+    QLabel *m_title = nullptr;
+    QPushButton *m_close = nullptr;
+    QLineEdit *m_field = nullptr;
+    QComboBox *m_platform = nullptr;
+    QPushButton *m_search = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QWidget *m_notice = nullptr;
+    QLabel *m_noticeTitle = nullptr;
+    QLabel *m_noticeText = nullptr;
+    QWidget *m_status = nullptr;
+    QWidget *m_spinner = nullptr;
+    QLabel *m_busyText = nullptr;
+    QLabel *m_message = nullptr;
+    QWidget *m_list = nullptr;
+    QVBoxLayout *m_rowsLayout = nullptr;
+    QLabel *m_hint = nullptr;
+    QWidget *m_bottom = nullptr;
+    QPushButton *m_selectAll = nullptr;
+    QPushButton *m_deselectAll = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QList<Row> m_rows;
+};

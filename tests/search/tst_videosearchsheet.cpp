@@ -1,0 +1,462 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "search/VideoSearchSheet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+class VideoSearchSheetTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir *m_log = nullptr;
+    ToolFolder *m_tools = nullptr;
+    QList<QList<FoundVideo>> m_added;
+    QList<QUrl> m_opened;
+
+    static void setLanguage(const QString &code)
+    {
+        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+            .setValue(QStringLiteral("appLanguage"), code);
+    }
+
+    static QList<FoundVideo> results(int count)
+    {
+        QList<FoundVideo> list;
+        for (int i = 1; i <= count; ++i) {
+            const auto identifier = QStringLiteral("v%1").arg(i);
+            list.append({QStringLiteral("YouTube") + identifier, QStringLiteral("Title %1").arg(i),
+                         QStringLiteral("Channel %1").arg(i),
+                         QStringLiteral("https://www.youtube.com/watch?v=") + identifier, QUrl(),
+                         QStringLiteral("%1:05").arg(i)});
+        }
+        return list;
+    }
+
+    std::unique_ptr<VideoSearchSheet> makeSheet()
+    {
+        auto sheet = std::make_unique<VideoSearchSheet>(
+            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, nullptr,
+            [this](const QUrl &url) {
+                m_opened.append(url);
+                return true;
+            },
+            m_tools->folders());
+        sheet->show();
+        return sheet;
+    }
+
+    template<typename T> static T *named(QWidget &root, const QString &name)
+    {
+        const auto all = root.findChildren<T *>();
+        for (auto *widget : all) {
+            if (widget->accessibleName() == name && widget->isVisibleTo(&root))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    static QList<QCheckBox *> ticks(QWidget &root)
+    {
+        QList<QCheckBox *> list;
+        const auto all = root.findChildren<QCheckBox *>();
+        for (auto *box : all) {
+            if (box->accessibleName() == QStringLiteral("Sélectionner"))
+                list.append(box);
+        }
+        return list;
+    }
+
+    static QPushButton *addButton(QWidget &root)
+    {
+        const auto all = root.findChildren<QPushButton *>();
+        for (auto *button : all) {
+            if (button->text().startsWith(QLatin1String("Ajouter")))
+                return button;
+        }
+        return nullptr;
+    }
+
+    static QStringList labelTexts(QWidget &root)
+    {
+        QStringList texts;
+        const auto all = root.findChildren<QLabel *>();
+        for (auto *label : all) {
+            if (label->isVisibleTo(&root))
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    // Texts of the controls and single-line labels that are narrower than their text needs.
+    static QStringList clippedTexts(QWidget &root)
+    {
+        QStringList clipped;
+        const auto widgets = root.findChildren<QWidget *>();
+        for (auto *widget : widgets) {
+            if (!widget->isVisibleTo(&root) || widget->width() >= widget->sizeHint().width())
+                continue;
+            if (auto *button = qobject_cast<QPushButton *>(widget))
+                clipped << button->text();
+            else if (auto *picker = qobject_cast<QComboBox *>(widget))
+                clipped << picker->currentText();
+            else if (auto *label = qobject_cast<QLabel *>(widget);
+                     label && !label->wordWrap() &&
+                     label->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored)
+                clipped << label->text();
+        }
+        return clipped;
+    }
+
+    bool logged(const QString &event) const
+    {
+        QFile file(m_log->filePath(QStringLiteral("events.log")));
+        return file.open(QIODevice::ReadOnly) &&
+               QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).contains(event);
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init()
+    {
+        setLanguage(QStringLiteral("fr"));
+        m_added.clear();
+        m_opened.clear();
+        m_log = new QTemporaryDir;
+        m_tools = new ToolFolder;
+        QVERIFY(m_tools->link(QStringLiteral("yt-dlp"), testsDir() + QStringLiteral("/search/fake-yt-dlp")));
+        qputenv("FAKE_YTDLP_LOG", m_log->path().toUtf8());
+    }
+
+    void cleanup()
+    {
+        delete m_tools;
+        delete m_log;
+    }
+
+    void tickedResultsGoBackInTheirListOrder()
+    {
+        bool shownWhileAdding = false;
+        VideoSearchSheet *raw = nullptr;
+        auto sheet = std::make_unique<VideoSearchSheet>(
+            [&](const QList<FoundVideo> &videos) {
+                m_added.append(videos);
+                shownWhileAdding = raw->isVisible();
+            },
+            nullptr, [](const QUrl &) { return true; }, m_tools->folders());
+        raw = sheet.get();
+        sheet->show();
+        const auto shown = results(4);
+        sheet->showResults(shown);
+        const auto boxes = ticks(*sheet);
+        QCOMPARE(boxes.size(), 4);
+        QTest::mouseClick(boxes[2], Qt::LeftButton);
+        QTest::mouseClick(boxes[0], Qt::LeftButton);
+        QVERIFY(boxes[0]->isChecked() && boxes[2]->isChecked() && !boxes[1]->isChecked());
+        auto *add = addButton(*sheet);
+        QCOMPARE(add->text(), QStringLiteral("Ajouter 2 vidéo(s) à la file"));
+        QCOMPARE(add->accessibleName(), add->text());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QCOMPARE(m_added, (QList<QList<FoundVideo>>{{shown[0], shown[2]}}));
+        QVERIFY(shownWhileAdding);
+        QVERIFY(!sheet->isVisible());
+        QCOMPARE(sheet->result(), int(QDialog::Accepted));
+    }
+
+    void selectAndDeselectAll()
+    {
+        auto sheet = makeSheet();
+        auto *selectAll = named<QPushButton>(*sheet, QStringLiteral("Tout sélectionner"));
+        auto *deselectAll = named<QPushButton>(*sheet, QStringLiteral("Tout désélectionner"));
+        QVERIFY(selectAll && deselectAll);
+        QVERIFY(!selectAll->isEnabled());
+
+        sheet->showResults(results(3));
+        auto *add = addButton(*sheet);
+        QCOMPARE(add->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
+        QVERIFY(!add->isEnabled());
+        QVERIFY(!deselectAll->isEnabled());
+        QVERIFY(selectAll->isEnabled());
+
+        QTest::mouseClick(selectAll, Qt::LeftButton);
+        for (auto *box : ticks(*sheet))
+            QVERIFY(box->isChecked());
+        QCOMPARE(add->text(), QStringLiteral("Ajouter 3 vidéo(s) à la file"));
+        QVERIFY(add->isEnabled());
+        QVERIFY(deselectAll->isEnabled());
+
+        QTest::mouseClick(deselectAll, Qt::LeftButton);
+        for (auto *box : ticks(*sheet))
+            QVERIFY(!box->isChecked());
+        QCOMPARE(add->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
+        QVERIFY(!add->isEnabled());
+        QVERIFY(!deselectAll->isEnabled());
+    }
+
+    void returnInTheFieldSearches()
+    {
+        auto sheet = makeSheet();
+        auto *field = named<QLineEdit>(*sheet, QStringLiteral("Nom de l’artiste ou titre de la chanson"));
+        QVERIFY(field);
+        QVERIFY(!named<QPushButton>(*sheet, QStringLiteral("Rechercher"))->isEnabled());
+        QTest::keyClicks(field, QStringLiteral("jazz piano"));
+        QVERIFY(named<QPushButton>(*sheet, QStringLiteral("Rechercher"))->isEnabled());
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(ticks(*sheet).size(), 3, 30000);
+        QTRY_VERIFY(labelTexts(*sheet).contains(QStringLiteral("3 vidéos trouvées sur YouTube.")));
+        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("jazz piano 1")));
+        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("Channel 1 · YouTube · 1:05")));
+        QVERIFY(sheet->isVisible());
+
+        // A new search empties the selection, even when the same results come back.
+        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
+        QTRY_COMPARE_WITH_TIMEOUT(ticks(*sheet).size(), 3, 30000);
+        for (auto *box : ticks(*sheet))
+            QVERIFY(!box->isChecked());
+        QVERIFY(m_added.isEmpty());
+    }
+
+    void theSecondLineDropsEmptyParts()
+    {
+        auto sheet = makeSheet();
+        sheet->showResults({{QStringLiteral("YouTubea"),
+                             QStringLiteral("Alone"),
+                             {},
+                             QStringLiteral("https://www.youtube.com/watch?v=a"),
+                             {},
+                             {}}});
+        const auto texts = labelTexts(*sheet);
+        QVERIFY2(texts.contains(QStringLiteral("YouTube")), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+
+    void switchingThePlatformCancelsAndClears()
+    {
+        auto sheet = makeSheet();
+        auto *field = named<QLineEdit>(*sheet, QStringLiteral("Nom de l’artiste ou titre de la chanson"));
+        auto *platform = named<QComboBox>(*sheet, QStringLiteral("Plateforme"));
+        QVERIFY(field && platform);
+        QCOMPARE(platform->count(), 3);
+        QCOMPARE(platform->currentText(), QStringLiteral("YouTube"));
+
+        QTest::keyClicks(field, QStringLiteral("slow"));
+        QTest::keyClick(field, Qt::Key_Return);
+        auto *model = sheet->findChild<VideoSearch *>();
+        QVERIFY(model->busy());
+        QVERIFY(named<QPushButton>(*sheet, QStringLiteral("Annuler")));
+        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("Recherche en cours…")));
+        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("started slow")), 30000);
+
+        platform->setCurrentIndex(1);
+        QVERIFY(!model->busy());
+        QVERIFY(!named<QPushButton>(*sheet, QStringLiteral("Annuler")));
+        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("TERM")), 30000);
+
+        sheet->showResults(results(2));
+        QTest::mouseClick(ticks(*sheet).at(0), Qt::LeftButton);
+        platform->setCurrentIndex(0);
+        QVERIFY(model->results().isEmpty());
+        QVERIFY(model->message().isEmpty());
+        QVERIFY(ticks(*sheet).isEmpty());
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
+        QVERIFY(labelTexts(*sheet).contains(
+            QStringLiteral("Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.")));
+    }
+
+    void vimeoOpensItsSearchPage()
+    {
+        auto sheet = makeSheet();
+        sheet->showResults(results(2));
+        auto *field = named<QLineEdit>(*sheet, QStringLiteral("Nom de l’artiste ou titre de la chanson"));
+        named<QComboBox>(*sheet, QStringLiteral("Plateforme"))->setCurrentIndex(2);
+        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("Recherche Vimeo dans votre navigateur")));
+        QVERIFY(!sheet->findChild<QScrollArea *>()->isVisible());
+        QVERIFY(!named<QPushButton>(*sheet, QStringLiteral("Tout sélectionner")));
+        auto *open = named<QPushButton>(*sheet, QStringLiteral("Ouvrir la recherche"));
+        QVERIFY(open);
+        QVERIFY(!open->isEnabled());
+
+        // A blank field still opens the page, with an empty query.
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClicks(field, QStringLiteral("AC/DC + 100%25"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(m_opened.size(), 2);
+        QCOMPARE(m_opened[0].toString(QUrl::FullyEncoded), QStringLiteral("https://vimeo.com/search?q="));
+        QCOMPARE(m_opened[1].toString(QUrl::FullyEncoded),
+                 QStringLiteral("https://vimeo.com/search?q=AC%2FDC%20%2B%20100%2525"));
+        QVERIFY(!sheet->findChild<VideoSearch *>()->busy());
+        QVERIFY(!QFile::exists(m_log->filePath(QStringLiteral("calls.jsonl"))));
+        QVERIFY(m_added.isEmpty());
+    }
+
+    void aResultOpensItsPage()
+    {
+        auto sheet = makeSheet();
+        sheet->showResults(results(3));
+        const auto buttons = sheet->findChildren<QToolButton *>();
+        QList<QToolButton *> open;
+        for (auto *button : buttons) {
+            if (button->accessibleName() == QStringLiteral("Voir la vidéo sur la plateforme"))
+                open.append(button);
+        }
+        QCOMPARE(open.size(), 3);
+        QCOMPARE(open[1]->toolTip(), QStringLiteral("Voir la vidéo sur la plateforme"));
+        QTest::mouseClick(open[1], Qt::LeftButton);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=v2"))});
+    }
+
+    void closingNeverAddsAndTheNextShowingStartsAfresh()
+    {
+        auto sheet = makeSheet();
+        auto *field = named<QLineEdit>(*sheet, QStringLiteral("Nom de l’artiste ou titre de la chanson"));
+        QTest::keyClicks(field, QStringLiteral("slow"));
+        QTest::keyClick(field, Qt::Key_Return);
+        auto *model = sheet->findChild<VideoSearch *>();
+        QVERIFY(model->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("started slow")), 30000);
+        named<QComboBox>(*sheet, QStringLiteral("Plateforme"))->setCurrentIndex(1);
+        QTest::keyClicks(field, QStringLiteral(" more"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(model->busy());
+
+        QTest::mouseClick(named<QPushButton>(*sheet, QStringLiteral("Fermer")), Qt::LeftButton);
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!model->busy());
+        QCOMPARE(sheet->result(), int(QDialog::Rejected));
+        QVERIFY(m_added.isEmpty());
+
+        sheet->show();
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(named<QComboBox>(*sheet, QStringLiteral("Plateforme"))->currentIndex(), 0);
+        auto *fresh = sheet->findChild<VideoSearch *>();
+        QVERIFY(fresh && !fresh->busy());
+        QVERIFY(fresh->message().isEmpty() && fresh->results().isEmpty());
+        QVERIFY(ticks(*sheet).isEmpty());
+        QCOMPARE(sheet->findChildren<VideoSearch *>().size(), 1);
+    }
+
+    void thumbnailsLoadOverHttps()
+    {
+        QTemporaryDir root;
+        const auto certificate = root.filePath(QStringLiteral("cert.pem"));
+        const auto key = root.filePath(QStringLiteral("key.pem"));
+        int exitCode = -1;
+        runProgram(QStringLiteral("openssl"),
+                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                    QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                    QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                    QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                    QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), key,
+                    QStringLiteral("-out"), certificate},
+                   &exitCode);
+        QCOMPARE(exitCode, 0);
+        QImage red(320, 180, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(root.filePath(QStringLiteral("red.png"))));
+        QFile broken(root.filePath(QStringLiteral("broken.jpg")));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+        broken.close();
+        LocalServer server(root.path(),
+                           {QStringLiteral("--cert"), certificate, QStringLiteral("--key"), key});
+        QVERIFY(server.isRunning());
+        auto tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromPath(certificate));
+        QSslConfiguration::setDefaultConfiguration(tls);
+
+        auto sheet = makeSheet();
+        auto shown = results(3);
+        const auto https = QStringLiteral("https://127.0.0.1:%1/").arg(server.port());
+        shown[0].thumbnail = QUrl(https + QStringLiteral("red.png"));
+        shown[1].thumbnail = QUrl(https + QStringLiteral("broken.jpg"));
+        shown[2].thumbnail = QUrl(https + QStringLiteral("missing.png"));
+        sheet->showResults(shown);
+        QList<QWidget *> frames;
+        const auto widgets = sheet->findChildren<QWidget *>();
+        for (auto *widget : widgets) {
+            if (widget->size() == QSize(104, 60))
+                frames.append(widget);
+        }
+        QCOMPARE(frames.size(), 3);
+        const auto centre = [](QWidget *frame) { return frame->grab().toImage().pixelColor(52, 30); };
+        const QColor placeholder = centre(frames[1]);
+        QVERIFY(placeholder != QColor(Qt::red));
+        QTRY_COMPARE_WITH_TIMEOUT(centre(frames[0]), QColor(Qt::red), 30000);
+        QCOMPARE(centre(frames[1]), placeholder);
+        QCOMPARE(centre(frames[2]), placeholder);
+    }
+
+    // Every control is named for assistive technology, every text follows the language, and no text is
+    // cut, in a long language (German) and right to left (Arabic). LUMATREK_PICTURES=<folder> keeps
+    // the pictures.
+    void everyLanguageFits_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const auto &language : sorvaneLanguages())
+            QTest::newRow(qPrintable(language.id)) << language.id;
+    }
+
+    void everyLanguageFits()
+    {
+        QFETCH(QString, code);
+        auto sheet = makeSheet();
+        auto shown = results(4);
+        shown[0].title =
+            QStringLiteral("Bill Evans Trio – Waltz for Debby (Live at the Village Vanguard, 1961) "
+                           "[Full Album, Remastered in High Definition]");
+        shown[2].author.clear();
+        shown[3].duration.clear();
+        sheet->showResults(shown);
+        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
+
+        setLanguage(code);
+        QApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(sheet.get(), &change);
+        auto *close = sheet->findChildren<QPushButton *>().value(0);
+        QCOMPARE(close->text(), L("Fermer"));
+        if (code != QLatin1String("fr"))
+            QVERIFY(close->text() != QLatin1String("Fermer"));
+
+        const auto controls = sheet->findChildren<QWidget *>();
+        for (auto *control : controls) {
+            if (!control->isVisibleTo(sheet.get()) || control->focusPolicy() == Qt::NoFocus)
+                continue;
+            if (qobject_cast<QScrollArea *>(control) || qobject_cast<QLabel *>(control))
+                continue;
+            QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
+            if (auto *button = qobject_cast<QPushButton *>(control))
+                QCOMPARE(button->accessibleName(), button->text());
+        }
+        // The layout settles in the event loop after the texts change.
+        QTRY_COMPARE(clippedTexts(*sheet), QStringList());
+
+        const auto pictures = qEnvironmentVariable("LUMATREK_PICTURES");
+        if (!pictures.isEmpty())
+            sheet->grab().save(QDir(pictures).filePath(QStringLiteral("search-sheet-%1.png").arg(code)));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+QTEST_MAIN(VideoSearchSheetTest)
+#include "tst_videosearchsheet.moc"
