@@ -124,6 +124,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     QStandardPaths::setTestModeEnabled(true);
+    // Preferences of this run alone, never the user's.
+    QTemporaryDir preferences;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
     applyLumatrekStyle(app);
 
     const auto arguments = QCoreApplication::arguments();

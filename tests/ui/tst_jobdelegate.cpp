@@ -5,6 +5,7 @@
 #include "ui/JobListModel.h"
 #include "ui/JobListView.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,9 +19,15 @@ class JobDelegateTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_preferences;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Preferences of this process alone: tests running beside it switch the language.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
+    }
 
     // What a user finds by pointing at and clicking each icon of a row, in the order seen on screen.
     void rowButtonsByState_data()

@@ -5,6 +5,7 @@
 #include "ui/JobListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ class JobListModelTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    QTemporaryDir m_preferences;
 
     static QStringList titles(const QAbstractItemModel &model)
     {
@@ -30,7 +32,12 @@ class JobListModelTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Preferences of this process alone: tests running beside it switch the language.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
+    }
 
     void followsTheStoreRowByRow()
     {

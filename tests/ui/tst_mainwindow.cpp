@@ -1,0 +1,549 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
+#include "ui/AppShell.h"
+#include "ui/JobDelegate.h"
+#include "ui/JobDetailsDialog.h"
+#include "ui/JobListView.h"
+#include "ui/MainWindow.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QSettings preferences()
+{
+    return QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+}
+
+// A window over a queue in a temporary folder, with a downloader that runs until it is interrupted and a
+// desktop that only records what it is asked.
+struct Harness
+{
+    QTemporaryDir dir;
+    ToolFolder tools;
+    QString queue = dir.filePath(QStringLiteral("queue.json"));
+    QString out = dir.filePath(QStringLiteral("out"));
+    QList<QUrl> opened;
+    QStringList shown;
+    QString folderAnswer;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Harness(bool withFolder = true)
+    {
+        tools.link(QStringLiteral("yt-dlp"),
+                   testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
+        tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
+        if (withFolder)
+            QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+                .setValue(QStringLiteral("folder"), out);
+        window = std::make_unique<MainWindow>(
+            queue, tools.folders(),
+            DesktopActions{[this](const QUrl &url) {
+                               opened << url;
+                               return true;
+                           },
+                           [this](QWidget *, const QString &) { return folderAnswer; },
+                           [this](const QString &path) { shown << path; }});
+        window->show();
+    }
+
+    ~Harness()
+    {
+        store().stopAll();
+        QTRY_VERIFY_WITH_TIMEOUT(store().processes().isEmpty(), 20000);
+    }
+
+    DownloadStore &store() const { return window->store(); }
+
+    template<typename T = QWidget> T *named(const QString &name) const
+    {
+        const auto widgets = window->findChildren<T *>();
+        for (auto *widget : widgets) {
+            if (widget->accessibleName() == name)
+                return widget;
+        }
+        return nullptr;
+    }
+
+    QLabel *labelSaying(const QString &text) const
+    {
+        const auto labels = window->findChildren<QLabel *>();
+        for (auto *label : labels) {
+            if (label->text() == text)
+                return label;
+        }
+        return nullptr;
+    }
+
+    QPlainTextEdit *input() const
+    {
+        return named<QPlainTextEdit>(L("Un ou plusieurs liens, séparés par des lignes…"));
+    }
+
+    void click(const QString &name) const
+    {
+        auto *button = named<QAbstractButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void clickRowButton(int row, JobDelegate::Action action) const
+    {
+        auto *view = window->findChild<JobListView *>();
+        const auto index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.rect = view->visualRect(index);
+        const auto buttons = view->jobDelegate()->buttons(option, index);
+        const auto found =
+            std::find_if(buttons.cbegin(), buttons.cend(),
+                         [&](const JobDelegate::Button &button) { return button.first == action; });
+        QVERIFY(found != buttons.cend());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, found->second.center());
+    }
+
+    QStringList visibleTitles() const
+    {
+        const auto *model = window->findChild<JobListView *>()->model();
+        QStringList titles;
+        for (int row = 0; row < model->rowCount(); ++row)
+            titles << model->index(row, 0).data().toString();
+        return titles;
+    }
+
+    bool emptyStateShown() const
+    {
+        const auto *heading = labelSaying(L("Votre prochaine vidéo commence ici."));
+        return heading && heading->isVisible();
+    }
+
+    void add(const QString &links) const
+    {
+        store().add(links, QStringLiteral("1080"), QStringLiteral("MP4"), out, {}, {});
+    }
+
+    void setJob(qsizetype row, const std::function<void(VideoJob &)> &edit) const
+    {
+        store().change(store().jobs().at(row).id, edit);
+    }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_preferences;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Preferences of this process alone: tests running beside it switch the language.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
+    }
+
+    void init() { preferences().clear(); }
+
+    void cleanup()
+    {
+        preferences().clear();
+        applyInterfaceLanguage(currentLanguage());
+    }
+
+    void firstRunShowsTheDefaultsWithoutWritingThem()
+    {
+        Harness harness(false);
+        QCOMPARE(harness.named<QComboBox>(L("Qualité"))->currentText(), L("2K · 1440p"));
+        QCOMPARE(harness.named<QComboBox>(L("Format"))->currentText(), L("MP4"));
+        QCOMPARE(harness.named<QComboBox>(L("Simultanés"))->currentText(),
+                 QLocale(currentLanguage()).toString(3));
+        QVERIFY(harness.named<QAbstractButton>(L("Tous"))->isChecked());
+        auto folder =
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Sorvane");
+        QVERIFY(folder.startsWith(QDir::homePath()));
+        folder.replace(QDir::homePath(), QStringLiteral("~"));
+        QVERIFY2(harness.named(folder), qPrintable(folder));
+        QVERIFY(harness.emptyStateShown());
+        QCOMPARE(preferences().allKeys(), QStringList());
+    }
+
+    void languagePickerSwitchesTheWindowAtOnce()
+    {
+        Harness harness;
+        auto *picker = harness.named<QComboBox>(L("Langue"));
+        QCOMPARE(picker->currentData().toString(), currentLanguage());
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_End);
+        QCOMPARE(preferences().value(QStringLiteral("appLanguage")).toString(), QStringLiteral("ar"));
+        QTRY_COMPARE(harness.window->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(harness.window->locale().language(), QLocale::Arabic);
+        QVERIFY(L("Tout télécharger") != QStringLiteral("Tout télécharger"));
+        QTRY_VERIFY(harness.named<QPushButton>(L("Tout télécharger")));
+        QCOMPARE(harness.input()->layoutDirection(), Qt::LeftToRight);
+
+        QTest::keyClick(picker, Qt::Key_Home);
+        QCOMPARE(preferences().value(QStringLiteral("appLanguage")).toString(), QStringLiteral("fr"));
+        QTRY_COMPARE(harness.window->layoutDirection(), Qt::LeftToRight);
+        QTRY_VERIFY(harness.named<QPushButton>(QStringLiteral("Tout télécharger")));
+    }
+
+    void addPassesTheLinkWithItsBlanks()
+    {
+        Harness harness;
+        auto *input = harness.input();
+        auto *add = harness.named<QPushButton>(L("Ajouter à la file"));
+        QVERIFY(!add->isEnabled());
+        QTest::keyClicks(input, QStringLiteral("   "));
+        QTest::keyClick(input, Qt::Key_Return);
+        QTest::keyClicks(input, QStringLiteral("\t "));
+        QVERIFY(!add->isEnabled());
+
+        input->clear();
+        QTest::keyClicks(input, QStringLiteral("  https://example.org/v/1  "));
+        QVERIFY(add->isEnabled());
+        harness.click(L("Ajouter à la file"));
+        QCOMPARE(harness.store().jobs().size(), 1);
+        const auto &job = harness.store().jobs().first();
+        QCOMPARE(job.url, QStringLiteral("https://example.org/v/1"));
+        QCOMPARE(job.quality, QStringLiteral("1440"));
+        QCOMPARE(job.format, QStringLiteral("MP4"));
+        QCOMPARE(job.folder, harness.out);
+        QCOMPARE(input->toPlainText(), QString());
+        QVERIFY(!add->isEnabled());
+    }
+
+    void inputIsEmptiedEvenWhenEveryLinkIsRefused()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://example.org/v/1"));
+        QTest::keyClicks(harness.input(),
+                         QStringLiteral("not-a-link ftp://example.org/x https://example.org/v/1"));
+        harness.click(L("Ajouter à la file"));
+        QCOMPARE(harness.store().jobs().size(), 1);
+        QCOMPARE(harness.input()->toPlainText(), QString());
+        const auto separator = QStringLiteral(" · ");
+        const auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 0) + separator +
+                            LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 2) + separator +
+                            LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1);
+        QVERIFY2(harness.named(notice), qPrintable(notice));
+    }
+
+    void pasteReplacesTheInput_data()
+    {
+        QTest::addColumn<bool>("withText");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("links") << true << QStringLiteral("https://a.example/1\nhttps://b.example/2");
+        QTest::newRow("only a picture") << false << QString();
+    }
+
+    void pasteReplacesTheInput()
+    {
+        QFETCH(bool, withText);
+        QFETCH(QString, expected);
+        Harness harness;
+        QTest::keyClicks(harness.input(), QStringLiteral("typed before"));
+        if (withText) {
+            QGuiApplication::clipboard()->setText(expected);
+        } else {
+            QImage picture(8, 8, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QGuiApplication::clipboard()->setImage(picture);
+        }
+        harness.click(L("Coller les liens"));
+        QCOMPARE(harness.input()->toPlainText(), expected);
+    }
+
+    void filterAndSearch_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("titles");
+        const auto river = QStringLiteral("Blue River");
+        const auto drive = QStringLiteral("Night Drive");
+        const auto sunrise = QStringLiteral("Sunrise");
+        const auto broken = QStringLiteral("Broken");
+        const auto stopped = QStringLiteral("Stopped");
+        const auto all = QStringLiteral("Tous");
+        QTest::newRow("all") << all << QString() << QStringList{river, drive, sunrise, broken, stopped};
+        QTest::newRow("in progress: waiting and downloading")
+            << QStringLiteral("En cours") << QString() << QStringList{river, drive};
+        QTest::newRow("finished") << QStringLiteral("Terminés") << QString() << QStringList{sunrise};
+        QTest::newRow("errors: failed, not cancelled")
+            << QStringLiteral("Erreurs") << QString() << QStringList{broken};
+        QTest::newRow("from the title into the url")
+            << all << QStringLiteral("riverhttps") << QStringList{river};
+        QTest::newRow("artist, any case") << all << QStringLiteral("PARKER") << QStringList{drive};
+        QTest::newRow("genre or album only: hidden") << all << QStringLiteral("jazz") << QStringList{};
+        QTest::newRow("a blank searches for a blank")
+            << all << QStringLiteral(" ") << QStringList{river, drive};
+        QTest::newRow("search within a filter")
+            << QStringLiteral("En cours") << QStringLiteral("e") << QStringList{river, drive};
+        QTest::newRow("finished, none matching")
+            << QStringLiteral("Terminés") << QStringLiteral("river") << QStringList{};
+    }
+
+    void filterAndSearch()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, search);
+        QFETCH(QStringList, titles);
+        Harness harness;
+        harness.add(
+            QStringLiteral("https://videos.example/1 https://videos.example/2 https://videos.example/3 "
+                           "https://videos.example/4 https://videos.example/5"));
+        const QList<std::tuple<QString, QString, Tags>> jobs{
+            {QStringLiteral("Blue River"), JobState::waiting, {}},
+            {QStringLiteral("Night Drive"),
+             JobState::downloading,
+             {QStringLiteral("Miles Parker"), {}, {}, {}}},
+            {QStringLiteral("Sunrise"),
+             JobState::finished,
+             {{}, {}, QStringLiteral("Jazz"), QStringLiteral("Jazz Morning")}},
+            {QStringLiteral("Broken"), JobState::failed, {}},
+            {QStringLiteral("Stopped"), JobState::cancelled, {}},
+        };
+        for (qsizetype row = 0; row < jobs.size(); ++row) {
+            harness.setJob(row,
+                           [&](VideoJob &job) { std::tie(job.title, job.state, job.tags) = jobs.at(row); });
+        }
+
+        QTest::mouseClick(harness.named<QAbstractButton>(L(filter.toUtf8().constData())), Qt::LeftButton);
+        QTest::keyClicks(harness.named<QLineEdit>(L("Filtrer la liste")), search);
+        QCOMPARE(harness.visibleTitles(), titles);
+        QCOMPARE(harness.emptyStateShown(), titles.isEmpty());
+    }
+
+    void tallyCountsTheWholeQueue()
+    {
+        Harness harness;
+        auto *tally = harness.labelSaying(LF(QT_TRID_NOOP("%d terminées"), 0));
+        QVERIFY(tally);
+        harness.add(
+            QStringLiteral("https://videos.example/1 https://videos.example/2 https://videos.example/3"));
+        for (const qsizetype row : {0, 2})
+            harness.setJob(row, [](VideoJob &job) { job.state = JobState::finished; });
+        QCOMPARE(tally->text(), LF(QT_TRID_NOOP("%d terminées"), 2));
+        QTest::mouseClick(harness.named<QAbstractButton>(L("Erreurs")), Qt::LeftButton);
+        QTest::keyClicks(harness.named<QLineEdit>(L("Filtrer la liste")), QStringLiteral("nothing like it"));
+        QVERIFY(harness.visibleTitles().isEmpty());
+        QCOMPARE(tally->text(), LF(QT_TRID_NOOP("%d terminées"), 2));
+    }
+
+    void startAndPauseFollowTheQueue()
+    {
+        Harness harness;
+        auto *start = harness.named<QPushButton>(L("Tout télécharger"));
+        auto *pause = harness.named<QPushButton>(L("Suspendre la file"));
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!pause->isVisible());
+
+        QTest::keyClicks(harness.input(), QStringLiteral("https://example.org/v/1"));
+        harness.click(L("Ajouter à la file"));
+        QVERIFY(start->isEnabled());
+        QVERIFY(!pause->isVisible());
+
+        harness.click(L("Tout télécharger"));
+        QVERIFY(harness.store().running());
+        QVERIFY(pause->isVisible());
+        QCOMPARE(start->text(), L("En cours"));
+        QCOMPARE(start->accessibleName(), L("En cours"));
+        QVERIFY(!start->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().title, QStringLiteral("Long clip"), 20000);
+
+        harness.click(L("Suspendre la file"));
+        QVERIFY(!harness.store().running());
+        QVERIFY(!pause->isVisible());
+        QCOMPARE(start->text(), L("Tout télécharger"));
+        // The one job is downloading, so nothing waits.
+        QVERIFY(!start->isEnabled());
+        QCOMPARE(harness.store().processes().size(), 1);
+    }
+
+    void raisingSimultanesStartsMoreDownloads()
+    {
+        Harness harness;
+        harness.add(
+            QStringLiteral("https://v.example/1 https://v.example/2 https://v.example/3 https://v.example/4 "
+                           "https://v.example/5 https://v.example/6"));
+        harness.click(L("Tout télécharger"));
+        QCOMPARE(harness.store().processes().size(), 3);
+
+        auto *parallel = harness.named<QComboBox>(L("Simultanés"));
+        parallel->setFocus();
+        QTest::keyClick(parallel, Qt::Key_Down);
+        QTest::keyClick(parallel, Qt::Key_Down);
+        QCOMPARE(harness.store().parallel(), 5);
+        QCOMPARE(harness.store().processes().size(), 5);
+
+        QTest::keyClick(parallel, Qt::Key_Home);
+        QCOMPARE(harness.store().parallel(), 1);
+        QCOMPARE(harness.store().processes().size(), 5);
+        QVERIFY(harness.store().cancelled().isEmpty());
+    }
+
+    void clearFinishedRemovesThemAndClosesTheirSheet()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2 https://v.example/3"));
+        auto *clear = harness.named<QPushButton>(L("Effacer les terminés"));
+        QVERIFY(!clear->isVisible());
+        for (const qsizetype row : {0, 1})
+            harness.setJob(row, [](VideoJob &job) { job.state = JobState::finished; });
+        QVERIFY(clear->isVisible());
+
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        QPointer<JobDetailsDialog> sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->jobId(), harness.store().jobs().first().id);
+        QVERIFY(sheet->findChild<QPlainTextEdit *>()->toPlainText() == L("Aucun détail pour le moment."));
+
+        const auto kept = harness.store().jobs().at(2).id;
+        harness.click(L("Effacer les terminés"));
+        QTRY_VERIFY(sheet.isNull());
+        QCOMPARE(harness.store().jobs().size(), 1);
+        QCOMPARE(harness.store().jobs().first().id, kept);
+        QVERIFY(!clear->isVisible());
+        const auto saved = readQueueFile(harness.queue);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().id, kept);
+
+        // The sheet of a job that stays is left open.
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        sheet = harness.window->findChild<JobDetailsDialog *>();
+        harness.setJob(0, [](VideoJob &job) { job.state = JobState::cancelled; });
+        harness.store().removeFinished();
+        QVERIFY(sheet && sheet->isVisible());
+    }
+
+    void detailsSheetFollowsTheRunningJob()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://example.org/v/1"));
+        harness.click(L("Tout télécharger"));
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet);
+        auto *log = sheet->findChild<QPlainTextEdit *>();
+        QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("CLIP_PROGRESS")), 20000);
+        const auto lines = log->toPlainText().count(QLatin1Char('\n'));
+        QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().count(QLatin1Char('\n')) > lines, 20000);
+        QCOMPARE(log->toPlainText(), harness.store().jobs().first().log);
+        QVERIFY(harness.labelSaying(QStringLiteral("Long clip")));
+        QVERIFY(harness.labelSaying(QStringLiteral("https://example.org/v/1")));
+    }
+
+    void rowButtonsActOnTheStore()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2"));
+        harness.setJob(1, [](VideoJob &job) { job.state = JobState::finished; });
+
+        harness.clickRowButton(0, JobDelegate::Action::Cancel);
+        QCOMPARE(harness.store().jobs().first().state, JobState::cancelled);
+        QCOMPARE(harness.store().jobs().first().detail, JobDetail::removed);
+        harness.clickRowButton(0, JobDelegate::Action::Retry);
+        QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
+
+        // A finished job without a file shows its folder.
+        harness.clickRowButton(1, JobDelegate::Action::ShowFile);
+        QCOMPARE(harness.shown, QStringList{harness.out});
+        const auto file = harness.out + QStringLiteral("/clip.mp4");
+        harness.setJob(1, [&](VideoJob &job) { job.file = file; });
+        harness.clickRowButton(1, JobDelegate::Action::ShowFile);
+        QCOMPARE(harness.shown.last(), file);
+    }
+
+    void chosenFolderServesNewJobsOnly()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1"));
+        harness.click(L("Choisir le dossier de téléchargement"));
+        QCOMPARE(preferences().value(QStringLiteral("folder")).toString(), harness.out);
+
+        // Every occurrence of the home folder is abbreviated, not only a leading one.
+        harness.folderAnswer = QDir::homePath() + QStringLiteral("/films") + QDir::homePath();
+        harness.click(L("Choisir le dossier de téléchargement"));
+        QCOMPARE(preferences().value(QStringLiteral("folder")).toString(), harness.folderAnswer);
+        QVERIFY(harness.named(QStringLiteral("~/films~")));
+        QCOMPARE(harness.store().jobs().first().folder, harness.out);
+        QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/2"));
+        harness.click(L("Ajouter à la file"));
+        QCOMPARE(harness.store().jobs().last().folder, harness.folderAnswer);
+
+        harness.click(L("Voir les vidéos téléchargées"));
+        QCOMPARE(harness.opened, QList<QUrl>{QUrl::fromLocalFile(harness.folderAnswer)});
+    }
+
+    void searchResultsTitleTheirWaitingJobs()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/a https://v.example/c"));
+        harness.setJob(1, [](VideoJob &job) {
+            job.state = JobState::finished;
+            job.title = QStringLiteral("Finished before");
+        });
+        const auto found = [](const QString &title, const QString &url) {
+            return FoundVideo{QStringLiteral("YouTube") + title, title, {}, url, {}, {}};
+        };
+        harness.window->addSearchResults(
+            {found(QStringLiteral("Alpha"), QStringLiteral("https://v.example/a")),
+             found(QStringLiteral("Beta"), QStringLiteral("https://v.example/b")),
+             found(QStringLiteral("Gamma"), QStringLiteral("https://v.example/c"))});
+
+        // One add for all three: a is already waiting, b and c are new.
+        const auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + QStringLiteral(" · ") +
+                            LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1);
+        QCOMPARE(harness.store().notice(), notice);
+        QStringList titles;
+        for (const auto &job : harness.store().jobs())
+            titles << job.title;
+        QCOMPARE(titles, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Finished before"),
+                                      QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+        QStringList saved;
+        for (const auto &job : readQueueFile(harness.queue))
+            saved << job.title;
+        QCOMPARE(saved, titles);
+        QCOMPARE(harness.input()->toPlainText(), QString());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1"));
+        const auto widgets = harness.window->findChildren<QWidget *>();
+        int checked = 0;
+        for (auto *widget : widgets) {
+            const bool control = qobject_cast<QAbstractButton *>(widget) ||
+                                 qobject_cast<QComboBox *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                                 qobject_cast<QPlainTextEdit *>(widget) ||
+                                 qobject_cast<QAbstractItemView *>(widget);
+            if (!control || !widget->isVisibleTo(harness.window.get()))
+                continue;
+            QVERIFY2(!widget->accessibleName().isEmpty(), widget->metaObject()->className());
+            ++checked;
+        }
+        QVERIFY(checked >= 15);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
