@@ -68,18 +68,18 @@ class ServiceDialogsTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_settings;
+
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // Preferences of our own: other test programs change the language while this one runs.
+        QVERIFY(m_settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         // The two texts of the report dialog that follow the interface language are then shown as written.
         QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
             .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
-    }
-    void cleanupTestCase()
-    {
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .remove(QStringLiteral("appLanguage"));
     }
 
     void reportDialog_data()
