@@ -10,6 +10,8 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 
+#include <utility>
+
 namespace {
 
 // The reply never buffers much more than this beyond what has been read and counted.
