@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
+#include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
@@ -590,7 +591,21 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     m_store->save();
 }
 
-void MainWindow::openSearch() {}
+void MainWindow::openSearch()
+{
+    if (m_searchSheet) {
+        m_searchSheet->raise();
+        m_searchSheet->activateWindow();
+        return;
+    }
+    // A new sheet for every showing: empty field, YouTube, nothing ticked.
+    auto *sheet =
+        new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, this,
+                             m_desktop.openUrl, m_store->toolFolders());
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_searchSheet = sheet;
+    sheet->open();
+}
 
 void MainWindow::chooseFolder()
 {

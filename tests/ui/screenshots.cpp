@@ -2,6 +2,7 @@
 // Renders the interface headless into PNG files, one set per language: `make screenshots`.
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
+#include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -101,7 +103,31 @@ void fillQueue(DownloadStore &store, const QString &folder)
     });
 }
 
-// The details sheet as it appears over the dimmed window.
+QList<FoundVideo> searchResults()
+{
+    const auto result = [](const QString &id, const QString &title, const QString &author,
+                           const QString &duration) {
+        return FoundVideo{QStringLiteral("YouTube") + id,
+                          title,
+                          author,
+                          QStringLiteral("https://www.youtube.com/watch?v=") + id,
+                          {},
+                          duration};
+    };
+    return {
+        result(QStringLiteral("m1"), QStringLiteral("Camille Laurent — Nuit étoilée (live à l’Olympia)"),
+               QStringLiteral("Camille Laurent"), QStringLiteral("4:12")),
+        result(QStringLiteral("m2"), QStringLiteral("Camille Laurent — Les jours clairs (clip officiel)"),
+               QStringLiteral("Camille Laurent"), QStringLiteral("3:48")),
+        result(QStringLiteral("m3"), QStringLiteral("Nuit étoilée — version piano, cover au coin du feu"),
+               QStringLiteral("Atelier Sorel"), QStringLiteral("5:03")),
+        result(QStringLiteral("m4"), QStringLiteral("Camille Laurent en interview : vingt ans de chansons"),
+               QStringLiteral("Radio Lumière"), QStringLiteral("18:27")),
+        result(QStringLiteral("m5"), QStringLiteral("Nuit étoilée (paroles)"), {}, QStringLiteral("4:10")),
+    };
+}
+
+// A sheet as it appears over the dimmed window.
 QPixmap withSheet(QWidget &window, QWidget &sheet)
 {
     settle();
@@ -162,6 +188,23 @@ int main(int argc, char *argv[])
         auto *sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details"), language);
         sheet->close();
+
+        const auto searchButtons = window.findChildren<QPushButton *>();
+        for (auto *button : searchButtons) {
+            if (button->accessibleName() == L("Rechercher un artiste ou un titre"))
+                button->click();
+        }
+        auto *search = window.findChild<VideoSearchSheet *>();
+        search->showResults(searchResults());
+        settle();
+        // Two results ticked, as a user would before adding them.
+        auto ticks = search->findChildren<QAbstractButton *>();
+        ticks.removeIf(
+            [](const QAbstractButton *tick) { return tick->accessibleName() != L("Sélectionner"); });
+        for (auto *tick : ticks.first(qMin<qsizetype>(2, ticks.size())))
+            tick->click();
+        save(withSheet(window, *search), QStringLiteral("search"), language);
+        search->close();
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
+#include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
@@ -523,6 +524,47 @@ private slots:
             saved << job.title;
         QCOMPARE(saved, titles);
         QCOMPARE(harness.input()->toPlainText(), QString());
+    }
+
+    void searchSheetHandsItsTickedResultsToTheQueue()
+    {
+        Harness harness;
+        harness.click(L("Rechercher un artiste ou un titre"));
+        auto *sheet = harness.window->findChild<VideoSearchSheet *>();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(sheet->isModal());
+        harness.click(L("Rechercher un artiste ou un titre"));
+        QCOMPARE(harness.window->findChildren<VideoSearchSheet *>().size(), 1);
+
+        QPointer<VideoSearchSheet> shown(sheet);
+        sheet->showResults({{QStringLiteral("YouTubeone"),
+                             QStringLiteral("First result"),
+                             {},
+                             QStringLiteral("https://www.youtube.com/watch?v=one"),
+                             {},
+                             {}},
+                            {QStringLiteral("YouTubetwo"),
+                             QStringLiteral("Second result"),
+                             {},
+                             QStringLiteral("https://www.youtube.com/watch?v=two"),
+                             {},
+                             {}}});
+        const auto buttonOf = [&](const QString &name) {
+            const auto buttons = sheet->findChildren<QPushButton *>();
+            const auto found = std::find_if(buttons.cbegin(), buttons.cend(), [&](const QPushButton *button) {
+                return button->accessibleName() == name;
+            });
+            return found == buttons.cend() ? nullptr : *found;
+        };
+        QTest::mouseClick(buttonOf(L("Tout sélectionner")), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 2)), Qt::LeftButton);
+        QTRY_VERIFY(shown.isNull());
+
+        QCOMPARE(harness.store().jobs().size(), 2);
+        QCOMPARE(harness.store().jobs().at(0).title, QStringLiteral("First result"));
+        QCOMPARE(harness.store().jobs().at(1).title, QStringLiteral("Second result"));
+        QCOMPARE(harness.store().jobs().at(1).quality, QStringLiteral("1440"));
     }
 
     void everyControlHasAnAccessibleName()
