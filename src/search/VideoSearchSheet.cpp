@@ -54,6 +54,14 @@ QLabel *iconLabel(const QString &icon, int size, QWidget *parent)
     return label;
 }
 
+// QLabel aligns a text by the text's own direction; in a right-to-left sheet every text starts on the
+// right, Latin titles included, as the rest of the layout does.
+void alignToLeadingEdge(QLabel *label)
+{
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+}
+
 // A text cut to a number of lines, the last one ending in an ellipsis, for titles of any length.
 class ClampedLabel : public QLabel
 {
@@ -235,22 +243,42 @@ private:
     int m_angle = 0;
 };
 
-// A pop-up picker whose chevron is drawn here, since the style sheet leaves it out.
+// A pop-up picker whose chevron is drawn here, since the style sheet leaves it out; the room for it is
+// kept on the trailing side, whichever that is.
 class PlatformPicker : public QComboBox
 {
 public:
-    using QComboBox::QComboBox;
+    explicit PlatformPicker(QWidget *parent)
+        : QComboBox(parent)
+    {
+        reserveChevronRoom();
+    }
 
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        QComboBox::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            reserveChevronRoom();
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         QComboBox::paintEvent(event);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(Theme::secondaryText(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const qreal x = layoutDirection() == Qt::RightToLeft ? 16 : width() - 16;
+        const qreal x = isRightToLeft() ? 16 : width() - 16;
         const qreal y = height() / 2.0;
         painter.drawPolyline(QPolygonF{{x - 4, y - 2}, {x, y + 2}, {x + 4, y - 2}});
+    }
+
+private:
+    void reserveChevronRoom()
+    {
+        setStyleSheet(isRightToLeft()
+                          ? QStringLiteral("QComboBox { padding-left: 28px; padding-right: 10px; }")
+                          : QStringLiteral("QComboBox { padding-left: 10px; padding-right: 28px; }"));
     }
 };
 
@@ -276,7 +304,6 @@ QLineEdit, QComboBox {
     background-color: %5; border: 1px solid %6; border-radius: 8px; color: %2;
     min-height: 34px; max-height: 34px; padding: 0 10px; selection-background-color: %4;
 }
-QComboBox { padding-right: 28px; }
 QLineEdit:focus, QComboBox:focus { border-color: %4; }
 QComboBox::drop-down { border: none; width: 26px; }
 QComboBox::down-arrow { image: none; }
@@ -298,6 +325,7 @@ QPushButton[prominent="true"]:disabled { background-color: %17; color: %18; }
 QToolButton { background: transparent; border: none; border-radius: 8px; padding: 3px; }
 QToolButton:hover { background-color: %9; }
 QToolButton:pressed { background-color: %11; }
+QLabel#hint { padding: 30px; }
 QFrame#resultRow, QFrame#vimeoNotice { background-color: %19; border-radius: 10px; }
 QScrollArea, QWidget#resultList { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
@@ -444,7 +472,7 @@ void VideoSearchSheet::buildInterface()
     m_hint = new QLabel(rows);
     m_hint->setWordWrap(true);
     m_hint->setProperty("secondary", true);
-    m_hint->setContentsMargins(30, 30, 30, 30);
+    m_hint->setObjectName(QStringLiteral("hint"));
     m_rowsLayout->addWidget(m_hint);
     m_rowsLayout->addStretch();
     scroll->setWidget(rows);
@@ -616,6 +644,7 @@ void VideoSearchSheet::rebuildRows()
         frame->show();
         m_rows.append({video.id, frame, tick, open});
     }
+    alignTexts();
     retranslate();
 }
 
@@ -696,9 +725,18 @@ void VideoSearchSheet::addTicked()
     accept();
 }
 
+void VideoSearchSheet::alignTexts()
+{
+    const auto labels = findChildren<QLabel *>();
+    for (auto *label : labels)
+        alignToLeadingEdge(label);
+}
+
 void VideoSearchSheet::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        alignTexts();
 }

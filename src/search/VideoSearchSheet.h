@@ -72,6 +72,7 @@ private:
     void rebuildRows();
     void refresh();
     void retranslate();
+    void alignTexts();
     void addTicked();
 
     const AddResults m_add;

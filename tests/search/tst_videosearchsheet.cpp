@@ -78,7 +78,7 @@ class VideoSearchSheetTest : public QObject
         QList<QCheckBox *> list;
         const auto all = root.findChildren<QCheckBox *>();
         for (auto *box : all) {
-            if (box->accessibleName() == QStringLiteral("Sélectionner"))
+            if (box->accessibleName() == L("Sélectionner"))
                 list.append(box);
         }
         return list;
@@ -420,15 +420,6 @@ private slots:
     {
         QFETCH(QString, code);
         auto sheet = makeSheet();
-        auto shown = results(4);
-        shown[0].title =
-            QStringLiteral("Bill Evans Trio – Waltz for Debby (Live at the Village Vanguard, 1961) "
-                           "[Full Album, Remastered in High Definition]");
-        shown[2].author.clear();
-        shown[3].duration.clear();
-        sheet->showResults(shown);
-        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
-
         setLanguage(code);
         QApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
         QEvent change(QEvent::LanguageChange);
@@ -437,6 +428,17 @@ private slots:
         QCOMPARE(close->text(), L("Fermer"));
         if (code != QLatin1String("fr"))
             QVERIFY(close->text() != QLatin1String("Fermer"));
+
+        auto shown = results(4);
+        shown[0].title =
+            QStringLiteral("Bill Evans Trio – Waltz for Debby (Live at the Village Vanguard, 1961) "
+                           "[Full Album, Remastered in High Definition, with the Complete Sunday "
+                           "Sessions, Alternate Takes, Liner Notes and a Conversation with the Producer, "
+                           "Recorded in New York City on June 25, 1961]");
+        shown[2].author.clear();
+        shown[3].duration.clear();
+        sheet->showResults(shown);
+        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
 
         const auto controls = sheet->findChildren<QWidget *>();
         for (auto *control : controls) {
@@ -450,10 +452,22 @@ private slots:
         }
         // The layout settles in the event loop after the texts change.
         QTRY_COMPARE(clippedTexts(*sheet), QStringList());
-
+        const auto texts = labelTexts(*sheet);
+        const auto longTitle = std::find_if(texts.begin(), texts.end(), [](const QString &text) {
+            return text.startsWith(QLatin1String("Bill Evans"));
+        });
+        QVERIFY(longTitle != texts.end());
+        QCOMPARE(longTitle->count(QLatin1Char('\n')), 1);
+        QVERIFY2(longTitle->endsWith(QChar(0x2026)), qPrintable(*longTitle));
         const auto pictures = qEnvironmentVariable("LUMATREK_PICTURES");
         if (!pictures.isEmpty())
             sheet->grab().save(QDir(pictures).filePath(QStringLiteral("search-sheet-%1.png").arg(code)));
+
+        named<QComboBox>(*sheet, L("Plateforme"))->setCurrentIndex(2);
+        QTRY_COMPARE(clippedTexts(*sheet), QStringList());
+        if (!pictures.isEmpty())
+            sheet->grab().save(
+                QDir(pictures).filePath(QStringLiteral("search-sheet-vimeo-%1.png").arg(code)));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
