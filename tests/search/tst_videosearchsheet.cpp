@@ -105,13 +105,19 @@ class VideoSearchSheetTest : public QObject
         return texts;
     }
 
-    // Texts of the controls and single-line labels that are narrower than their text needs.
+    // Texts of the controls and single-line labels that are narrower than their text needs, and widgets
+    // squeezed below their smallest height.
     static QStringList clippedTexts(QWidget &root)
     {
         QStringList clipped;
         const auto widgets = root.findChildren<QWidget *>();
         for (auto *widget : widgets) {
-            if (!widget->isVisibleTo(&root) || widget->width() >= widget->sizeHint().width())
+            if (!widget->isVisibleTo(&root))
+                continue;
+            if (widget->height() < widget->minimumSizeHint().height())
+                clipped << QString::fromLatin1(widget->metaObject()->className()) +
+                               QStringLiteral(" squeezed");
+            if (widget->width() >= widget->sizeHint().width())
                 continue;
             if (auto *button = qobject_cast<QPushButton *>(widget))
                 clipped << button->text();
