@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -71,9 +75,6 @@ QPushButton[prominent="true"]:hover { background: %9; }
 QPushButton[prominent="true"]:disabled { color: %10; background: %11; }
 QPushButton[borderless="true"] { background: transparent; border: none; padding: 4px 6px; }
 QPushButton[borderless="true"]:hover { background: %6; }
-QComboBox { color: %1; background: %4; border: 1px solid %3; border-radius: 6px; padding: 3px 8px; }
-QComboBox:hover { background: %5; }
-QComboBox::drop-down { border: none; width: 18px; }
 QComboBox QAbstractItemView { color: %1; background: %12; border: 1px solid %3; selection-background-color: %8; outline: none; }
 QLineEdit { color: %1; background: %6; border: 1px solid %3; border-radius: 6px; padding: 3px 7px; }
 QLineEdit:focus { border-color: %8; }
@@ -92,11 +93,50 @@ QMenu::item:selected { background: %8; color: white; }
         .arg(css(Theme::white(0.55)), css(Theme::accent(0.3)), css(over(Theme::white(0.08))));
 }
 
+// Fusion, with pop-up pickers drawn flat like the buttons and opened by a thin chevron.
+class LumatrekStyle : public QProxyStyle
+{
+public:
+    LumatrekStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (control != CC_ComboBox || !combo || combo->editable) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const bool enabled = option->state & State_Enabled;
+        const bool hovered = enabled && (option->state & State_MouseOver);
+        const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+        painter->setPen(QPen(focused ? Theme::accent() : Theme::white(0.1), 1));
+        painter->setBrush(Theme::white(!enabled ? 0.05 : hovered ? 0.16 : 0.1));
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+
+        const auto arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
+        const QPointF centre = QRectF(arrow).center();
+        QPainterPath chevron;
+        chevron.moveTo(centre + QPointF(-4, -2));
+        chevron.lineTo(centre + QPointF(0, 2));
+        chevron.lineTo(centre + QPointF(4, -2));
+        painter->setPen(QPen(enabled ? Theme::secondaryText() : Theme::tertiaryText(), 1.5, Qt::SolidLine,
+                             Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(chevron);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 void applyLumatrekStyle(QApplication &app)
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new LumatrekStyle);
     QApplication::setPalette(darkPalette());
     QApplication::setFont(Fonts::body());
     app.setStyleSheet(styleSheet());
