@@ -29,5 +29,17 @@ screenshots: deps
 	QT_QPA_PLATFORM=offscreen $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots fr,ar
 
+# Speed and memory of the product beside baselines measured in the same run (bench/RESULTS.md).
+BENCH := QT_QPA_PLATFORM=offscreen $(BUILD_RELEASE)/bench/lumatrek-bench
+bench: deps
+	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target lumatrek-bench
+	$(BENCH) queue --jobs 1000
+	$(BENCH) queue --jobs 10000 --log empty
+	$(BENCH) lines
+	$(BENCH) list
+	$(BENCH) engine --clips 12 --parallel 3
+	$(BENCH) startup --jobs 1000
+
 clean:
 	rm -rf build

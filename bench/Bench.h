@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One printed figure: the product's runs beside the baseline's runs of the same invocation.
+struct Figure
+{
+    Figure(const QString &name_, const QString &unit_, std::optional<double> target_ = std::nullopt,
+           bool floor_ = false)
+        : name(name_)
+        , unit(unit_)
+        , target(target_)
+        , floor(floor_)
+    {}
+
+    QString name;
+    QString unit;
+    // The target for the product's median; a throughput target is a floor, any other a ceiling.
+    std::optional<double> target;
+    bool floor;
+    QList<double> product;
+    QList<double> baseline;
+};
+
+double median(QList<double> values);
+// Prints the figures as a table of medians, ratios and verdicts under a heading.
+void printFigures(const QString &heading, const QList<Figure> &figures);
+
+// Resident set of this process, from /proc/self/statm, in MiB.
+double residentMiB();
+// User and system CPU time of this process (its children excluded), in seconds.
+double cpuSeconds();
+// Milliseconds on the monotonic clock, comparable between processes.
+double monotonicMs();
+
+// Options of a subcommand: "--name value" pairs.
+class Options
+{
+public:
+    explicit Options(const QStringList &arguments);
+    int integer(const QString &name, int fallback) const;
+    QString text(const QString &name, const QString &fallback) const;
+
+private:
+    QStringList m_arguments;
+};
+
+// The subcommands; each returns the process's exit status.
+int queueBench(const Options &options);
+int linesBench(const Options &options);
+int listBench(const Options &options);
+int listRun(const QStringList &arguments);
+int engineBench(const Options &options);
+int startupBench(const Options &options);
+int startupRun(const QStringList &arguments);

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving and loading the queue file through the store, against writing and reading the same bytes.
+#include "Bench.h"
+#include "Jobs.h"
+
+#include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The longest gap between two beats of a 1 ms timer on the main thread while `action` runs once, 20 ms
+// into a window of `windowMs`: how long the window would stay frozen.
+double longestStall(const std::function<void()> &action, int windowMs)
+{
+    QElapsedTimer clock;
+    double last = 0;
+    double longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const auto now = elapsedMs(clock);
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    QEventLoop loop;
+    if (action)
+        QTimer::singleShot(20, action);
+    QTimer::singleShot(windowMs, &loop, &QEventLoop::quit);
+    clock.start();
+    beat.start();
+    loop.exec();
+    return longest;
+}
+
+} // namespace
+
+int queueBench(const Options &options)
+{
+    const int count = options.integer(QStringLiteral("jobs"), 1000);
+    const bool fullLogs =
+        options.text(QStringLiteral("log"), QStringLiteral("full")) == QLatin1String("full");
+    const int runs = options.integer(QStringLiteral("runs"), 5);
+    const qsizetype logCharacters = fullLogs ? 16000 : 0;
+
+    QTemporaryDir dir;
+    const auto path = dir.filePath(QStringLiteral("state/queue.json"));
+    const auto plainPath = dir.filePath(QStringLiteral("state/plain.bin"));
+    const auto bytes = encodeQueue(sampleJobs(count, logCharacters));
+    if (!writeQueueFile(path, bytes).isEmpty())
+        return 1;
+
+    Figure save{QStringLiteral("save (store.save until written)"), QStringLiteral("ms")};
+    Figure load{QStringLiteral("load with normalisation (new store)"), QStringLiteral("ms")};
+    Figure stall{QStringLiteral("longest main-thread stall, save (idle)"), QStringLiteral("ms")};
+    const bool targeted = (count == 1000 && fullLogs) || (count == 10000 && !fullLogs);
+    if (targeted) {
+        save.target = load.target = fullLogs ? 250.0 : 150.0;
+        stall.target = 16.0;
+    }
+
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto store = std::make_unique<DownloadStore>(path, QStringList());
+        load.product << elapsedMs(timer);
+        if (store->jobs().size() != count)
+            return 1;
+
+        timer.start();
+        store->save();
+        save.product << elapsedMs(timer);
+
+        const auto window = int(save.product.last() * 2) + 100;
+        stall.product << longestStall([&] { store->save(); }, window);
+        stall.baseline << longestStall(nullptr, window);
+        store.reset();
+
+        timer.start();
+        QSaveFile plain(plainPath);
+        if (!plain.open(QIODevice::WriteOnly) || plain.write(bytes) != bytes.size() || !plain.commit())
+            return 1;
+        save.baseline << elapsedMs(timer);
+
+        timer.start();
+        QFile read(plainPath);
+        if (!read.open(QIODevice::ReadOnly) || read.readAll().size() != bytes.size())
+            return 1;
+        load.baseline << elapsedMs(timer);
+    }
+
+    printFigures(QStringLiteral("queue --jobs %1: %2 jobs, logs of %3 characters, file of %4 MiB, %5 runs; "
+                                "baseline: the same bytes written with QSaveFile and read with QFile")
+                     .arg(count)
+                     .arg(count)
+                     .arg(logCharacters)
+                     .arg(double(bytes.size()) / (1024 * 1024), 0, 'f', 1)
+                     .arg(runs),
+                 {save, load, stall});
+    return 0;
+}

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// From a fresh process to the first painted main window, with a full queue file and with an empty one.
+#include "Bench.h"
+#include "Jobs.h"
+
+#include "core/QueueFile.h"
+#include "engine/CommandLine.h"
+#include "ui/MainWindow.h"
+#include "ui/Style.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// Notes the window's first paint; the whole window is painted in the same pass, so a zero timer started
+// there fires once that pass is over.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(double mainEntered)
+        : m_mainEntered(mainEntered)
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, qApp, [this] {
+                std::printf("painted %f\nfromMain %f\n", monotonicMs(), monotonicMs() - m_mainEntered);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    double m_mainEntered;
+    bool m_seen = false;
+};
+
+} // namespace
+
+int startupRun(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return 2;
+    auto &app = *qobject_cast<QApplication *>(qApp);
+    QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
+    QApplication::setApplicationName(QStringLiteral("Lumatrek"));
+    applyLumatrekStyle(app);
+    MainWindow window(arguments.at(0), defaultToolFolders());
+    FirstPaint watch(arguments.last().toDouble());
+    window.installEventFilter(&watch);
+    window.show();
+    return QApplication::exec();
+}
+
+int startupBench(const Options &options)
+{
+    const int count = options.integer(QStringLiteral("jobs"), 1000);
+    const int runs = options.integer(QStringLiteral("runs"), 7);
+    QTemporaryDir dir;
+    const auto full = dir.filePath(QStringLiteral("full/queue.json"));
+    const auto empty = dir.filePath(QStringLiteral("empty/queue.json"));
+    if (!writeQueueFile(full, encodeQueue(sampleJobs(count, 16000))).isEmpty() ||
+        !writeQueueFile(empty, encodeQueue({})).isEmpty())
+        return 1;
+
+    Figure fromStart{QStringLiteral("process start to first paint"), QStringLiteral("ms"), 400.0};
+    Figure fromMain{QStringLiteral("main to first paint"), QStringLiteral("ms"), 400.0};
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    for (int run = 0; run < runs; ++run) {
+        for (const auto &path : {full, empty}) {
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            const auto started = monotonicMs();
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup-run"), path});
+            if (!child.waitForFinished(60000) || child.exitCode() != 0)
+                return 1;
+            QHash<QString, double> values;
+            for (const auto &line :
+                 QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+                const auto space = line.indexOf(QLatin1Char(' '));
+                if (space > 0)
+                    values.insert(line.left(space), line.sliced(space + 1).toDouble());
+            }
+            const bool product = path == full;
+            (product ? fromStart.product : fromStart.baseline)
+                << values.value(QStringLiteral("painted")) - started;
+            (product ? fromMain.product : fromMain.baseline) << values.value(QStringLiteral("fromMain"));
+        }
+    }
+    printFigures(
+        QStringLiteral("startup --jobs %1: the main window (offscreen) over a queue file of %1 jobs with "
+                       "logs of 16000 characters, %2 runs of fresh processes; baseline: an empty queue")
+            .arg(count)
+            .arg(runs),
+        {fromStart, fromMain});
+    return 0;
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// lumatrek-bench: speed and memory figures of the product beside baselines measured in the same run.
+#include "Bench.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
+                     "  queue --jobs N [--log full|empty]\n"
+                     "  lines [--lines N]\n"
+                     "  list [--jobs N]\n"
+                     "  engine --clips N --parallel P\n"
+                     "  startup --jobs N\n"
+                     "every subcommand takes --runs N (the number of runs whose median is printed)\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Taken before Qt starts: a child started for `startup` counts from here too.
+    const double mainEntered = monotonicMs();
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run");
+    std::unique_ptr<QCoreApplication> app;
+    if (widgets)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    const auto arguments = QCoreApplication::arguments().mid(2);
+    const Options options(arguments);
+    if (command == QLatin1String("queue"))
+        return queueBench(options);
+    if (command == QLatin1String("lines"))
+        return linesBench(options);
+    if (command == QLatin1String("list"))
+        return listBench(options);
+    if (command == QLatin1String("list-run"))
+        return listRun(arguments);
+    if (command == QLatin1String("engine"))
+        return engineBench(options);
+    if (command == QLatin1String("startup"))
+        return startupBench(options);
+    if (command == QLatin1String("startup-run"))
+        return startupRun(QStringList(arguments) << QString::number(mainEntered, 'f', 3));
+    std::fputs(usage, stderr);
+    return 2;
+}
