@@ -1,9 +1,13 @@
 # The two set-up commands of the README, plus a few helpers for contributors.
 BUILD_DEBUG := build/debug
 BUILD_RELEASE := build/release
+BUILD_SANITIZE := build/sanitize
+BUILD_FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test build-debug build-release screenshots translations bench clean
+.PHONY: deps run test test-sanitize fuzz build-debug build-release screenshots translations bench clean
 
 deps:
 	scripts/install-deps
@@ -21,6 +25,32 @@ run: build-release
 
 test: build-debug
 	cd $(BUILD_DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer: any report, leaks
+# included, ends its test with a failure.
+test-sanitize: deps
+	cmake -S . -B $(BUILD_SANITIZE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_SANITIZE=ON
+	cmake --build $(BUILD_SANITIZE) -j $(JOBS)
+	cd $(BUILD_SANITIZE) && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+		UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+# Each libFuzzer target for FUZZ_SECONDS, from its committed seeds (fuzz/corpus/<target>); what it
+# finds goes to build/fuzz/corpus, crashes to build/fuzz/artifacts.
+fuzz: deps
+	cmake -S fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@mkdir -p $(BUILD_FUZZ)/artifacts
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p $(BUILD_FUZZ)/corpus/$$t; \
+		if ! $(BUILD_FUZZ)/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 -print_final_stats=1 \
+			-artifact_prefix=$(BUILD_FUZZ)/artifacts/$$t- $(BUILD_FUZZ)/corpus/$$t fuzz/corpus/$$t \
+			> $(BUILD_FUZZ)/$$t.log 2>&1; then \
+			tail -n 60 $(BUILD_FUZZ)/$$t.log; echo "fuzz: $$t failed, see $(BUILD_FUZZ)/artifacts"; exit 1; \
+		fi; \
+		echo "fuzz: $$t: $$(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' $(BUILD_FUZZ)/$$t.log | grep -o '[0-9]*$$') runs in $(FUZZ_SECONDS) s, no crash"; \
+	done
 
 # Pictures of the interface in five languages (and two at 200 %), rendered headless into build/screenshots.
 screenshots: deps
