@@ -292,54 +292,74 @@ QPushButton *button(QWidget *parent, bool prominent = false)
     return pushButton;
 }
 
+// The colour of pop-ups and help tips: a little lighter than the sheet.
+QColor raised()
+{
+    return QColor::fromRgbF(0.11f, 0.115f, 0.16f);
+}
+
 QString sheetStyle()
 {
-    const auto field = css(Theme::white(0.06));
-    const auto border = css(Theme::white(0.12));
-    return QStringLiteral(R"(
-QDialog#videoSearchSheet { background-color: %1; }
-QLabel { color: %2; background: transparent; }
-QLabel[secondary="true"] { color: %3; }
+    auto rules = QStringLiteral(R"(
+QDialog#videoSearchSheet { background-color: {background}; }
+QLabel { color: {text}; background: transparent; }
+QLabel[secondary="true"] { color: {secondary}; }
+QLabel#hint { padding: 30px; }
 QLineEdit, QComboBox {
-    background-color: %5; border: 1px solid %6; border-radius: 8px; color: %2;
-    min-height: 34px; max-height: 34px; padding: 0 10px; selection-background-color: %4;
+    background-color: {field}; border: 1px solid {line}; border-radius: 8px; color: {text};
+    min-height: 34px; max-height: 34px; padding: 0 10px; selection-background-color: {accent};
 }
-QLineEdit:focus, QComboBox:focus { border-color: %4; }
+QLineEdit:focus, QComboBox:focus { border-color: {accent}; }
 QComboBox::drop-down { border: none; width: 26px; }
 QComboBox::down-arrow { image: none; }
 QComboBox QAbstractItemView {
-    background-color: %7; color: %2; border: 1px solid %6; outline: none; padding: 4px;
-    selection-background-color: %8;
+    background-color: {raised}; color: {text}; border: 1px solid {line}; outline: none; padding: 4px;
+    selection-background-color: {chosen};
 }
 QPushButton {
-    background-color: %9; color: %2; border: 1px solid %10; border-radius: 8px;
+    background-color: {button}; color: {text}; border: 1px solid {buttonLine}; border-radius: 8px;
     min-height: 34px; max-height: 34px; padding: 0 16px;
 }
-QPushButton:hover { background-color: %11; }
-QPushButton:pressed { background-color: %12; }
-QPushButton:focus { border-color: %4; }
-QPushButton:disabled { color: %13; background-color: %14; border-color: %14; }
-QPushButton[prominent="true"] { background-color: %4; color: %15; border: none; font-weight: 600; }
-QPushButton[prominent="true"]:hover { background-color: %16; }
-QPushButton[prominent="true"]:disabled { background-color: %17; color: %18; }
+QPushButton:hover { background-color: {buttonHover}; }
+QPushButton:pressed { background-color: {buttonPressed}; }
+QPushButton:focus { border-color: {accent}; }
+QPushButton:disabled { color: {tertiary}; background-color: {faint}; border-color: {faint}; }
+QPushButton[prominent="true"] { background-color: {accent}; color: {white}; border: none; font-weight: 600; }
+QPushButton[prominent="true"]:hover { background-color: {accentHover}; }
+QPushButton[prominent="true"]:disabled { background-color: {accentDisabled}; color: {whiteDisabled}; }
 QToolButton { background: transparent; border: none; border-radius: 8px; padding: 3px; }
-QToolButton:hover { background-color: %9; }
-QToolButton:pressed { background-color: %11; }
-QLabel#hint { padding: 30px; }
-QFrame#resultRow, QFrame#vimeoNotice { background-color: %19; border-radius: 10px; }
+QToolButton:hover { background-color: {button}; }
+QToolButton:pressed { background-color: {buttonHover}; }
+QFrame#resultRow, QFrame#vimeoNotice { background-color: {faint}; border-radius: 10px; }
 QScrollArea, QWidget#resultList { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
-QScrollBar::handle:vertical { background-color: %6; border-radius: 3px; min-height: 30px; margin: 2px; }
+QScrollBar::handle:vertical { background-color: {line}; border-radius: 3px; min-height: 30px; margin: 2px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)")
-        .arg(css(Theme::background()), css(Theme::primaryText()), css(Theme::secondaryText()),
-             css(Theme::accent()), field, border, css(QColor::fromRgbF(0.11f, 0.115f, 0.16f)),
-             css(Theme::accent(0.35)), css(Theme::white(0.08)))
-        .arg(css(Theme::white(0.10)), css(Theme::white(0.13)), css(Theme::white(0.18)),
-             css(Theme::tertiaryText()), css(Theme::white(0.04)), css(QColor(Qt::white)),
-             css(Theme::accent().lighter(110)), css(Theme::accent(0.28)), css(Theme::white(0.55)),
-             css(Theme::white(0.04)));
+)");
+    const std::pair<const char *, QColor> colours[]{
+        {"{background}", Theme::background()},
+        {"{text}", Theme::primaryText()},
+        {"{secondary}", Theme::secondaryText()},
+        {"{tertiary}", Theme::tertiaryText()},
+        {"{accent}", Theme::accent()},
+        {"{accentHover}", Theme::accent().lighter(110)},
+        {"{accentDisabled}", Theme::accent(0.28)},
+        {"{chosen}", Theme::accent(0.35)},
+        {"{white}", Qt::white},
+        {"{whiteDisabled}", Theme::white(0.55)},
+        {"{field}", Theme::white(0.06)},
+        {"{line}", Theme::white(0.12)},
+        {"{raised}", raised()},
+        {"{button}", Theme::white(0.08)},
+        {"{buttonLine}", Theme::white(0.10)},
+        {"{buttonHover}", Theme::white(0.13)},
+        {"{buttonPressed}", Theme::white(0.18)},
+        {"{faint}", Theme::white(0.04)},
+    };
+    for (const auto &[token, colour] : colours)
+        rules.replace(QLatin1String(token), css(colour));
+    return rules;
 }
 
 } // namespace
@@ -367,14 +387,14 @@ void VideoSearchSheet::buildInterface()
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Theme::background());
     palette.setColor(QPalette::WindowText, Theme::primaryText());
-    palette.setColor(QPalette::Base, QColor::fromRgbF(0.11f, 0.115f, 0.16f));
+    palette.setColor(QPalette::Base, raised());
     palette.setColor(QPalette::Text, Theme::primaryText());
     palette.setColor(QPalette::Button, Theme::white(0.08));
     palette.setColor(QPalette::ButtonText, Theme::primaryText());
     palette.setColor(QPalette::Highlight, Theme::accent());
     palette.setColor(QPalette::HighlightedText, Theme::background());
     palette.setColor(QPalette::PlaceholderText, Theme::tertiaryText());
-    palette.setColor(QPalette::ToolTipBase, QColor::fromRgbF(0.11f, 0.115f, 0.16f));
+    palette.setColor(QPalette::ToolTipBase, raised());
     palette.setColor(QPalette::ToolTipText, Theme::primaryText());
     setPalette(palette);
     setFont(textFont(font(), bodySize));
