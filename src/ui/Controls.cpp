@@ -46,7 +46,6 @@ ElidedLabel::ElidedLabel(Qt::TextElideMode mode, int maxLines, QWidget *parent)
     : QWidget(parent)
     , m_mode(mode)
     , m_maxLines(maxLines)
-    , m_color(Theme::secondaryText())
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
@@ -58,12 +57,6 @@ void ElidedLabel::setText(const QString &text)
     m_text = text;
     setAccessibleName(text);
     updateGeometry();
-    update();
-}
-
-void ElidedLabel::setColor(const QColor &color)
-{
-    m_color = color;
     update();
 }
 
@@ -92,11 +85,6 @@ QStringList ElidedLabel::lines(int width) const
     return result;
 }
 
-QString ElidedLabel::shownText() const
-{
-    return lines(width()).join(QLatin1Char('\n'));
-}
-
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
@@ -116,7 +104,7 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Paths and messages read in their own direction, at the leading edge of the window's.
     painter.setLayoutDirection(Qt::LayoutDirectionAuto);
-    painter.setPen(m_color);
+    painter.setPen(Theme::secondaryText());
     painter.setFont(font());
     const QFontMetrics metrics(font());
     const auto shown = lines(width());

@@ -36,16 +36,13 @@ private:
     QColor m_color;
 };
 
-// Text on at most `maxLines` lines, elided where it does not fit, the full text as the accessible name.
+// Secondary text on at most `maxLines` lines, elided where it does not fit, the full text as the
+// accessible name.
 class ElidedLabel : public QWidget
 {
 public:
     ElidedLabel(Qt::TextElideMode mode, int maxLines, QWidget *parent = nullptr);
     void setText(const QString &text);
-    QString text() const { return m_text; }
-    void setColor(const QColor &color);
-    // The text as laid out at the current width (what a reader sees).
-    QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -59,7 +56,6 @@ private:
     QString m_text;
     Qt::TextElideMode m_mode;
     int m_maxLines;
-    QColor m_color;
 };
 
 // An entry of the sidebar: icon, title, and the accent highlight while it is the chosen filter.

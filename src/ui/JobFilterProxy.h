@@ -18,7 +18,6 @@ class JobFilterProxy : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
     // Matched as typed (a blank is a search for a blank), without regard to case under `locale`.
     void setSearch(const QString &search, const QLocale &locale);
