@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -565,6 +566,53 @@ private slots:
         QCOMPARE(harness.store().jobs().at(0).title, QStringLiteral("First result"));
         QCOMPARE(harness.store().jobs().at(1).title, QStringLiteral("Second result"));
         QCOMPARE(harness.store().jobs().at(1).quality, QStringLiteral("1440"));
+    }
+
+    void noTextIsCutInAnyLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const auto &language : sorvaneLanguages())
+            QTest::newRow(language.id.toUtf8().constData()) << language.id;
+    }
+
+    // At the smallest size of the window, with jobs and the footer's button shown.
+    void noTextIsCutInAnyLanguage()
+    {
+        QFETCH(QString, language);
+        preferences().setValue(QStringLiteral("appLanguage"), language);
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1"));
+        harness.setJob(0, [](VideoJob &job) { job.state = JobState::finished; });
+        harness.window->resize(1050, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+        QCoreApplication::processEvents();
+
+        QStringList cut;
+        const auto widgets = harness.window->findChildren<QWidget *>();
+        for (auto *widget : widgets) {
+            if (!widget->isVisible())
+                continue;
+            const auto *label = qobject_cast<QLabel *>(widget);
+            const auto *button = qobject_cast<QAbstractButton *>(widget);
+            const auto *combo = qobject_cast<QComboBox *>(widget);
+            if (!label && !button && !combo)
+                continue;
+            bool fits = widget->sizeHint().width() <= widget->width();
+            if (combo) {
+                // A picker needs room for the entry it shows, not for its longest one.
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.currentText = combo->currentText();
+                const auto field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                  QStyle::SC_ComboBoxEditField, combo);
+                fits = combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width();
+            } else if ((label && label->wordWrap()) || (!label && widget->hasHeightForWidth())) {
+                fits = widget->heightForWidth(widget->width()) <= widget->height();
+            }
+            if (!fits)
+                cut << (label ? label->text() : button ? button->text() : combo->currentText());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 
     void everyControlHasAnAccessibleName()
