@@ -5,11 +5,15 @@
 #include "ui/JobListModel.h"
 #include "ui/JobListView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -132,6 +136,41 @@ private slots:
         QTest::keyClick(&view, Qt::Key_Delete);
         QCOMPARE(emitted(), buttons.contains(QStringLiteral("cancel")) ? QStringList{QStringLiteral("cancel")}
                                                                        : QStringList());
+    }
+
+    void contextMenuOffersTheRowsActions()
+    {
+        DownloadStore store(m_dir.filePath(QStringLiteral("menu.json")), {});
+        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
+                  m_dir.path(), {}, {});
+        store.change(store.jobs().first().id, [](VideoJob &job) { job.state = JobState::failed; });
+        JobListModel model(&store);
+        JobListView view;
+        view.setModel(&model);
+        view.resize(720, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QSignalSpy retried(view.jobDelegate(), &JobDelegate::retryRequested);
+
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const auto actions = menu->actions();
+            for (auto *action : actions)
+                offered << action->text();
+            actions.first()->trigger();
+            menu->close();
+        });
+        // The menu key: the menu opens on the current row.
+        view.setCurrentIndex(model.index(0));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10));
+        QCoreApplication::sendEvent(view.viewport(), &event);
+
+        QCOMPARE(offered, (QStringList{L("Réessayer"), L("Voir les détails")}));
+        QCOMPARE(retried.size(), 1);
+        QCOMPARE(retried.first().first().toUuid(), store.jobs().first().id);
     }
 
     void tipsAreTranslated()
