@@ -1,18 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
+#include "services/DesktopDialogs.h"
+#include "services/ServiceActions.h"
+#include "ui/AppShell.h"
+#include "ui/Icons.h"
 #include "ui/MainWindow.h"
+#include "ui/SingleInstance.h"
 #include "ui/Style.h"
+#include "ui/UnixSignalWatcher.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
+    QApplication::setApplicationVersion(QStringLiteral("0.9.2"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.lumatrek.Lumatrek"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/LumatrekLogo.png")));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    const auto queuePath = defaultQueuePath();
+    SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
+    if (!instance.claim())
+        return 0;
+
     applyLumatrekStyle(app);
-    MainWindow window(defaultQueuePath(), defaultToolFolders());
+    applyInterfaceLanguage(currentLanguage());
+
+    MainWindow window(queuePath, defaultToolFolders());
+    DesktopDialogs dialogs(&window);
+    ServiceActions services(dialogs);
+    AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); }});
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
+                     &AppShell::quitWithoutAsking);
+
+    const auto bringToFront = [&window] {
+        window.showNormal();
+        window.raise();
+        window.activateWindow();
+    };
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, bringToFront);
     window.show();
+    bringToFront();
     return QApplication::exec();
 }
