@@ -108,8 +108,6 @@ private slots:
                                  << QStringLiteral("Add 3 video(s) to the queue");
         QTest::newRow("German") << QVariant(QStringLiteral("de"))
                                 << QStringLiteral("3 Video(s) zur Warteschlange hinzufügen");
-        QTest::newRow("Arabic digits without a table")
-            << QVariant(QStringLiteral("ar")) << QStringLiteral("Ajouter ٣ vidéo(s) à la file");
     }
 
     void formatted()
@@ -117,7 +115,16 @@ private slots:
         QFETCH(QVariant, language);
         QFETCH(QString, expected);
         setLanguage(language);
-        QCOMPARE(LF("Ajouter %d vidéo(s) à la file", 3), expected);
+        QCOMPARE(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 3), expected);
+    }
+
+    void numbersFollowTheLanguage()
+    {
+        // A key without a translation is still formatted under the chosen language's locale.
+        setLanguage(QStringLiteral("ar"));
+        QCOMPARE(LF("Clé sans traduction : %d", 3), QStringLiteral("Clé sans traduction : ٣"));
+        setLanguage(QStringLiteral("fr"));
+        QCOMPARE(LF("Clé sans traduction : %d", 1234), QStringLiteral("Clé sans traduction : 1234"));
     }
 
     void formatText_data()
