@@ -2,6 +2,7 @@
 #include "core/VideoJob.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -125,10 +126,14 @@ std::optional<QList<VideoJob>> jobsFromJson(const QJsonValue &value)
     const auto array = value.toArray();
     QList<VideoJob> jobs;
     jobs.reserve(array.size());
+    // The store keys every job and every child process by id: two jobs sharing one would make the
+    // scheduler start the same waiting job again and again. Such a list is as unusable as a bad id.
+    QSet<QUuid> ids;
     for (const auto &element : array) {
         auto job = VideoJob::fromJson(element);
-        if (!job)
+        if (!job || ids.contains(job->id))
             return std::nullopt;
+        ids.insert(job->id);
         jobs.append(std::move(*job));
     }
     return jobs;

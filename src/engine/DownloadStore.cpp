@@ -184,6 +184,10 @@ void DownloadStore::cancel(const QUuid &id)
 
 void DownloadStore::retry(const QUuid &id)
 {
+    // Only a job whose run is over is retried (the row offers it only then): during the run, it would
+    // start a second process under the same id beside the first, which would then be lost track of.
+    if (m_processes.contains(id))
+        return;
     change(id, [](VideoJob &job) {
         job.state = JobState::waiting;
         job.progress = 0;
