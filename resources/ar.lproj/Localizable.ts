@@ -383,5 +383,21 @@
         <source></source>
         <translation>الإبلاغ عن مشكلة</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>ملف</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>إنهاء Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>مساعدة</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>إظهار الملف</translation>
+    </message>
 </context>
 </TS>

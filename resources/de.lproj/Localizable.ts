@@ -383,5 +383,21 @@
         <source></source>
         <translation>Problem melden</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>Datei</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Lumatrek beenden</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>Datei anzeigen</translation>
+    </message>
 </context>
 </TS>

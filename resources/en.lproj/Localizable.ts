@@ -383,5 +383,21 @@
         <source></source>
         <translation>Report a Problem</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Quit Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>Help</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>Show File</translation>
+    </message>
 </context>
 </TS>

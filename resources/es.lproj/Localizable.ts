@@ -383,5 +383,21 @@
         <source></source>
         <translation>Informar de un problema</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>Archivo</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Salir de Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>Mostrar archivo</translation>
+    </message>
 </context>
 </TS>

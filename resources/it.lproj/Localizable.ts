@@ -383,5 +383,21 @@
         <source></source>
         <translation>Segnala un problema</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Esci da Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>Mostra file</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,21 @@
         <source></source>
         <translation>問題を報告</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Lumatrek を終了</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>ファイルを表示</translation>
+    </message>
 </context>
 </TS>

@@ -383,5 +383,21 @@
         <source></source>
         <translation>Relatar um problema</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>Arquivo</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>Sair do Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>Ajuda</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>Mostrar arquivo</translation>
+    </message>
 </context>
 </TS>

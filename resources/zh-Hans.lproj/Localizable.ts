@@ -383,5 +383,21 @@
         <source></source>
         <translation>报告问题</translation>
     </message>
+    <message id="Fichier">
+        <source></source>
+        <translation>文件</translation>
+    </message>
+    <message id="Quitter Lumatrek">
+        <source></source>
+        <translation>退出 Lumatrek</translation>
+    </message>
+    <message id="Aide">
+        <source></source>
+        <translation>帮助</translation>
+    </message>
+    <message id="Afficher le fichier">
+        <source></source>
+        <translation>显示文件</translation>
+    </message>
 </context>
 </TS>
