@@ -64,7 +64,7 @@ int queueBench(const Options &options)
     if (!writeQueueFile(path, bytes).isEmpty())
         return 1;
 
-    Figure save{QStringLiteral("save (store.save until written)"), QStringLiteral("ms")};
+    Figure save{QStringLiteral("save (until written)"), QStringLiteral("ms")};
     Figure load{QStringLiteral("load with normalisation (new store)"), QStringLiteral("ms")};
     Figure stall{QStringLiteral("longest main-thread stall, save (idle)"), QStringLiteral("ms")};
     const bool targeted = (count == 1000 && fullLogs) || (count == 10000 && !fullLogs);
@@ -83,11 +83,15 @@ int queueBench(const Options &options)
 
         timer.start();
         store->save();
+        store->waitForSaved();
         save.product << elapsedMs(timer);
 
         const auto window = int(save.product.last() * 2) + 100;
         stall.product << longestStall([&] { store->save(); }, window);
+        store->waitForSaved();
         stall.baseline << longestStall(nullptr, window);
+        if (!store->notice().isEmpty())
+            return 1;
         store.reset();
 
         timer.start();

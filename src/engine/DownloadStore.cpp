@@ -17,6 +17,10 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
     , m_saveUrl(saveUrl)
     , m_toolFolders(toolFolders)
     , m_jobs(readQueueFile(saveUrl))
+    , m_writer(saveUrl, [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { reportSaveFailures(); }, Qt::QueuedConnection);
+    })
 {
     active = this;
     rebuildIndex();
@@ -99,6 +103,18 @@ QStringList splitLinks(const QString &text)
         }
     }
     return pieces;
+}
+
+// Below this many UTF-16 units of text (logs take most of it), encoding and writing the queue costs far
+// less than a frame, and the file is written at once.
+constexpr qsizetype backgroundSaveSize = 256 * 1024;
+
+qsizetype textSize(const QList<VideoJob> &jobs)
+{
+    qsizetype size = 0;
+    for (const auto &job : jobs)
+        size += 256 + job.log.size();
+    return size;
 }
 
 bool isPending(const VideoJob &job)
@@ -204,14 +220,37 @@ void DownloadStore::stopAll()
         m_cancelled.insert(it.key());
         interrupt(it.value());
     }
+    // The application quits next: the file must be complete before it does.
     save();
+    waitForSaved();
 }
 
 void DownloadStore::save()
 {
-    const auto error = writeQueueFile(m_saveUrl, encodeQueue(m_jobs));
+    // A short save must not overtake longer ones still on their way.
+    if (m_writer.idle() && textSize(m_jobs) < backgroundSaveSize) {
+        reportSaveFailure(writeQueueFile(m_saveUrl, encodeQueue(m_jobs)));
+        return;
+    }
+    m_writer.write(m_jobs);
+}
+
+void DownloadStore::waitForSaved()
+{
+    m_writer.wait();
+    reportSaveFailures();
+}
+
+void DownloadStore::reportSaveFailure(const QString &error)
+{
     if (!error.isEmpty())
         setNotice(LF(QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"), error));
+}
+
+void DownloadStore::reportSaveFailures()
+{
+    for (const auto &error : m_writer.takeFailures())
+        reportSaveFailure(error);
 }
 
 void DownloadStore::removeFinished()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VideoJob.h"
+#include "engine/QueueWriter.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -51,7 +52,11 @@ public:
     void cancel(const QUuid &id);
     void retry(const QUuid &id);
     void stopAll();
+    // Writes the queue file: at once for a short queue, on the writer thread from a snapshot for a long
+    // one. A failure reaches `notice` on the main thread either way.
     void save();
+    // Blocks until every save so far is written or has failed (its failure then already in `notice`).
+    void waitForSaved();
     // Removes every finished job (the caller saves afterwards).
     void removeFinished();
 
@@ -72,6 +77,8 @@ signals:
 
 private:
     void setNotice(const QString &notice);
+    void reportSaveFailure(const QString &error);
+    void reportSaveFailures();
     void launch(const VideoJob &job);
     void readOutput(const QUuid &id, QProcess *process, QByteArray &buffer);
     void finish(const QUuid &id, const VideoJob &copy, QProcess *process);
@@ -94,4 +101,6 @@ private:
     QHash<QUuid, qsizetype> m_logLength;
     // Temporary output of each running cover pass, removed if the store goes before the pass ends.
     QHash<QUuid, QString> m_temporaries;
+    // Last, so that it goes first: the saves still on their way are written before anything else goes.
+    QueueWriter m_writer;
 };
