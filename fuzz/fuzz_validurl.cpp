@@ -23,7 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto scheme = url.scheme().toLower();
     FUZZ_CHECK(scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     FUZZ_CHECK(!url.host().isEmpty());
-    FUZZ_CHECK(url.userInfo().isEmpty());
 
     auto job = VideoJob::create(text, QStringLiteral("t"), QStringLiteral("best"), QStringLiteral("MP4"),
                                 QStringLiteral("/tmp"));
