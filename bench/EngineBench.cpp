@@ -21,15 +21,16 @@ namespace {
 
 constexpr int runTimeout = 600000;
 
-// Ten seconds of 640x360 video at about 2.5 Mbit/s with sound: some 3 MB.
+// Ten seconds of 640x360 video at about 2.5 Mbit/s with sound, some 3 MB: the noise keeps the encoder
+// from compressing the test picture far below the asked rate.
 bool makeBenchClip(const QString &path, int index)
 {
     int status = -1;
     runProgram(QStringLiteral("/usr/bin/ffmpeg"),
                {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-loglevel"),
                 QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc=size=640x360:rate=25:duration=10"), QStringLiteral("-f"),
-                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=640x360:rate=25:duration=10,noise=alls=20:allf=t"),
+                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                 QStringLiteral("sine=frequency=%1:duration=10").arg(220 + 20 * index), QStringLiteral("-b:v"),
                 QStringLiteral("2500k"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), path},
                &status);

@@ -66,7 +66,7 @@ int queueBench(const Options &options)
 
     Figure save{QStringLiteral("save (until written)"), QStringLiteral("ms")};
     Figure load{QStringLiteral("load with normalisation (new store)"), QStringLiteral("ms")};
-    Figure stall{QStringLiteral("longest main-thread stall, save (idle)"), QStringLiteral("ms")};
+    Figure stall{QStringLiteral("longest main-thread stall, a job ends (idle)"), QStringLiteral("ms")};
     const bool targeted = (count == 1000 && fullLogs) || (count == 10000 && !fullLogs);
     if (targeted) {
         save.target = load.target = fullLogs ? 250.0 : 150.0;
@@ -87,7 +87,16 @@ int queueBench(const Options &options)
         save.product << elapsedMs(timer);
 
         const auto window = int(save.product.last() * 2) + 100;
-        stall.product << longestStall([&] { store->save(); }, window);
+        // A job ends: it changes, then the queue is saved; the next change copies the list that the
+        // writer still holds.
+        const auto id = store->jobs().first().id;
+        stall.product << longestStall(
+            [&] {
+                store->change(id, [](VideoJob &job) { job.progress = 1.0; });
+                store->save();
+                store->change(id, [](VideoJob &job) { job.detail = JobDetail::saved; });
+            },
+            window);
         store->waitForSaved();
         stall.baseline << longestStall(nullptr, window);
         if (!store->notice().isEmpty())
