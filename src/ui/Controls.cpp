@@ -60,6 +60,12 @@ void ElidedLabel::setText(const QString &text)
     update();
 }
 
+void ElidedLabel::setTextDirection(Qt::LayoutDirection direction)
+{
+    m_textDirection = direction;
+    update();
+}
+
 QStringList ElidedLabel::lines(int width) const
 {
     const QFontMetrics metrics(font());
@@ -102,8 +108,8 @@ QSize ElidedLabel::minimumSizeHint() const
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // Paths and messages read in their own direction, at the leading edge of the window's.
-    painter.setLayoutDirection(Qt::LayoutDirectionAuto);
+    // Texts read in their own direction (or the one set for them), at the leading edge of the window's.
+    painter.setLayoutDirection(m_textDirection);
     painter.setPen(Theme::secondaryText());
     painter.setFont(font());
     const QFontMetrics metrics(font());

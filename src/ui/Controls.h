@@ -43,6 +43,8 @@ class ElidedLabel : public QWidget
 public:
     ElidedLabel(Qt::TextElideMode mode, int maxLines, QWidget *parent = nullptr);
     void setText(const QString &text);
+    // By default the text reads in the direction of its first letters; a path reads left to right.
+    void setTextDirection(Qt::LayoutDirection direction);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -56,6 +58,7 @@ private:
     QString m_text;
     Qt::TextElideMode m_mode;
     int m_maxLines;
+    Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;
 };
 
 // An entry of the sidebar: icon, title, and the accent highlight while it is the chosen filter.

@@ -414,6 +414,8 @@ QWidget *MainWindow::buildFooter()
     layout->addWidget(m_chooseFolder);
     m_folderPath = new ElidedLabel(Qt::ElideMiddle, 1, footer);
     m_folderPath->setFont(Fonts::caption2());
+    // In a right-to-left window too, or "~/التنزيلات/Sorvane" would show with its parts in reverse.
+    m_folderPath->setTextDirection(Qt::LeftToRight);
     layout->addWidget(m_folderPath);
     m_notice = new ElidedLabel(Qt::ElideRight, 2, footer);
     m_notice->setFont(Fonts::caption());
