@@ -217,7 +217,7 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube و Vimeo و Dailymotion ومواقع أخرى يدعمها yt-dlp.</translation>
+        <translation>YouTube و Vimeo و Dailymotion ومواقع أخرى يدعمها yt‑dlp.</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>

@@ -217,7 +217,7 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube, Vimeo, Dailymotion und weitere von yt-dlp unterstützte Websites.</translation>
+        <translation>YouTube, Vimeo, Dailymotion und weitere von yt‑dlp unterstützte Websites.</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>

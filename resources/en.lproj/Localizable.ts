@@ -217,11 +217,11 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube, Vimeo, Dailymotion and other sites supported by yt-dlp.</translation>
+        <translation>YouTube, Vimeo, Dailymotion and other sites supported by yt‑dlp.</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>
-        <translation>Show Downloaded Videos</translation>
+        <translation>Show Downloads</translation>
     </message>
     <message id="Vos vidéos, au même endroit.">
         <source></source>

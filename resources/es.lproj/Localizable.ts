@@ -217,7 +217,7 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube, Vimeo, Dailymotion y otros sitios compatibles con yt-dlp.</translation>
+        <translation>YouTube, Vimeo, Dailymotion y otros sitios compatibles con yt‑dlp.</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>
@@ -233,7 +233,7 @@
     </message>
     <message id="%d terminées">
         <source></source>
-        <translation>%d completados</translation>
+        <translation>Completados: %d</translation>
     </message>
     <message id="Ajouter des vidéos">
         <source></source>

@@ -217,11 +217,11 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube、Vimeo、Dailymotion など、yt-dlp が対応するサイト。</translation>
+        <translation>YouTube、Vimeo、Dailymotion など yt‑dlp 対応サイト。</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>
-        <translation>ダウンロードした動画を表示</translation>
+        <translation>保存先を開く</translation>
     </message>
     <message id="Vos vidéos, au même endroit.">
         <source></source>

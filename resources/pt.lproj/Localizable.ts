@@ -217,7 +217,7 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube, Vimeo, Dailymotion e outros sites compatíveis com o yt-dlp.</translation>
+        <translation>YouTube, Vimeo, Dailymotion e outros sites compatíveis com o yt‑dlp.</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>
@@ -233,7 +233,7 @@
     </message>
     <message id="%d terminées">
         <source></source>
-        <translation>%d concluídos</translation>
+        <translation>Concluídos: %d</translation>
     </message>
     <message id="Ajouter des vidéos">
         <source></source>

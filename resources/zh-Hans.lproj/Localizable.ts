@@ -217,11 +217,11 @@
     </message>
     <message id="YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp.">
         <source></source>
-        <translation>YouTube、Vimeo、Dailymotion 以及 yt-dlp 支持的其他网站。</translation>
+        <translation>YouTube、Vimeo、Dailymotion 以及 yt‑dlp 支持的其他网站。</translation>
     </message>
     <message id="Voir les vidéos téléchargées">
         <source></source>
-        <translation>查看已下载的视频</translation>
+        <translation>打开下载文件夹</translation>
     </message>
     <message id="Vos vidéos, au même endroit.">
         <source></source>
