@@ -3,18 +3,30 @@
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
 #include "search/VideoSearchSheet.h"
+#include "services/DesktopDialogs.h"
+#include "services/LumatrekServices.h"
 #include "ui/AppShell.h"
+#include "ui/DesktopActions.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +34,15 @@ const DesktopActions noDesktop{
     [](const QUrl &) { return true; },
     [](QWidget *, const QString &) { return QString(); },
     [](const QString &) {},
+};
+
+const QHash<QString, QString> downloadsFolderNames{
+    {QStringLiteral("fr"), QStringLiteral("Téléchargements")},
+    {QStringLiteral("es"), QStringLiteral("Descargas")},
+    {QStringLiteral("it"), QStringLiteral("Scaricati")},
+    {QStringLiteral("zh-Hans"), QStringLiteral("下载")},
+    {QStringLiteral("ja"), QStringLiteral("ダウンロード")},
+    {QStringLiteral("ar"), QStringLiteral("التنزيلات")},
 };
 
 QString outputFolder;
@@ -142,6 +163,49 @@ QPixmap withSheet(QWidget &window, QWidget &sheet)
     return picture;
 }
 
+// A modal dialog as it appears over the window: `ask` opens it, and it is dismissed once pictured.
+void saveDialog(QWidget &window, const QString &name, const QString &language,
+                const std::function<void()> &ask)
+{
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        save(withSheet(window, *dialog), name, language);
+        dialog->reject();
+    });
+    poll.start();
+    ask();
+}
+
+// The top of the window with each of its menus open under its title, one strip per menu.
+QPixmap withMenus(QMainWindow &window, const QList<QMenu *> &menus)
+{
+    settle();
+    const int stripHeight = 150;
+    const auto whole = window.grab();
+    const auto ratio = whole.devicePixelRatio();
+    // copy() counts in device pixels, drawing in logical ones.
+    auto top = whole.copy(0, 0, whole.width(), qRound(stripHeight * ratio));
+    top.setDevicePixelRatio(ratio);
+    QPixmap picture(top.width(), top.height() * int(menus.size()));
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        auto *menu = menus.at(i);
+        menu->resize(menu->sizeHint());
+        const auto title = window.menuBar()->actionGeometry(menu->menuAction());
+        const int x = window.isRightToLeft() ? title.right() + 1 - menu->width() : title.left();
+        const int y = stripHeight * int(i);
+        painter.drawPixmap(0, y, top);
+        painter.drawPixmap(x, y + title.bottom() + 1, menu->grab());
+    }
+    return picture;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -157,14 +221,21 @@ int main(int argc, char *argv[])
 
     const auto arguments = QCoreApplication::arguments();
     outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
-    const auto languages =
-        arguments.value(2, QStringLiteral("fr,en,de,ar,ja")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const auto languages = arguments.value(2, QStringLiteral("fr,en,es,pt,de,it,zh-Hans,ja,ar"))
+                               .split(QLatin1Char(','), Qt::SkipEmptyParts);
     suffix = app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString();
     QDir().mkpath(outputFolder);
 
     QTemporaryDir work;
-    const auto folder = QDir::homePath() + QStringLiteral("/Vidéos/Sorvane");
+    // The folder chooser opens in a folder of the run's own, never in the user's files.
+    const auto chooserStart = work.filePath(QStringLiteral("Vidéos"));
+    for (const auto *name : {"Vidéos/Concerts", "Vidéos/Sorvane", "Vidéos/Tutoriels"})
+        QDir(work.path()).mkpath(QString::fromUtf8(name));
     for (const auto &language : languages) {
+        // The downloads folder under the name a desktop in that language gives it.
+        const auto folder = QDir::homePath() + QLatin1Char('/') +
+                            downloadsFolderNames.value(language, QStringLiteral("Downloads")) +
+                            QStringLiteral("/Sorvane");
         QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
         settings.clear();
         settings.setValue(QStringLiteral("appLanguage"), language);
@@ -178,9 +249,10 @@ int main(int argc, char *argv[])
             save(window, QStringLiteral("main-empty"), language);
         }
         MainWindow window(work.filePath(language + QStringLiteral("-jobs.json")), {}, noDesktop);
+        AppShell shell(&window, {});
         fillQueue(window.store(), folder);
         // Tall enough for a row of every state.
-        window.resize(1180, 1040);
+        window.resize(1180, 1090);
         window.show();
         save(window, QStringLiteral("main-jobs"), language);
 
@@ -204,7 +276,35 @@ int main(int argc, char *argv[])
         for (auto *tick : ticks.first(qMin<qsizetype>(2, ticks.size())))
             tick->click();
         save(withSheet(window, *search), QStringLiteral("search"), language);
+        auto *platform = search->findChild<QComboBox *>();
+        platform->setCurrentIndex(platform->count() - 1);
+        save(withSheet(window, *search), QStringLiteral("search-vimeo"), language);
+        // No search engine among the (empty) tool folders: the status row says so.
+        platform->setCurrentIndex(0);
+        search->findChild<QLineEdit *>()->setText(QStringLiteral("Camille Laurent"));
+        for (auto *button : search->findChildren<QPushButton *>()) {
+            if (button->accessibleName() == L("Rechercher"))
+                button->click();
+        }
+        save(withSheet(window, *search), QStringLiteral("search-message"), language);
         search->close();
+
+        // Running, with the longest notice the footer gets: the tools are missing.
+        window.store().start();
+        window.store().setRunning(true);
+        save(window, QStringLiteral("main-running"), language);
+
+        save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
+        saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
+        DesktopDialogs dialogs(&window);
+        saveDialog(window, QStringLiteral("report"), language, [&] { dialogs.askReport(); });
+        // Qt's own dialogs: their standard texts follow the interface language.
+        saveDialog(window, QStringLiteral("notice"), language, [&] {
+            dialogs.notice(LumatrekServices::noticeTitle,
+                           QStringLiteral("Impossible d’enregistrer le signalement."));
+        });
+        saveDialog(window, QStringLiteral("folder-chooser"), language,
+                   [&] { DesktopActions::system().chooseFolder(&window, chooserStart); });
     }
     return 0;
 }
