@@ -52,7 +52,7 @@ fuzz: deps
 		echo "fuzz: $$t: $$(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' $(BUILD_FUZZ)/$$t.log | grep -o '[0-9]*$$') runs in $(FUZZ_SECONDS) s, no crash"; \
 	done
 
-# Pictures of the interface in five languages (and two at 200 %), rendered headless into build/screenshots.
+# Pictures of the interface in the nine languages (and two at 200 %), rendered headless into build/screenshots.
 screenshots: deps
 	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BUILD_DEBUG) -j $(JOBS) --target lumatrek-screenshots
