@@ -187,6 +187,7 @@ private slots:
                 QCOMPARE(job.progress, 0.0);
         }
 
+        store.waitForSaved();
         QFile file(fixture.queuePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), encodeQueue(store.jobs()));
