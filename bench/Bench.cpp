@@ -39,7 +39,7 @@ QString cell(const QString &text, int width)
 void printFigures(const QString &heading, const QList<Figure> &figures)
 {
     std::printf("\n%s\n", qPrintable(heading));
-    const auto header = cell(QStringLiteral("figure"), 44) + cell(QStringLiteral("median"), 20) +
+    const auto header = cell(QStringLiteral("figure"), 50) + cell(QStringLiteral("median"), 20) +
                         cell(QStringLiteral("baseline"), 20) + cell(QStringLiteral("ratio"), 10) +
                         cell(QStringLiteral("target"), 20) + QStringLiteral("result");
     std::printf("  %s\n", qPrintable(header));
@@ -56,7 +56,7 @@ void printFigures(const QString &heading, const QList<Figure> &figures)
             result = pass ? QStringLiteral("pass") : QStringLiteral("MISS");
         }
         const auto line =
-            cell(figure.name, 44) + cell(number(product) + unit, 20) +
+            cell(figure.name, 50) + cell(number(product) + unit, 20) +
             cell(figure.baseline.isEmpty() ? QStringLiteral("-") : number(baseline) + unit, 20) +
             cell(figure.baseline.isEmpty() || baseline == 0 ? QStringLiteral("-")
                                                             : number(product / baseline) + QLatin1Char('x'),

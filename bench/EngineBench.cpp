@@ -37,6 +37,34 @@ bool makeBenchClip(const QString &path, int index)
     return status == 0 && QFile::exists(path);
 }
 
+// tests/common/serve.py on 127.0.0.1, as LocalServer starts it, but without its error output: yt-dlp
+// closes some connections early, and the server would print each reset.
+class QuietServer
+{
+public:
+    explicit QuietServer(const QString &root)
+    {
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("/usr/bin/python3"),
+                        {testsDir() + QStringLiteral("/common/serve.py"), QStringLiteral("--root"), root});
+        if (m_process.waitForStarted(5000) && m_process.waitForReadyRead(10000)) {
+            const auto line = QString::fromUtf8(m_process.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("PORT ")))
+                m_port = line.sliced(5).toUShort();
+        }
+    }
+    ~QuietServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
 qsizetype filesIn(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files).size();
@@ -149,12 +177,14 @@ int engineBench(const Options &options)
             return 1;
         bytes += QFileInfo(path).size();
     }
-    LocalServer server(served);
-    if (!server.isRunning())
+    QuietServer server(served);
+    if (server.port() == 0)
         return 1;
     QStringList links;
     for (int i = 1; i <= clips; ++i)
-        links << server.url(QStringLiteral("clip%1.mp4").arg(i, 2, 10, QLatin1Char('0')));
+        links << QStringLiteral("http://127.0.0.1:%1/clip%2.mp4")
+                     .arg(server.port())
+                     .arg(i, 2, 10, QLatin1Char('0'));
 
     Figure wall{QStringLiteral("wall time"), QStringLiteral("ms")};
     Figure ratio{QStringLiteral("wall-time ratio (store / xargs), per run"), QStringLiteral("x"), 1.05};
