@@ -68,10 +68,11 @@ int queueBench(const Options &options)
     Figure load{QStringLiteral("load with normalisation (new store)"), QStringLiteral("ms")};
     Figure stall{QStringLiteral("longest main-thread stall, a job ends (idle)"), QStringLiteral("ms")};
     const bool targeted = (count == 1000 && fullLogs) || (count == 10000 && !fullLogs);
-    if (targeted) {
+    if (targeted)
         save.target = load.target = fullLogs ? 250.0 : 150.0;
+    // The issue asks that the end of a job in a queue of 1,000 full jobs never hold the window a frame.
+    if (count == 1000 && fullLogs)
         stall.target = 16.0;
-    }
 
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
