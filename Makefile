@@ -39,7 +39,7 @@ test-sanitize: deps
 # Each libFuzzer target for FUZZ_SECONDS, from its committed seeds (fuzz/corpus/<target>); what it
 # finds goes to build/fuzz/corpus, crashes to build/fuzz/artifacts.
 fuzz: deps
-	cmake -S fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14
+	cmake -S fuzz -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-14
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@mkdir -p $(BUILD_FUZZ)/artifacts
 	@for t in $(FUZZ_TARGETS); do \

@@ -27,5 +27,4 @@ inline void startApplication(int *argc, char ***argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     static QCoreApplication application(*argc, *argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Lumatrek"));
 }
