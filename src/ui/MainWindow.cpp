@@ -141,7 +141,16 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
 
     connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
-    connect(m_store.get(), &DownloadStore::jobChanged, this, &MainWindow::refreshQueueState);
+    // Output lines change a job many times a second; the tally and the queue buttons only depend on
+    // states, so a change that keeps the state costs no walk over the whole queue.
+    connect(m_store.get(), &DownloadStore::jobChanged, this, [this](qsizetype row) {
+        const auto &job = m_store->jobs().at(row);
+        auto &known = m_knownStates[job.id];
+        if (known != job.state) {
+            known = job.state;
+            refreshQueueState();
+        }
+    });
     connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::noticeChanged, this,
             [this](const QString &notice) { m_notice->setText(L(notice)); });
@@ -512,7 +521,9 @@ void MainWindow::refreshQueueState()
 {
     int finished = 0;
     bool waiting = false;
+    m_knownStates.clear();
     for (const auto &job : m_store->jobs()) {
+        m_knownStates.insert(job.id, job.state);
         if (job.state == JobState::finished)
             ++finished;
         else if (job.state == JobState::waiting)

@@ -4,6 +4,7 @@
 #include "search/FoundVideo.h"
 #include "ui/DesktopActions.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUuid>
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<JobFilterProxy> m_proxy;
     DesktopActions m_desktop;
     QPointer<JobDetailsDialog> m_details;
+    QHash<QUuid, QString> m_knownStates;
     QPointer<QWidget> m_searchSheet;
 
     QLabel *m_brand = nullptr;
