@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 QString testsDir()
@@ -74,4 +76,28 @@ QByteArray runProgram(const QString &program, const QStringList &arguments, int 
     if (exitCode)
         *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return process.readAllStandardOutput();
+}
+
+qsizetype openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+QStringList childProcesses()
+{
+    const auto self = QByteArray::number(QCoreApplication::applicationPid());
+    QStringList children;
+    const auto pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const auto &pid : pids) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its last parenthesis.
+        const auto fields = stat.readAll().split(')').last().trimmed().split(' ');
+        if (fields.size() > 1 && fields.at(1) == self)
+            children << pid + QLatin1Char(' ') + QString::fromLatin1(fields.at(0));
+    }
+    return children;
 }

@@ -46,3 +46,8 @@ private:
 
 // Runs a program to its end and returns its standard output (empty when it failed to start).
 QByteArray runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
+
+// Open file descriptors of this process, to compare before and after a run.
+qsizetype openDescriptors();
+// Processes whose parent is this one, zombies included ("pid state" each).
+QStringList childProcesses();

@@ -34,28 +34,6 @@ QStringList stepsFor(const QString &kind, int row)
     return {u"say=ready"_s, release};
 }
 
-qsizetype openDescriptors()
-{
-    return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
-}
-
-// Processes whose parent is this one, zombies included.
-QStringList childProcesses()
-{
-    const auto self = QByteArray::number(QCoreApplication::applicationPid());
-    QStringList children;
-    for (const auto &pid : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(u"/proc/"_s + pid + u"/stat"_s);
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold blanks, so read after its closing parenthesis.
-        const auto fields = stat.readAll().split(')').last().trimmed().split(' ');
-        if (fields.size() > 1 && fields.at(1) == self)
-            children << pid + u' ' + QString::fromLatin1(fields.at(0));
-    }
-    return children;
-}
-
 QList<int> rowsOf(const QStringList &words)
 {
     QList<int> rows;

@@ -19,28 +19,6 @@ namespace {
 constexpr int jobCount = 200;
 constexpr int actionCount = 400;
 
-qsizetype openDescriptors()
-{
-    return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
-}
-
-// Processes whose parent is this one, zombies included.
-QStringList childProcesses()
-{
-    const auto self = QByteArray::number(QCoreApplication::applicationPid());
-    QStringList children;
-    for (const auto &pid : QDir(u"/proc"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(u"/proc/"_s + pid + u"/stat"_s);
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (name) state ppid ...: the name may hold blanks, so read after its last parenthesis.
-        const auto fields = stat.readAll().split(')').last().trimmed().split(' ');
-        if (fields.size() > 1 && fields.at(1) == self)
-            children << pid + u' ' + QString::fromLatin1(fields.at(0));
-    }
-    return children;
-}
-
 enum class Outcome { succeeds, fails, killed };
 
 // What the user last did to a job, as far as its final state is concerned.
