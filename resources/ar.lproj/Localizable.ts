@@ -71,6 +71,18 @@
         <source></source>
         <translation>تعذّر حفظ السجل: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>تعذّرت قراءة قائمة الانتظار المحفوظة؛ تم الاحتفاظ بنسخة منها.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>أُوقف التنزيل بالإشارة %@، ولم تكن صادرة عن Lumatrek.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>لا يستطيع Lumatrek حفظ قائمة الانتظار في المجلد %@: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>روابط تمت إضافتها: %d</translation>

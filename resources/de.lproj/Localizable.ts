@@ -71,6 +71,18 @@
         <source></source>
         <translation>Verlauf konnte nicht gespeichert werden: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden; eine Kopie wurde aufbewahrt.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>Der Download wurde durch das Signal %@ beendet, das nicht von Lumatrek kam.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek kann seine Warteschlange nicht im Ordner %@ speichern: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>%d Link(s) hinzugefügt</translation>

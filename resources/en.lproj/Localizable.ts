@@ -71,6 +71,18 @@
         <source></source>
         <translation>Couldn’t save the history: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>The saved queue could not be read; a copy has been kept.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>The download was stopped by the signal %@, which did not come from Lumatrek.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek cannot save its queue in the folder %@: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>%d link(s) added</translation>

@@ -71,6 +71,18 @@
         <source></source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>No se pudo leer la cola guardada; se ha conservado una copia.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>La descarga se detuvo por la señal %@, que no procedía de Lumatrek.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek no puede guardar su cola en la carpeta %@: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>%d enlace(s) añadido(s)</translation>

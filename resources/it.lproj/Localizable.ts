@@ -71,6 +71,18 @@
         <source></source>
         <translation>Impossibile salvare la cronologia: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>Impossibile leggere la coda salvata; ne è stata conservata una copia.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>Il download è stato interrotto dal segnale %@, che non proveniva da Lumatrek.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek non può salvare la sua coda nella cartella %@: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>Link aggiunti: %d</translation>

@@ -71,6 +71,18 @@
         <source></source>
         <translation>履歴を保存できません：%@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>保存されたキューを読み込めませんでした。コピーを保存してあります。</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>ダウンロードはシグナル %@ によって停止されました。このシグナルは Lumatrek から送られたものではありません。</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek はフォルダー %@ にキューを保存できません: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>%d 件のリンクを追加しました</translation>

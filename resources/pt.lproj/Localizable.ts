@@ -71,6 +71,18 @@
         <source></source>
         <translation>Não foi possível salvar o histórico: %@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>Não foi possível ler a fila salva; uma cópia foi mantida.</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>O download foi interrompido pelo sinal %@, que não veio do Lumatrek.</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>O Lumatrek não consegue salvar a fila na pasta %@: %@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>%d link(s) adicionado(s)</translation>

@@ -71,6 +71,18 @@
         <source></source>
         <translation>无法保存历史记录：%@</translation>
     </message>
+    <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
+        <source></source>
+        <translation>无法读取已保存的队列；已保留一份副本。</translation>
+    </message>
+    <message id="Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek.">
+        <source></source>
+        <translation>下载被信号 %@ 停止，该信号并非来自 Lumatrek。</translation>
+    </message>
+    <message id="Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@">
+        <source></source>
+        <translation>Lumatrek 无法将队列保存到文件夹 %@：%@</translation>
+    </message>
     <message id="%d lien(s) ajouté(s)">
         <source></source>
         <translation>已添加 %d 个链接</translation>

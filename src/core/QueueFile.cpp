@@ -3,11 +3,11 @@
 
 #include "core/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -486,21 +486,65 @@ void normaliseLoadedJobs(QList<VideoJob> &jobs)
     }
 }
 
-QList<VideoJob> readQueueFile(const QString &path)
+namespace {
+
+// The stored jobs, or nothing when the file holds no valid queue. `exists` tells a missing file apart.
+std::optional<QList<VideoJob>> readJobs(const QString &path, bool &exists)
 {
     QFile file(path);
+    exists = file.exists();
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     // Decoded straight from the page cache: copying a long queue into a fresh buffer first costs a page
     // fault per page. A file that cannot be mapped (or an empty one) is read as usual.
     const auto size = file.size();
     auto *mapped = size > 0 ? file.map(0, size) : nullptr;
-    auto jobs = decodeQueue(mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
-                                   : file.readAll());
+    return decodeQueue(mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                              : file.readAll());
+}
+
+constexpr qsizetype keptUnreadableCopies = 5;
+
+// Moves an unreadable queue file to "<name>.unreadable-<YYYYMMDD-HHMMSS>" beside it and keeps only the
+// newest copies. Returns the copy's path, or an empty text when it could not be moved.
+QString keepUnreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    const auto prefix = info.fileName() + QStringLiteral(".unreadable-");
+    const auto stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    auto copy = info.dir().filePath(prefix + stamp);
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
+    if (!replaceFile(path, copy).isEmpty())
+        return {};
+    // The names sort by the time each copy was made, newest first.
+    const auto copies = info.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
+                                                 QDir::Name | QDir::Reversed);
+    for (qsizetype i = keptUnreadableCopies; i < copies.size(); ++i)
+        QFile::remove(copies.at(i).filePath());
+    return copy;
+}
+
+} // namespace
+
+QList<VideoJob> readQueueFile(const QString &path)
+{
+    bool exists = false;
+    auto jobs = readJobs(path, exists);
     if (!jobs)
         return {};
     normaliseLoadedJobs(*jobs);
     return *jobs;
+}
+
+LoadedQueue loadQueueFile(const QString &path)
+{
+    bool exists = false;
+    auto jobs = readJobs(path, exists);
+    if (!jobs)
+        return {{}, exists ? keepUnreadable(path) : QString()};
+    normaliseLoadedJobs(*jobs);
+    return {*jobs, {}};
 }
 
 QString writeQueueFile(const QString &path, const QByteArray &encoded)
@@ -508,15 +552,5 @@ QString writeQueueFile(const QString &path, const QByteArray &encoded)
     const auto folderError = createFolder(QFileInfo(path).absolutePath());
     if (!folderError.isEmpty())
         return folderError;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(encoded) != encoded.size()) {
-        const auto error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeFileAtomically(path, encoded);
 }

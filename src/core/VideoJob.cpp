@@ -81,9 +81,10 @@ std::optional<VideoJob> VideoJob::fromJson(const QJsonValue &value)
         return std::nullopt;
     const auto object = value.toObject();
 
-    // Only the canonical 8-4-4-4-12 form, in either case; QUuid alone would also take braces.
-    static const QRegularExpression uuidPattern(
-        QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+    // Only the canonical 8-4-4-4-12 form, in either case; QUuid alone would also take braces, and "$"
+    // alone a line break after the id.
+    static const QRegularExpression uuidPattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}")));
     const auto id = stringMember(object, QStringLiteral("id"));
     if (!id || !uuidPattern.match(*id).hasMatch())
         return std::nullopt;

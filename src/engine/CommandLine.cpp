@@ -39,7 +39,9 @@ QString heightLimit(const QString &quality)
     if (quality == QLatin1String("best"))
         return {};
     // An optional sign and digits, nothing else; anything else falls back to 1440.
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored as a whole: "$" alone would also accept a line break at the end.
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     bool ok = decimal.match(quality).hasMatch();
     const auto height = ok ? quality.toLongLong(&ok) : 0;
     return QStringLiteral("[height<=?%1]").arg(ok ? height : 1440);
@@ -78,6 +80,9 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders)
         QStringLiteral("%(title)s [%(id)s].%(ext)s"),
         QStringLiteral("--print"),
         QStringLiteral("before_dl:CLIP_TITLE:%(title)s"),
+        // The file about to be written: the only way to know, after a failure, which file was this run's.
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:CLIP_DEST:%(filename)s"),
         QStringLiteral("--print"),
         QStringLiteral("after_move:CLIP_FILE:%(filepath)s"),
         QStringLiteral("--progress-template"),

@@ -16,12 +16,15 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
     : QObject(parent)
     , m_saveUrl(saveUrl)
     , m_toolFolders(toolFolders)
-    , m_jobs(readQueueFile(saveUrl))
     , m_writer(saveUrl, [this] {
         QMetaObject::invokeMethod(
             this, [this] { reportSaveFailures(); }, Qt::QueuedConnection);
     })
 {
+    auto loaded = loadQueueFile(saveUrl);
+    m_jobs = std::move(loaded.jobs);
+    if (!loaded.keptCopy.isEmpty())
+        m_notice = L("La file enregistrée n’a pas pu être lue ; une copie a été conservée.");
     active = this;
     rebuildIndex();
 }
@@ -46,6 +49,12 @@ DownloadStore::~DownloadStore()
     }
     for (const auto &temporary : std::as_const(m_temporaries))
         QFile::remove(temporary);
+    for (auto *probe : std::as_const(m_probes)) {
+        probe->disconnect(this);
+        probe->kill();
+        probe->waitForFinished();
+        delete probe;
+    }
 }
 
 qsizetype DownloadStore::indexOf(const QUuid &id) const

@@ -81,8 +81,11 @@ private:
     void reportSaveFailures();
     void launch(const VideoJob &job);
     void readOutput(const QUuid &id, QProcess *process, QByteArray &buffer);
+    void outputLine(const QString &text, const QUuid &id);
     void finish(const QUuid &id, const VideoJob &copy, QProcess *process);
     void applyCover(const QUuid &id, const QString &cover);
+    void removeUnplayable(const QUuid &id, const QString &folder, const QSet<QString> &named,
+                          const QSet<QString> &existing);
     void finishCover(const QUuid &id, const QString &download, QProcess *process);
     void rebuildIndex();
     static void interrupt(QProcess *process);
@@ -99,6 +102,13 @@ private:
     // Grapheme count of the log of each job that receives output lines (reset at launch, dropped when
     // its run ends), so the cap does not recount 16,000 characters per line.
     QHash<QUuid, qsizetype> m_logLength;
+    // Names of the files in each running job's folder when its run started, and the paths its output
+    // said it was writing: together they tell which files the run itself made.
+    QHash<QUuid, QSet<QString>> m_existingFiles;
+    QHash<QUuid, QSet<QString>> m_createdFiles;
+    // Jobs whose failed run's files are being probed, and the probes.
+    QSet<QUuid> m_checking;
+    QSet<QProcess *> m_probes;
     // Temporary output of each running cover pass, removed if the store goes before the pass ends.
     QHash<QUuid, QString> m_temporaries;
     // Last, so that it goes first: the saves still on their way are written before anything else goes.

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How one output line of the downloader changes its job: the marker lines that the command line makes
 // it print, the stage messages of its post-processing, and the log that keeps every line.
+#include "engine/OutputProtocol.h"
+
 #include "engine/DownloadStore.h"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <cmath>
@@ -155,6 +158,21 @@ bool hasStageMarker(const QString &text)
 }
 
 } // namespace
+
+QString decodeOutputLine(QByteArrayView bytes)
+{
+    // QString::fromUtf8 drops a leading byte-order mark, which would turn "\uFEFFCLIP_FILE:…" into a
+    // marker line.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QString outputFileNamed(const QString &line)
+{
+    static const QLatin1String marker("CLIP_DEST:");
+    return line.startsWith(marker) ? line.sliced(marker.size()) : QString();
+}
 
 void DownloadStore::line(const QString &text, const QUuid &id)
 {

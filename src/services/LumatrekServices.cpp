@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/LumatrekServices.h"
 
+#include "core/Files.h"
+
 #include "core/Languages.h"
 #include "core/VideoJob.h"
 #include "engine/DownloadStore.h"
@@ -10,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSysInfo>
 #include <QTextBoundaryFinder>
 
@@ -224,9 +225,7 @@ void report(ServiceDialogs &dialogs)
         const auto path = dialogs.askSaveFile(QStringLiteral("Lumatrek-signalement.txt"));
         if (path.isEmpty())
             return;
-        const auto bytes = text.toUtf8();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!writeFileAtomically(path, text.toUtf8()).isEmpty())
             dialogs.notice(noticeTitle, QStringLiteral("Impossible d’enregistrer le signalement."));
         return;
     }

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 
+#include <cerrno>
+#include <cstring>
+
 SingleInstance::SingleInstance(const QString &lockPath, QObject *parent)
     : QObject(parent)
     , m_socketName(
@@ -28,19 +31,35 @@ SingleInstance::SingleInstance(const QString &lockPath, QObject *parent)
     });
 }
 
-bool SingleInstance::claim()
+QString SingleInstance::folder() const
 {
-    createFolder(QFileInfo(m_lock.fileName()).absolutePath());
+    return QFileInfo(m_lock.fileName()).absolutePath();
+}
+
+SingleInstance::Claim SingleInstance::claim()
+{
+    m_writeError = createFolder(folder());
+    if (!m_writeError.isEmpty())
+        return Claim::unwritable;
     if (m_lock.tryLock(0)) {
         // The lock proves no other instance runs, so a socket file left behind is stale.
         QLocalServer::removeServer(m_socketName);
         m_server.setSocketOptions(QLocalServer::UserAccessOption);
         m_server.listen(m_socketName);
-        return true;
+        return Claim::claimed;
+    }
+    // Only a lock held by a live process means another copy runs; a lock that could not be made at all
+    // (QLockFile reports a full file system as an unknown error) means nothing can be saved here.
+    if (m_lock.error() != QLockFile::LockFailedError) {
+        m_writeError = folderWriteError(folder());
+        if (m_writeError.isEmpty())
+            m_writeError = QString::fromLocal8Bit(
+                std::strerror(m_lock.error() == QLockFile::PermissionError ? EACCES : EIO));
+        return Claim::unwritable;
     }
     QLocalSocket socket;
     socket.connectToServer(m_socketName);
     if (socket.waitForConnected(2000))
         socket.waitForDisconnected(2000);
-    return false;
+    return Claim::otherInstance;
 }

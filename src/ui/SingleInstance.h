@@ -18,14 +18,25 @@ public:
     // means one running application.
     explicit SingleInstance(const QString &lockPath, QObject *parent = nullptr);
 
-    // True when this process is now the one in charge; false when another one was asked to raise.
-    bool claim();
+    enum class Claim {
+        // This process is now the one in charge.
+        claimed,
+        // Another one runs and was asked to come to the front.
+        otherInstance,
+        // The lock cannot be written at all (read-only or full file system, no permission);
+        // writeError() says why.
+        unwritable,
+    };
+    Claim claim();
+    QString writeError() const { return m_writeError; }
+    QString folder() const;
 
 signals:
     void raiseRequested();
 
 private:
     QString m_socketName;
+    QString m_writeError;
     QLockFile m_lock;
     QLocalServer m_server;
 };

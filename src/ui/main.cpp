@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -25,13 +28,27 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/LumatrekLogo.png")));
     QApplication::setQuitOnLastWindowClosed(true);
 
-    const auto queuePath = defaultQueuePath();
-    SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
-    if (!instance.claim())
-        return 0;
-
     applyLumatrekStyle(app);
     applyInterfaceLanguage(currentLanguage());
+
+    const auto queuePath = defaultQueuePath();
+    SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
+    switch (instance.claim()) {
+    case SingleInstance::Claim::claimed:
+        break;
+    case SingleInstance::Claim::otherInstance:
+        return 0;
+    case SingleInstance::Claim::unwritable: {
+        // Running on would lose every change to the queue without a word.
+        const auto message =
+            LF(QT_TRID_NOOP("Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@"),
+               QDir::toNativeSeparators(instance.folder()), instance.writeError());
+        std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumatrek"), message, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+    }
 
     MainWindow window(queuePath, defaultToolFolders());
     DesktopDialogs dialogs(&window);

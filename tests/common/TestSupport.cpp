@@ -5,6 +5,12 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sched.h>
+#include <sys/mount.h>
+
 QString testsDir()
 {
     return QStringLiteral(LUMATREK_TESTS_DIR);
@@ -100,4 +106,39 @@ QStringList childProcesses()
             children << pid + QLatin1Char(' ') + QString::fromLatin1(fields.at(0));
     }
     return children;
+}
+
+PrivateTmpfs::PrivateTmpfs(const QString &path, int kibibytes, bool readOnly)
+    : m_path(QFile::encodeName(path))
+{
+    // MS_PRIVATE keeps the mount from reaching the namespace the test was started in.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        m_error = QStringLiteral("no private mount namespace here: ") +
+                  QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    const auto options = QStringLiteral("size=%1k").arg(kibibytes).toLatin1();
+    if (::mount("lumatrek-test", m_path.constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                options.constData()) != 0)
+        m_error = QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+PrivateTmpfs::~PrivateTmpfs()
+{
+    if (m_error.isEmpty())
+        ::umount2(m_path.constData(), MNT_DETACH);
+}
+
+bool fillFileSystem(const QString &folder)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    // The last block may have gone in part; bytes one at a time take what is left.
+    while (filler.write("f", 1) == 1) {
+    }
+    return filler.error() != QFileDevice::NoError;
 }

@@ -51,3 +51,20 @@ QByteArray runProgram(const QString &program, const QStringList &arguments, int 
 qsizetype openDescriptors();
 // Processes whose parent is this one, zombies included ("pid state" each).
 QStringList childProcesses();
+
+// A tmpfs of `kibibytes` mounted over the folder `path` inside a mount namespace private to this
+// process, so that nothing outside sees it; unmounted when the object goes (declare it after the
+// folder's owner). `error()` says why it could not be mounted here (tests then skip).
+class PrivateTmpfs
+{
+public:
+    PrivateTmpfs(const QString &path, int kibibytes, bool readOnly = false);
+    ~PrivateTmpfs();
+    QString error() const { return m_error; }
+
+private:
+    QByteArray m_path;
+    QString m_error;
+};
+// Writes a filler file into `folder` until its file system has no byte left.
+bool fillFileSystem(const QString &folder);

@@ -2,11 +2,13 @@
 """Serves a folder on 127.0.0.1 for the tests and prints "PORT <n>" once it listens.
 
 --rate limits every response body to that many bytes per second (a slow server to cancel against);
---cert/--key serve HTTPS with the given certificate.
+--cert/--key serve HTTPS with the given certificate. While a file NAME.cut exists beside NAME, NAME is
+sent without a length and the connection closed halfway through, as a server that drops it does.
 """
 import argparse
 import functools
 import http.server
+import os
 import shutil
 import ssl
 import sys
@@ -18,6 +20,19 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
     def log_message(self, *args):
         pass
+
+    def do_GET(self):
+        path = self.translate_path(self.path)
+        if not os.path.isfile(path + ".cut"):
+            super().do_GET()
+            return
+        with open(path, "rb") as source:
+            data = source.read()
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.end_headers()
+        self.wfile.write(data[: len(data) // 2])
+        self.close_connection = True
 
     def copyfile(self, source, outputfile):
         if not self.rate:

@@ -12,10 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <random>
 #include <thread>
+
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +73,36 @@ private slots:
                               .filter(QRegularExpression(u"^(?!queue\\.json$)"_s));
         qInfo("500 kills survived, versions 1 to %u committed, %lld temporary files left: %s", next - 1,
               qlonglong(left.size()), qPrintable(left.join(u' ')));
+    }
+
+    // A file size limit makes the write fail part way, as a full disk does: the save reports it and the
+    // file keeps the previous queue.
+    void writeCutShortKeepsThePreviousFile()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("queue.json"));
+        const auto previous = encodeQueue(queueVersion(1));
+        QCOMPARE(writeQueueFile(path, previous), QString());
+        QVERIFY(encodeQueue(queueVersion(39)).size() > 4 * 4096);
+
+        QProcess saver;
+        saver.setChildProcessModifier([] {
+            // Past the limit, write() fails with EFBIG instead of the process being ended by SIGXFSZ.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        saver.start(QStringLiteral(QUEUE_SAVER), {path, QStringLiteral("39"), QStringLiteral("once")});
+        QVERIFY(saver.waitForFinished(10000));
+        QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(saver.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(saver.readAllStandardOutput()),
+                 QString::fromLocal8Bit(std::strerror(EFBIG)));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"queue.json"_s});
     }
 };
 

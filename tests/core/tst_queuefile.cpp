@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/QueueFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,6 +85,8 @@ private slots:
         QTest::newRow("id with braces")
             << "[" + objectText(QStringLiteral("{%1}").arg(QString::fromLatin1(upper))) + "]" << 0;
         QTest::newRow("id not a uuid") << "[" + objectText(QStringLiteral("job-1")) + "]" << 0;
+        QTest::newRow("id followed by a line break")
+            << "[" + objectText(QString::fromLatin1(upper) + QStringLiteral("\\n")) + "]" << 0;
         QTest::newRow("one bad job voids all")
             << "[" + objectText(QString::fromLatin1(upper)) + "," + objectText(QStringLiteral("x")) + "]"
             << 0;
@@ -123,6 +127,36 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(readQueueFile(dir.filePath(QStringLiteral("none.json"))).isEmpty());
+        const auto loaded = loadQueueFile(dir.filePath(QStringLiteral("none.json")));
+        QVERIFY(loaded.jobs.isEmpty());
+        QVERIFY(loaded.keptCopy.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void onlyTheFiveNewestUnreadableCopiesStay()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(QStringLiteral("queue.json"));
+        // Older copies, as earlier starts left them.
+        for (const auto *stamp : {"20240101-000000", "20250101-000000", "20250601-120000", "20251231-235959",
+                                  "20260101-000000", "20260102-000000"}) {
+            QFile old(path + QStringLiteral(".unreadable-") + QLatin1String(stamp));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[");
+        file.close();
+
+        const auto kept = loadQueueFile(path).keptCopy;
+        QVERIFY(!kept.isEmpty());
+        const auto copies =
+            QDir(dir.path()).entryList({QStringLiteral("queue.json.unreadable-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(copies, (QStringList{QStringLiteral("queue.json.unreadable-20250601-120000"),
+                                      QStringLiteral("queue.json.unreadable-20251231-235959"),
+                                      QStringLiteral("queue.json.unreadable-20260101-000000"),
+                                      QStringLiteral("queue.json.unreadable-20260102-000000"),
+                                      QFileInfo(kept).fileName()}));
     }
 
     void downloadingJobsComeBackWaiting()

@@ -96,6 +96,9 @@ private slots:
         QTest::newRow("letters fall back to 1440")
             << QStringLiteral("high") << QStringLiteral("MP4")
             << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]") << QStringLiteral("mp4");
+        QTest::newRow("a line break after the height falls back to 1440")
+            << QStringLiteral("720\n") << QStringLiteral("MP4")
+            << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]") << QStringLiteral("mp4");
         QTest::newRow("empty falls back to 1440")
             << QString() << QStringLiteral("MP4") << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]")
             << QStringLiteral("mp4");
@@ -120,8 +123,8 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("count");
-        QTest::newRow("MP4") << QStringLiteral("MP4") << 45;
-        QTest::newRow("MP3") << QStringLiteral("MP3") << 46;
+        QTest::newRow("MP4") << QStringLiteral("MP4") << 47;
+        QTest::newRow("MP3") << QStringLiteral("MP3") << 48;
     }
 
     void typicalJobs()
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(valueAfter(list, QStringLiteral("--ffmpeg-location")), tools.path());
         QCOMPARE(list.mid(list.size() - 2), (QStringList{QStringLiteral("--"), j.url}));
         if (format == QLatin1String("MP3")) {
-            QCOMPARE(list.mid(26, 7), (QStringList{QStringLiteral("-f"), QStringLiteral("bestaudio/best"),
+            QCOMPARE(list.mid(28, 7), (QStringList{QStringLiteral("-f"), QStringLiteral("bestaudio/best"),
                                                    QStringLiteral("-x"), QStringLiteral("--audio-format"),
                                                    QStringLiteral("mp3"), QStringLiteral("--audio-quality"),
                                                    QStringLiteral("0")}));
@@ -158,7 +161,7 @@ private slots:
         auto j = job(QStringLiteral("1080"), QStringLiteral("MP4"));
         j.url = QStringLiteral("--exec=touch /tmp/pwned");
         const auto list = arguments(j, {});
-        QCOMPARE(list.size(), 43);
+        QCOMPARE(list.size(), 45);
         QVERIFY(!list.contains(QStringLiteral("--ffmpeg-location")));
         QCOMPARE(list.at(list.size() - 2), QStringLiteral("--"));
         QCOMPARE(list.last(), j.url);

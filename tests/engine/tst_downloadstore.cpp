@@ -518,9 +518,11 @@ private slots:
             << QStringList{u"say=CLIP_PROGRESS: 42.0%|1MiB/s|00:01"_s, u"say=ERROR: gone"_s, u"exit=3"_s}
             << u"CLIP_PROGRESS: 42.0%|1MiB/s|00:01\nERROR: gone\n"_s << JobState::failed
             << JobDetail::failedSeeDetails << 0.42;
-        QTest::newRow("ended by a signal: error")
-            << QStringList{u"say=started"_s, u"die=15"_s} << u"started\n"_s << JobState::failed
-            << JobDetail::failedSeeDetails << 0.0;
+        // A signal that Lumatrek did not send (someone killed the process) is put on record in the log.
+        QTest::newRow("ended by a signal: error, the signal named")
+            << QStringList{u"say=started"_s, u"die=15"_s}
+            << u"started\nLe téléchargement a été arrêté par le signal SIGTERM, qui ne venait pas de Lumatrek.\n"_s
+            << JobState::failed << JobDetail::failedSeeDetails << 0.0;
         QTest::newRow("last line without a line feed is applied before the end")
             << QStringList{u"say=one"_s,
                            u"raw="_s + QString::fromLatin1(QByteArray("CLIP_PROGRESS:50%").toHex())}
@@ -565,6 +567,75 @@ private slots:
         QCOMPARE(fixture.saved().at(0).state, state);
         // The launch, one change per line, the end.
         QCOMPARE(changed.size(), 2 + log.count(u'\n'));
+    }
+
+    // A retry must not meet an unplayable file that the failed run left under its final name (the
+    // next run would skip it and fail again), yet nothing else may be removed.
+    void leftoversOfARunThatDidNotFinish_data()
+    {
+        QTest::addColumn<QString>("content"); // "garbage" or "clip"
+        QTest::addColumn<bool>("before");     // the file was in the folder before the run
+        QTest::addColumn<QString>("where");   // "folder" or "elsewhere"
+        QTest::addColumn<QString>("end");     // "fail", "cancel" or "finish"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("unplayable, made by a failed run: removed") << "garbage" << false << "folder"
+                                                                   << "fail" << true;
+        QTest::newRow("unplayable, made by a cancelled run: removed") << "garbage" << false << "folder"
+                                                                      << "cancel" << true;
+        QTest::newRow("playable, made by a failed run: kept") << "clip" << false << "folder"
+                                                              << "fail" << false;
+        QTest::newRow("unplayable, there before the run: kept") << "garbage" << true << "folder"
+                                                                << "fail" << false;
+        QTest::newRow("unplayable, outside the job's folder: kept") << "garbage" << false << "elsewhere"
+                                                                    << "fail" << false;
+        QTest::newRow("unplayable, made by a finished run: kept") << "garbage" << false << "folder"
+                                                                  << "finish" << false;
+    }
+
+    void leftoversOfARunThatDidNotFinish()
+    {
+        QFETCH(QString, content);
+        QFETCH(bool, before);
+        QFETCH(QString, where);
+        QFETCH(QString, end);
+        QFETCH(bool, removed);
+
+        StoreFixture fixture;
+        QVERIFY(fixture.tools.link(u"ffprobe"_s, u"/usr/bin/ffprobe"_s));
+        const QTemporaryDir sources;
+        const auto source = sources.filePath(u"video.mp4"_s);
+        if (content == "clip"_L1) {
+            QVERIFY(makeClip(source, 0.5));
+        } else {
+            QFile garbage(source);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(QByteArray(5000, 'x'));
+        }
+        const bool inFolder = where == "folder"_L1;
+        const auto folder = inFolder ? fixture.downloads() : sources.filePath(u"elsewhere"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const auto file = QDir(folder).filePath(u"video.mp4"_s);
+        // A file outside the job's folder is there before; one inside is made by the run unless `before`.
+        if (before || !inFolder)
+            QVERIFY(QFile::copy(source, file));
+
+        auto &store = fixture.open();
+        QStringList steps{u"say=CLIP_DEST:"_s + file};
+        if (!before && inFolder)
+            steps << u"copy="_s + source;
+        if (end == "fail"_L1)
+            steps << u"say=ERROR: Postprocessing: Conversion failed!"_s << u"exit=1"_s;
+        else if (end == "cancel"_L1)
+            steps << u"say=ready"_s << u"wait=never"_s;
+        const auto id = fixture.add(fakeLink(u"clip"_s, steps));
+        store.start();
+        if (end == "cancel"_L1) {
+            QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
+            store.cancel(id);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), QStringList(), processTimeout);
+        QCOMPARE(QFile::exists(file), !removed);
     }
 
     void commandLineAndEnvironment()

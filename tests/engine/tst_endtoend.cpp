@@ -158,6 +158,55 @@ private slots:
         QVERIFY(!store.running());
         QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).state, JobState::cancelled);
     }
+
+    // A server that drops the connection without having sent a length leaves an unplayable file under
+    // the final name. The retry must download it again rather than skip it; a file that was in a
+    // folder before its job started is never removed.
+    void truncatedDownloadThenAHealthyRetry()
+    {
+        QTemporaryDir dir;
+        const auto served = dir.filePath(u"served"_s);
+        QVERIFY(QDir().mkpath(served));
+        QVERIFY(makeClip(served + u"/cut.mp4"_s, 2));
+        QFile cut(served + u"/cut.mp4.cut"_s);
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.close();
+        LocalServer server(served);
+        QVERIFY(server.isRunning());
+
+        const auto before = dir.filePath(u"before"_s);
+        QVERIFY(QDir().mkpath(before));
+        const auto existing = before + u"/cut [cut].mp4"_s;
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4000, 'x'));
+        file.close();
+
+        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
+        store.add(server.url(u"cut.mp4"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {});
+        store.add(server.url(u"cut.mp4?again"_s), u"best"_s, u"MP4"_s, before, {}, {});
+        const auto id = store.jobs().at(0).id;
+        const auto expected = dir.filePath(u"out/cut [cut].mp4"_s);
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
+        for (const auto &job : store.jobs())
+            QVERIFY2(job.state == JobState::failed, qPrintable(job.log));
+        QVERIFY2(store.jobs().at(0).log.contains(u"CLIP_DEST:"_s + expected),
+                 qPrintable(store.jobs().at(0).log));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(expected), downloadTimeout);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(4000, 'x'));
+        file.close();
+
+        QVERIFY(cut.remove());
+        store.retry(id);
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
+        const auto &job = store.jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(job.log));
+        QCOMPARE(job.file, expected);
+        QCOMPARE(describe(expected), u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -2,8 +2,10 @@
 // Input made to hurt: links that try to pass for options or other schemes, downloader output that is
 // huge, binary or not UTF-8, and queue files of every wrong shape.
 #include "EngineFixture.h"
+#include "core/Languages.h"
 #include "engine/CommandLine.h"
 
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -108,6 +110,10 @@ private slots:
             << u"CLIP_TITLE:caf\uFFFD \uFFFD\uFFFD!\n"_s;
         QTest::newRow("overlong slash and an encoded surrogate")
             << QByteArray("CLIP_TITLE:\xc0\xaf\xed\xa0\x80\n") << QString() << QString();
+        QTest::newRow("a byte-order mark before a marker: an ordinary line")
+            << QByteArray("\xef\xbb\xbf"
+                          "CLIP_TITLE:forged\n")
+            << u"127.0.0.1"_s << u"\uFEFFCLIP_TITLE:forged\n"_s;
         QTest::newRow("a character cut by the end of the output")
             << QByteArray("CLIP_TITLE:\xe6\x97") << QString() << QString();
     }
@@ -147,7 +153,8 @@ private slots:
         QCOMPARE(saved.first().log, job.log);
     }
 
-    // Every wrong shape gives the empty queue, quietly; the next save writes a valid file again.
+    // Every wrong shape gives the empty queue and a notice; the file is moved aside with its bytes intact
+    // before the next save writes a valid file again.
     void queueFileShapes_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -178,6 +185,8 @@ private slots:
         QTest::newRow("UTF-16") << QByteArray("\xff\xfe[\0]\0", 6);
         QTest::newRow("two jobs share one id")
             << valid.chopped(1) + ',' + valid.sliced(1).replace("youtube", "dailymotion");
+        QTest::newRow("a trailing comma from a hand edit") << valid.chopped(1) + ",]";
+        QTest::newRow("empty") << QByteArray();
     }
 
     void queueFileShapes()
@@ -192,7 +201,17 @@ private slots:
 
         auto &store = fixture.open();
         QCOMPARE(store.jobs().size(), 0);
-        QCOMPARE(store.notice(), QString());
+        QCOMPARE(store.notice(), L("La file enregistrée n’a pas pu être lue ; une copie a été conservée."));
+        const auto copies = QDir(QFileInfo(fixture.queuePath()).path())
+                                .entryInfoList({u"queue.json.unreadable-*"_s}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        static const QRegularExpression copyName(
+            QRegularExpression::anchoredPattern(u"queue\\.json\\.unreadable-[0-9]{8}-[0-9]{6}"_s));
+        QVERIFY2(copyName.match(copies.at(0).fileName()).hasMatch(), qPrintable(copies.at(0).fileName()));
+        QFile copy(copies.at(0).filePath());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), content);
+
         store.save();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[]"));

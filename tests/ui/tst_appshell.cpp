@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 class AppShellTest : public QObject
 {
@@ -119,11 +121,42 @@ private slots:
         QTemporaryDir dir;
         const auto lock = dir.filePath(QStringLiteral("queue.lock"));
         SingleInstance first(lock);
-        QVERIFY(first.claim());
+        QCOMPARE(first.claim(), SingleInstance::Claim::claimed);
         QSignalSpy raised(&first, &SingleInstance::raiseRequested);
         SingleInstance second(lock);
-        QVERIFY(!second.claim());
+        QCOMPARE(second.claim(), SingleInstance::Claim::otherInstance);
         QTRY_COMPARE(raised.size(), 1);
+    }
+
+    // A folder where the lock cannot be written is not another running copy: the start must say why
+    // rather than quietly give way to a copy that does not exist.
+    void aFolderThatCannotBeWrittenIsSaid_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("lockName");
+        QTest::addColumn<int>("error");
+        QTest::newRow("read-only folder") << true << QStringLiteral("queue.lock") << EROFS;
+        QTest::newRow("folder that cannot be made") << true << QStringLiteral("sub/queue.lock") << EROFS;
+        QTest::newRow("full folder") << false << QStringLiteral("queue.lock") << ENOSPC;
+    }
+
+    void aFolderThatCannotBeWrittenIsSaid()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QString, lockName);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        const PrivateTmpfs tmpfs(dir.path(), 64, readOnly);
+        if (!tmpfs.error().isEmpty())
+            QSKIP(qPrintable(tmpfs.error()));
+        if (!readOnly)
+            QVERIFY(fillFileSystem(dir.path()));
+
+        const auto lock = dir.filePath(lockName);
+        SingleInstance instance(lock);
+        QCOMPARE(instance.claim(), SingleInstance::Claim::unwritable);
+        QCOMPARE(instance.writeError(), QString::fromLocal8Bit(std::strerror(error)));
+        QCOMPARE(instance.folder(), QFileInfo(lock).absolutePath());
     }
 
     void layoutDirection_data()
