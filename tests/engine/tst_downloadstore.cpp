@@ -273,10 +273,16 @@ private slots:
                            u"idle"_s};
         QTest::newRow("nothing waiting: start sets running, pump clears it at once")
             << 3 << QStringList() << QStringList{u"start"_s, u"idle"_s, u"runningChanges true false"_s};
-        QTest::newRow("folder below a regular file: error, and the next job starts in the same pump")
+        QTest::newRow(
+            "folder below a regular file: error saved at once, and the next job starts in the same pump")
             << 2 << QStringList{u"badfolder"_s, u"hold"_s, u"hold"_s}
-            << QStringList{u"start"_s,       u"is 0 = Erreur / Not a directory"_s, u"running 1 2"_s,
-                           u"release 1 2"_s, u"becomes 1 2 = Terminé"_s,           u"idle"_s};
+            << QStringList{u"start"_s,
+                           u"is 0 = Erreur / Not a directory"_s,
+                           u"saved 0 = Erreur"_s,
+                           u"running 1 2"_s,
+                           u"release 1 2"_s,
+                           u"becomes 1 2 = Terminé"_s,
+                           u"idle"_s};
         QTest::newRow("cancel of a waiting job: cancelled at once, saved, skipped")
             << 1 << QStringList{u"hold"_s, u"hold"_s}
             << QStringList{u"cancel 1"_s,
