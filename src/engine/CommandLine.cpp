@@ -1,14 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CommandLine.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
+
+QString appToolsFolder()
+{
+    auto base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/Lumatrek/tools");
+}
 
 QStringList defaultToolFolders()
 {
-    return {QStringLiteral("/opt/homebrew/bin"), QStringLiteral("/usr/local/bin"),
+    return {appToolsFolder(), QDir::homePath() + QStringLiteral("/.local/bin"),
+            QStringLiteral("/opt/homebrew/bin"), QStringLiteral("/usr/local/bin"),
             QStringLiteral("/usr/bin")};
+}
+
+QStringList childSearchPath(const QStringList &toolFolders, const QString &inherited)
+{
+    auto folders = toolFolders;
+    folders << QDir::homePath() + QStringLiteral("/.deno/bin") << QStringLiteral("/bin")
+            << QStringLiteral("/usr/sbin") << QStringLiteral("/sbin");
+    // An empty entry would mean the working folder, which no child should search.
+    for (const auto &entry : inherited.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        if (!folders.contains(entry))
+            folders << entry;
+    }
+    return folders;
+}
+
+QProcessEnvironment toolEnvironment(const QStringList &toolFolders)
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    const auto path = childSearchPath(toolFolders, environment.value(QStringLiteral("PATH")));
+    environment.insert(QStringLiteral("PATH"), path.join(QLatin1Char(':')));
+    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    return environment;
 }
 
 std::optional<QString> executable(const QString &name, const QStringList &folders)
@@ -56,7 +89,7 @@ QString quotedMetadata(const QString &key, const QString &value)
 
 } // namespace
 
-QStringList arguments(const VideoJob &job, const QStringList &toolFolders)
+QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const QStringList &runtime)
 {
     QStringList list{
         QStringLiteral("--ignore-config"),
@@ -131,6 +164,6 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders)
     if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders))
         list << QStringLiteral("--ffmpeg-location") << QFileInfo(*ffmpeg).path();
 
-    list << QStringLiteral("--") << job.url;
+    list << runtime << QStringLiteral("--") << job.url;
     return list;
 }

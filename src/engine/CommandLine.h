@@ -3,13 +3,26 @@
 
 #include "core/VideoJob.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The only folders searched for the outside programs, in this order.
+// The application's own copy of its tools (an installed yt-dlp): Lumatrek/tools in the user's data
+// folder, beside the queue file's.
+QString appToolsFolder();
+
+// The folders searched for the outside programs, in this order: the application's tools folder, the
+// user's ~/.local/bin (where pipx puts a current yt-dlp), then the system's program folders.
 QStringList defaultToolFolders();
+
+// The children's PATH: `toolFolders`, then ~/.deno/bin and the system folders, then every entry of
+// `inherited` (a PATH text) not already listed. yt-dlp finds its JavaScript runtime and Python there.
+QStringList childSearchPath(const QStringList &toolFolders, const QString &inherited);
+
+// The application's own environment with PATH set to childSearchPath and PYTHONUNBUFFERED to 1.
+QProcessEnvironment toolEnvironment(const QStringList &toolFolders);
 
 // Full path of the first executable file `name` in `folders`; the process's own PATH plays no part.
 std::optional<QString> executable(const QString &name, const QStringList &folders = defaultToolFolders());
@@ -17,6 +30,8 @@ std::optional<QString> executable(const QString &name, const QStringList &folder
 // Whether `text` may be queued: an absolute http(s) link with a host and no user name or password.
 bool validURL(const QString &text);
 
-// The exact yt-dlp argument list for a job (the program itself not included). The link always comes
-// after "--", so it is never read as an option.
-QStringList arguments(const VideoJob &job, const QStringList &toolFolders = defaultToolFolders());
+// The exact yt-dlp argument list for a job (the program itself not included). `runtime` (the
+// JavaScript runtime option, or nothing) goes just before "--"; the link always comes after "--", so it
+// is never read as an option.
+QStringList arguments(const VideoJob &job, const QStringList &toolFolders = defaultToolFolders(),
+                      const QStringList &runtime = {});

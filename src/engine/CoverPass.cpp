@@ -87,6 +87,7 @@ void DownloadStore::applyCover(const QUuid &id, const QString &cover)
     auto *process = new QProcess(this);
     process->setProgram(*ffmpeg);
     process->setArguments(coverArguments(job.format, download, cover, temporary));
+    process->setProcessEnvironment(toolEnvironment(m_toolFolders));
     process->setStandardOutputFile(QProcess::nullDevice());
 
     m_processes.insert(id, process);

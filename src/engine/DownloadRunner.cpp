@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 
 #include <cstring>
 #include <memory>
@@ -82,14 +81,10 @@ void DownloadStore::launch(const VideoJob &job)
         return;
     }
 
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"),
-                       QStringLiteral("/opt/homebrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"));
-    environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
     auto *process = new QProcess(this);
     process->setProgram(*program);
-    process->setArguments(arguments(job, m_toolFolders));
-    process->setProcessEnvironment(environment);
+    process->setArguments(arguments(job, m_toolFolders, m_toolStatus.runtimeArgumentsFor(*program)));
+    process->setProcessEnvironment(toolEnvironment(m_toolFolders));
     process->setProcessChannelMode(QProcess::MergedChannels);
 
     m_processes.insert(id, process);

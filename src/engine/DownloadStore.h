@@ -3,6 +3,7 @@
 
 #include "core/VideoJob.h"
 #include "engine/QueueWriter.h"
+#include "engine/ToolStatus.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -42,6 +43,9 @@ public:
     QString notice() const { return m_notice; }
     QString saveUrl() const { return m_saveUrl; }
     QStringList toolFolders() const { return m_toolFolders; }
+    // The last check of the tools; its JavaScript runtime reaches the downloads it applies to.
+    const ToolStatus &toolStatus() const { return m_toolStatus; }
+    void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
     const QHash<QUuid, QProcess *> &processes() const { return m_processes; }
     const QSet<QUuid> &cancelled() const { return m_cancelled; }
 
@@ -92,6 +96,7 @@ private:
 
     QString m_saveUrl;
     QStringList m_toolFolders;
+    ToolStatus m_toolStatus;
     QList<VideoJob> m_jobs;
     QHash<QUuid, qsizetype> m_index;
     bool m_running = false;

@@ -6,7 +6,6 @@
 #include "search/SearchTarget.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 #include <QRunnable>
 #include <QTextBoundaryFinder>
 #include <QThreadPool>
@@ -16,23 +15,22 @@
 
 namespace {
 
-QStringList searchArguments(const QString &query, const QString &source)
+QStringList searchArguments(const QString &query, const QString &source, const QStringList &runtime)
 {
-    return {QStringLiteral("--ignore-config"),
-            QStringLiteral("--flat-playlist"),
-            QStringLiteral("--dump-single-json"),
-            QStringLiteral("--skip-download"),
-            QStringLiteral("--no-warnings"),
-            QStringLiteral("--playlist-end"),
-            QStringLiteral("20"),
-            QStringLiteral("--socket-timeout"),
-            QStringLiteral("15"),
-            QStringLiteral("--retries"),
-            QStringLiteral("1"),
-            QStringLiteral("--extractor-retries"),
-            QStringLiteral("1"),
-            QStringLiteral("--"),
-            searchTarget(query, source)};
+    return QStringList{QStringLiteral("--ignore-config"),
+                       QStringLiteral("--flat-playlist"),
+                       QStringLiteral("--dump-single-json"),
+                       QStringLiteral("--skip-download"),
+                       QStringLiteral("--no-warnings"),
+                       QStringLiteral("--playlist-end"),
+                       QStringLiteral("20"),
+                       QStringLiteral("--socket-timeout"),
+                       QStringLiteral("15"),
+                       QStringLiteral("--retries"),
+                       QStringLiteral("1"),
+                       QStringLiteral("--extractor-retries"),
+                       QStringLiteral("1")}
+           << runtime << QStringLiteral("--") << searchTarget(query, source);
 }
 
 // The last `count` user-perceived characters, so that an accent or an emoji is never cut in two.
@@ -107,11 +105,8 @@ void VideoSearch::search(const QString &query, const QString &source)
 
     auto *process = new QProcess(this);
     process->setProgram(*program);
-    process->setArguments(searchArguments(terms, source));
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("PATH"),
-                       QStringLiteral("/opt/homebrew/bin:/usr/local/bin:/usr/bin:/bin"));
-    process->setProcessEnvironment(environment);
+    process->setArguments(searchArguments(terms, source, m_toolStatus.runtimeArgumentsFor(*program)));
+    process->setProcessEnvironment(toolEnvironment(m_toolFolders));
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardInputFile(QProcess::nullDevice());
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
 #include "search/FoundVideo.h"
 
 #include <QList>
@@ -36,6 +37,8 @@ public:
 
     void setResults(const QList<FoundVideo> &results);
     void setMessage(const QString &message);
+    // The last check of the tools; its JavaScript runtime reaches the searches it applies to.
+    void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
 
     // `query` as typed; `source` is "YouTube" or "Dailymotion".
     void search(const QString &query, const QString &source);
@@ -55,6 +58,7 @@ private:
 
     const QStringList m_toolFolders;
     const std::chrono::milliseconds m_timeLimit;
+    ToolStatus m_toolStatus;
     QList<FoundVideo> m_results;
     bool m_busy = false;
     QString m_message;

@@ -525,10 +525,17 @@ void VideoSearchSheet::buildInterface()
     content->addStretch(0);
 }
 
+void VideoSearchSheet::setToolStatus(const ToolStatus &status)
+{
+    m_toolStatus = status;
+    m_model->setToolStatus(status);
+}
+
 void VideoSearchSheet::startFresh()
 {
     delete m_model;
     m_model = new VideoSearch(m_toolFolders, m_timeLimit, this);
+    m_model->setToolStatus(m_toolStatus);
     connect(m_model, &VideoSearch::resultsChanged, this, &VideoSearchSheet::rebuildRows);
     connect(m_model, &VideoSearch::busyChanged, this, &VideoSearchSheet::refresh);
     connect(m_model, &VideoSearch::messageChanged, this, &VideoSearchSheet::refresh);

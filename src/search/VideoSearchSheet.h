@@ -44,6 +44,9 @@ public:
                               QStringList toolFolders = defaultToolFolders(),
                               std::chrono::milliseconds timeLimit = VideoSearch::defaultTimeLimit);
 
+    // The last check of the tools, for the JavaScript runtime of the searches.
+    void setToolStatus(const ToolStatus &status);
+
     // Searches, or for Vimeo opens the browser. Return in the field and the search button call it.
     void launch();
 
@@ -78,6 +81,7 @@ private:
     const AddResults m_add;
     const UrlOpener m_openUrl;
     const QStringList m_toolFolders;
+    ToolStatus m_toolStatus;
     const std::chrono::milliseconds m_timeLimit;
 
     VideoSearch *m_model = nullptr;

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class CommandLineTest : public QObject
 {
@@ -52,6 +57,154 @@ private slots:
         QCOMPARE(executable(QStringLiteral("yt-dlp"), folders), second.filePath(QStringLiteral("yt-dlp")));
         QCOMPARE(executable(QStringLiteral("ffmpeg"), folders), std::nullopt);
         QCOMPARE(executable(QStringLiteral("yt-dlp"), {}), std::nullopt);
+    }
+
+    // The default folders, with the user's two in a test home: the first that holds an executable
+    // yt-dlp wins, and the system's copy is found when neither does.
+    void defaultLookupOrder_data()
+    {
+        QTest::addColumn<QStringList>("placed"); // "tools", "local"; a "-" prefix: not executable
+        QTest::addColumn<QString>("found");      // "tools", "local" or "system"
+        QTest::newRow("tools folder first") << QStringList{u"tools"_s, u"local"_s} << u"tools"_s;
+        QTest::newRow("then ~/.local/bin") << QStringList{u"local"_s} << u"local"_s;
+        QTest::newRow("non-executable copy skipped") << QStringList{u"-tools"_s, u"local"_s} << u"local"_s;
+        QTest::newRow("then the system's folders") << QStringList{} << u"system"_s;
+    }
+
+    void defaultLookupOrder()
+    {
+        QFETCH(QStringList, placed);
+        QFETCH(QString, found);
+        const QHash<QString, QString> folders{
+            {u"tools"_s, appToolsFolder()},
+            {u"local"_s, QDir::homePath() + u"/.local/bin"_s},
+        };
+        QCOMPARE(defaultToolFolders().mid(0, 2), (QStringList{folders[u"tools"_s], folders[u"local"_s]}));
+        QCOMPARE(defaultToolFolders().mid(2),
+                 (QStringList{u"/opt/homebrew/bin"_s, u"/usr/local/bin"_s, u"/usr/bin"_s}));
+        QVERIFY(appToolsFolder().startsWith(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+        for (const auto &folder : folders)
+            QDir(folder).removeRecursively();
+        for (auto name : placed) {
+            const bool runnable = !name.startsWith(u'-');
+            name.remove(u'-');
+            QVERIFY(QDir().mkpath(folders[name]));
+            QFile tool(folders[name] + u"/yt-dlp"_s);
+            QVERIFY(tool.open(QIODevice::WriteOnly));
+            tool.write("#!/bin/sh\n");
+            tool.close();
+            QVERIFY(tool.setPermissions(runnable ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner));
+        }
+        const auto path = executable(u"yt-dlp"_s);
+        QVERIFY(path);
+        if (found == u"system"_s)
+            QVERIFY2(!path->startsWith(QDir::homePath()), qPrintable(*path));
+        else
+            QCOMPARE(*path, folders[found] + u"/yt-dlp"_s);
+        for (const auto &folder : folders)
+            QDir(folder).removeRecursively();
+    }
+
+    void childSearchPath_data()
+    {
+        const auto home = QDir::homePath();
+        const QStringList fixed{home + u"/.deno/bin"_s, u"/bin"_s, u"/usr/sbin"_s, u"/sbin"_s};
+        const QStringList tools{u"/t/tools"_s, u"/t/local"_s, u"/usr/bin"_s};
+        QTest::addColumn<QStringList>("toolFolders");
+        QTest::addColumn<QString>("inherited");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("nothing inherited") << tools << QString() << tools + fixed;
+        QTest::newRow("inherited entries follow, in their order")
+            << tools << u"/opt/node/bin:/home/u/bin"_s
+            << tools + fixed + QStringList{u"/opt/node/bin"_s, u"/home/u/bin"_s};
+        QTest::newRow("entries already listed are left out")
+            << tools << u"/usr/bin:/sbin:/x:/t/tools:/x"_s << tools + fixed + QStringList{u"/x"_s};
+        QTest::newRow("empty entries (the working folder) are left out")
+            << tools << u":/x::"_s << tools + fixed + QStringList{u"/x"_s};
+        QTest::newRow("no tool folders") << QStringList{} << u"/bin"_s << fixed;
+    }
+
+    void childSearchPath()
+    {
+        QFETCH(QStringList, toolFolders);
+        QFETCH(QString, inherited);
+        QFETCH(QStringList, expected);
+        QCOMPARE(::childSearchPath(toolFolders, inherited), expected);
+    }
+
+    void toolEnvironmentKeepsTheRest()
+    {
+        qputenv("LUMATREK_TEST_INHERITED", "kept");
+        const auto environment = toolEnvironment({u"/t/tools"_s});
+        QCOMPARE(environment.value(u"PATH"_s),
+                 ::childSearchPath({u"/t/tools"_s}, qEnvironmentVariable("PATH")).join(u':'));
+        QCOMPARE(environment.value(u"PYTHONUNBUFFERED"_s), u"1"_s);
+        QCOMPARE(environment.value(u"LUMATREK_TEST_INHERITED"_s), u"kept"_s);
+    }
+
+    // Which runtime option reaches yt-dlp, for each runtime and a yt-dlp that knows the option or not;
+    // whatever it is, it comes just before "--" and the rest of the list is unchanged.
+    void runtimeArguments_data()
+    {
+        using Kind = JavaScriptRuntime::Kind;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList none;
+        QTest::newRow("deno, option known") << int(Kind::deno) << true << none;
+        QTest::newRow("deno, option unknown") << int(Kind::deno) << false << none;
+        QTest::newRow("node, option known")
+            << int(Kind::node) << true << QStringList{u"--js-runtimes"_s, u"node:/rt/node"_s};
+        QTest::newRow("node, option unknown") << int(Kind::node) << false << none;
+        QTest::newRow("qjs, option known")
+            << int(Kind::quickjs) << true << QStringList{u"--js-runtimes"_s, u"quickjs:/rt/qjs"_s};
+        QTest::newRow("qjs, option unknown") << int(Kind::quickjs) << false << none;
+        QTest::newRow("no runtime, option known") << int(Kind::none) << true << none;
+        QTest::newRow("no runtime, option unknown") << int(Kind::none) << false << none;
+    }
+
+    void runtimeArguments()
+    {
+        using Kind = JavaScriptRuntime::Kind;
+        QFETCH(int, kind);
+        QFETCH(bool, known);
+        QFETCH(QStringList, expected);
+        const QString paths[] = {{}, u"/rt/deno"_s, u"/rt/node"_s, u"/rt/qjs"_s};
+        const JavaScriptRuntime runtime{Kind(kind), paths[kind], u"1"_s};
+        const auto option = ::runtimeArguments(runtime, known);
+        QCOMPARE(option, expected);
+
+        const auto j = job(u"1080"_s, u"MP4"_s);
+        auto plain = arguments(j, {});
+        const auto list = arguments(j, {}, option);
+        plain.insert(plain.size() - 2, option.value(0));
+        plain.insert(plain.size() - 2, option.value(1));
+        plain.removeAll(QString());
+        QCOMPARE(list, plain);
+    }
+
+    // The option is only given to the yt-dlp that was checked, as it was when it was checked.
+    void runtimeFollowsTheCheckedFile()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"yt-dlp"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        ToolStatus status;
+        status.ytdlpPath = path;
+        status.ytdlpModified = QFileInfo(path).lastModified();
+        status.runtimeOption = true;
+        status.runtime = {JavaScriptRuntime::Kind::node, u"/rt/node"_s, u"22.1.0"_s};
+        const QStringList option{u"--js-runtimes"_s, u"node:/rt/node"_s};
+        QCOMPARE(status.runtimeArgumentsFor(path), option);
+        QCOMPARE(status.runtimeArgumentsFor(dir.filePath(u"other"_s)), QStringList());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(status.ytdlpModified.addSecs(-60), QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(status.runtimeArgumentsFor(path), QStringList());
     }
 
     void validURL_data()

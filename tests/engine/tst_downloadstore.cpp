@@ -661,7 +661,7 @@ private slots:
                  arguments(job, fixture.tools.folders()));
         const auto environment = run.value(u"environment"_s).toObject();
         QCOMPARE(environment.value(u"PATH"_s).toString(),
-                 u"/opt/homebrew/bin:/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin"_s);
+                 childSearchPath(fixture.tools.folders(), qEnvironmentVariable("PATH")).join(u':'));
         QCOMPARE(environment.value(u"PYTHONUNBUFFERED"_s).toString(), u"1"_s);
         QCOMPARE(environment.value(u"LUMATREK_TEST_INHERITED"_s).toString(), u"kept"_s);
         QCOMPARE(store.indexOf(id), 0);

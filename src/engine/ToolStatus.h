@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// The JavaScript runtime that yt-dlp needs for full YouTube support.
+struct JavaScriptRuntime
+{
+    enum class Kind { none, deno, node, quickjs };
+    Kind kind = Kind::none;
+    QString path;
+    QString version;
+};
+
+// What yt-dlp must be told about `runtime`: nothing for Deno (its default) or for no runtime, nothing
+// when this yt-dlp does not know the option; otherwise "--js-runtimes" and "node:<path>" or
+// "quickjs:<path>".
+QStringList runtimeArguments(const JavaScriptRuntime &runtime, bool optionKnown);
+
+// The date a yt-dlp version names ("2025.11.12", a nightly's "2025.11.12.232947"), if it names one.
+std::optional<QDate> versionDate(const QString &version);
+
+// The outside programs as one check found them. A missing program has an empty path.
+struct ToolStatus
+{
+    bool checked = false;
+    QString ytdlpPath;
+    QDateTime ytdlpModified;
+    QString ytdlpVersion;
+    bool progressDelta = false; // without it every download fails
+    bool runtimeOption = false; // knows --js-runtimes
+    JavaScriptRuntime runtime;
+    QString ffmpegPath;
+    QString ffmpegVersion;
+
+    static constexpr int maximumAge = 90;
+
+    // The runtime option for the yt-dlp at `program`, only while that is still the file checked.
+    QStringList runtimeArgumentsFor(const QString &program) const;
+    // The French key of the first thing that keeps downloads from working well, or an empty text.
+    QString problem(const QDate &today = QDate::currentDate()) const;
+};
+
+// What a yt-dlp file says of itself, kept per path and modification time: asking costs a Python start.
+class YtDlpFacts
+{
+public:
+    struct Facts
+    {
+        QString version;
+        bool progressDelta = false;
+        bool runtimeOption = false;
+    };
+    // Blocks while a yt-dlp not seen before is asked; for worker threads only.
+    Facts of(const QString &path, const QDateTime &modified);
+    // How many times a program was actually asked.
+    int asked() const;
+
+private:
+    mutable QMutex m_lock;
+    QHash<QString, std::pair<QDateTime, Facts>> m_known;
+    int m_asked = 0;
+};
+
+// Looks for every tool and asks each one its version. Blocks for as long as the programs take to
+// answer (a few seconds at most each); for worker threads only.
+ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts);
+
+// Keeps the last status of the tools and renews it on a worker thread, so that no check ever holds up
+// the interface. Used on the main thread.
+class ToolStatusChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ToolStatusChecker(QStringList toolFolders, QObject *parent = nullptr);
+
+    const ToolStatus &status() const { return m_status; }
+    bool checking() const { return m_checking; }
+    const YtDlpFacts &facts() const { return *m_facts; }
+
+    // Starts a check; one asked for while another runs starts when that one ends.
+    void refresh();
+
+signals:
+    void checkingChanged(bool checking);
+    void statusChanged(const ToolStatus &status);
+
+private:
+    void finished(const ToolStatus &status);
+
+    const QStringList m_toolFolders;
+    const std::shared_ptr<YtDlpFacts> m_facts = std::make_shared<YtDlpFacts>();
+    ToolStatus m_status;
+    bool m_checking = false;
+    bool m_again = false;
+};
