@@ -89,6 +89,11 @@ QString configuredFeedUrl()
     return configured(QStringLiteral("SorvaneUpdateFeedURL"));
 }
 
+QString configuredYtDlpReleaseUrl()
+{
+    return configured(QStringLiteral("ytdlpReleaseURL"));
+}
+
 std::optional<VersionParts> versionParts(const QString &text)
 {
     // Anchored with \A and \z: a plain $ would let a trailing line break through.

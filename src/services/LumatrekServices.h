@@ -18,6 +18,8 @@ const QString &version();
 const QString &support();
 // The update feed as configured at build time; empty when none is. Read afresh at every call.
 QString configuredFeedUrl();
+// The address that yt-dlp's release files are fetched from, as configured at build time.
+QString configuredYtDlpReleaseUrl();
 
 inline constexpr qsizetype manifestLimit = 262144; // bytes
 inline constexpr qsizetype notesLimit = 10000;     // user-perceived characters
