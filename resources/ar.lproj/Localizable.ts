@@ -411,5 +411,113 @@
         <source></source>
         <translation>إظهار الملف</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>تعذّر العثور على yt-dlp.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>إصدار yt-dlp هذا أقدم من أن يعمل مع Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>مضى على yt-dlp أكثر من 90 يومًا: حدّثه.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>لا توجد بيئة JavaScript: قد يفشل YouTube.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>تم تثبيت yt-dlp %@.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>أُلغي التثبيت.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>يحتاج yt-dlp إلى Python 3.10 أو أحدث: ثبّت الحزمة python3.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>رُفض التنزيل: العنوان ليس HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>تعذّر تنزيل yt-dlp. تحقّق من الاتصال وأعد المحاولة.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>رُفض التنزيل: حجم الملف يتجاوز 64 ميبيبايت.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>قائمة المجاميع الاختبارية لا تذكر yt-dlp: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>الملف لا يطابق مجموعه الاختباري: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>لا يستجيب yt-dlp الذي نُزِّل: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>تعذّرت الكتابة في مجلد الأدوات: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>غير موجود</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>الإصدار %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>التفضيلات</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>التفضيلات…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>الأدوات</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>بيئة JavaScript</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>تحقّق مجددًا</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>جارٍ تنزيل yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>جارٍ التحقّق من الأدوات…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>صدر قبل %d يومًا</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>تحديث yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>تثبيت أحدث إصدار من yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>التحقّق من الأدوات</translation>
+    </message>
 </context>
 </TS>

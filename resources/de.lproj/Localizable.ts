@@ -411,5 +411,113 @@
         <source></source>
         <translation>Datei anzeigen</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>yt-dlp wurde nicht gefunden.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>Dieses yt-dlp ist zu alt für Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp ist älter als 90 Tage: Bitte aktualisieren.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>Keine JavaScript-Laufzeit: YouTube kann fehlschlagen.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ ist installiert.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>Installation abgebrochen.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp braucht Python 3.10 oder neuer: Installieren Sie das Paket python3.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>Download abgelehnt: Die Adresse ist nicht HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>yt-dlp konnte nicht heruntergeladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>Download abgelehnt: Die Datei ist größer als 64 MiB.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>Die Prüfsummenliste nennt yt-dlp nicht: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>Die Datei passt nicht zu ihrer Prüfsumme: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>Das heruntergeladene yt-dlp antwortet nicht: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>In den Werkzeugordner konnte nicht geschrieben werden: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>Version %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>JavaScript-Laufzeit</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>yt-dlp wird heruntergeladen…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>Werkzeuge werden geprüft…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>Vor %d Tagen erschienen</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>yt-dlp aktualisieren</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>Neueste Version von yt-dlp installieren</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>Werkzeuge prüfen</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,113 @@
         <source></source>
         <translation>Show File</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>yt-dlp was not found.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>This yt-dlp is too old for Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp is more than 90 days old: update it.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>No JavaScript runtime: YouTube may fail.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ is installed.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>Installation cancelled.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp needs Python 3.10 or later: install the python3 package.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>Download refused: the address is not HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Could not download yt-dlp. Check the connection and try again.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>Download refused: the file is larger than 64 MiB.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>The checksum list does not name yt-dlp: nothing was installed.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>The file did not match its checksum: nothing was installed.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>The downloaded yt-dlp does not respond: nothing was installed.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>Could not write to the tools folder: nothing was installed.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>Not found</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>Version %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>Preferences</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>Preferences…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>Tools</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>JavaScript runtime</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>Check again</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>Downloading yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>Checking the tools…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>Released %d days ago</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>Update yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>Install the latest yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>Check the tools</translation>
+    </message>
 </context>
 </TS>

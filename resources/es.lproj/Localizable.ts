@@ -411,5 +411,113 @@
         <source></source>
         <translation>Mostrar archivo</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>No se encuentra yt-dlp.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>Este yt-dlp es demasiado antiguo para Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp tiene más de 90 días: actualícelo.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>No hay entorno de JavaScript: YouTube puede fallar.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ está instalado.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>Instalación cancelada.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp necesita Python 3.10 o posterior: instale el paquete python3.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>Descarga rechazada: la dirección no es HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>No se pudo descargar yt-dlp. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>Descarga rechazada: el archivo supera los 64 MiB.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>La lista de sumas de verificación no incluye yt-dlp: no se instaló nada.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>El archivo no coincide con su suma de verificación: no se instaló nada.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>El yt-dlp descargado no responde: no se instaló nada.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>No se pudo escribir en la carpeta de herramientas: no se instaló nada.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>No encontrado</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>Versión %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>Preferencias</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>Preferencias…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>Herramientas</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>Entorno de JavaScript</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>Volver a comprobar</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>Descargando yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>Comprobando las herramientas…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>Publicada hace %d días</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>Actualizar yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>Instalar la última versión de yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>Comprobar las herramientas</translation>
+    </message>
 </context>
 </TS>

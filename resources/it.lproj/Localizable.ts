@@ -411,5 +411,113 @@
         <source></source>
         <translation>Mostra file</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>yt-dlp non è stato trovato.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>Questo yt-dlp è troppo vecchio per Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp ha più di 90 giorni: aggiornalo.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>Nessun ambiente JavaScript: YouTube potrebbe non funzionare.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ è installato.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>Installazione annullata.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp richiede Python 3.10 o successivo: installa il pacchetto python3.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>Download rifiutato: l’indirizzo non è HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Impossibile scaricare yt-dlp. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>Download rifiutato: il file supera 64 MiB.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>L’elenco dei checksum non contiene yt-dlp: non è stato installato nulla.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>Il file non corrisponde al suo checksum: non è stato installato nulla.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>Lo yt-dlp scaricato non risponde: non è stato installato nulla.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>Impossibile scrivere nella cartella degli strumenti: non è stato installato nulla.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>Non trovato</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>Versione %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>Preferenze</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>Preferenze…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>Strumenti</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>Ambiente JavaScript</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>Verifica di nuovo</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>Download di yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>Verifica degli strumenti…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>Pubblicata %d giorni fa</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>Aggiorna yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>Installa l’ultima versione di yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>Verifica gli strumenti</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,113 @@
         <source></source>
         <translation>ファイルを表示</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>yt-dlp が見つかりません。</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>この yt-dlp は古すぎて Lumatrek で使えません。</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp が 90 日以上古くなっています。更新してください。</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>JavaScript ランタイムがありません。YouTube が失敗する可能性があります。</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ をインストールしました。</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>インストールを中止しました。</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp には Python 3.10 以降が必要です。python3 パッケージをインストールしてください。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>ダウンロードを拒否しました：アドレスが HTTPS ではありません。</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>yt-dlp をダウンロードできませんでした。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>ダウンロードを拒否しました：ファイルが 64 MiB を超えています。</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>チェックサム一覧に yt-dlp がありません。何もインストールしていません。</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>ファイルがチェックサムと一致しません。何もインストールしていません。</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>ダウンロードした yt-dlp が応答しません。何もインストールしていません。</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>ツールフォルダーに書き込めません。何もインストールしていません。</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>見つかりません</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>バージョン %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>環境設定</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>環境設定…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>ツール</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>JavaScript ランタイム</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>再確認</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>yt-dlp をダウンロード中…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>ツールを確認中…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>%d 日前に公開</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>yt-dlp を更新</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>最新の yt-dlp をインストール</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>ツールを確認</translation>
+    </message>
 </context>
 </TS>

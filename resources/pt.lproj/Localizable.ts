@@ -411,5 +411,113 @@
         <source></source>
         <translation>Mostrar arquivo</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>O yt-dlp não foi encontrado.</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>Este yt-dlp é antigo demais para o Lumatrek.</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>O yt-dlp tem mais de 90 dias: atualize-o.</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>Nenhum ambiente JavaScript: o YouTube pode falhar.</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>O yt-dlp %@ foi instalado.</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>Instalação cancelada.</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>O yt-dlp precisa do Python 3.10 ou mais recente: instale o pacote python3.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>Download recusado: o endereço não é HTTPS.</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Não foi possível baixar o yt-dlp. Verifique a conexão e tente de novo.</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>Download recusado: o arquivo passa de 64 MiB.</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>A lista de somas de verificação não inclui o yt-dlp: nada foi instalado.</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>O arquivo não corresponde à sua soma de verificação: nada foi instalado.</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>O yt-dlp baixado não responde: nada foi instalado.</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>Não foi possível gravar na pasta de ferramentas: nada foi instalado.</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>Versão %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>Preferências</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>Preferências…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>Ambiente JavaScript</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>Verificar de novo</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>Baixando o yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>Verificando as ferramentas…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>Lançada há %d dias</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>Atualizar o yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>Instalar a versão mais recente do yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>Verificar as ferramentas</translation>
+    </message>
 </context>
 </TS>

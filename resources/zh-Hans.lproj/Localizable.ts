@@ -411,5 +411,113 @@
         <source></source>
         <translation>显示文件</translation>
     </message>
+    <message id="yt-dlp est introuvable.">
+        <source></source>
+        <translation>找不到 yt-dlp。</translation>
+    </message>
+    <message id="Ce yt-dlp est trop ancien pour Lumatrek.">
+        <source></source>
+        <translation>此 yt-dlp 版本过旧，Lumatrek 无法使用。</translation>
+    </message>
+    <message id="yt-dlp a plus de 90 jours : mettez-le à jour.">
+        <source></source>
+        <translation>yt-dlp 已超过 90 天：请更新。</translation>
+    </message>
+    <message id="Aucun environnement JavaScript : YouTube peut échouer.">
+        <source></source>
+        <translation>没有 JavaScript 运行环境：YouTube 可能失败。</translation>
+    </message>
+    <message id="yt-dlp %@ est installé.">
+        <source></source>
+        <translation>yt-dlp %@ 已安装。</translation>
+    </message>
+    <message id="Installation annulée.">
+        <source></source>
+        <translation>安装已取消。</translation>
+    </message>
+    <message id="yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.">
+        <source></source>
+        <translation>yt-dlp 需要 Python 3.10 或更高版本：请安装 python3 软件包。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’adresse n’est pas en HTTPS.">
+        <source></source>
+        <translation>已拒绝下载：该地址不是 HTTPS。</translation>
+    </message>
+    <message id="Impossible de télécharger yt-dlp. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>无法下载 yt-dlp。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Téléchargement refusé : le fichier dépasse 64 Mio.">
+        <source></source>
+        <translation>已拒绝下载：文件超过 64 MiB。</translation>
+    </message>
+    <message id="La liste des sommes de contrôle ne nomme pas yt-dlp : rien n’a été installé.">
+        <source></source>
+        <translation>校验和列表中没有 yt-dlp：未安装任何内容。</translation>
+    </message>
+    <message id="Le fichier ne correspond pas à sa somme de contrôle : rien n’a été installé.">
+        <source></source>
+        <translation>文件与其校验和不符：未安装任何内容。</translation>
+    </message>
+    <message id="Le yt-dlp téléchargé ne répond pas : rien n’a été installé.">
+        <source></source>
+        <translation>下载的 yt-dlp 没有响应：未安装任何内容。</translation>
+    </message>
+    <message id="Impossible d’écrire dans le dossier des outils : rien n’a été installé.">
+        <source></source>
+        <translation>无法写入工具文件夹：未安装任何内容。</translation>
+    </message>
+    <message id="Introuvable">
+        <source></source>
+        <translation>未找到</translation>
+    </message>
+    <message id="Version %@">
+        <source></source>
+        <translation>版本 %@</translation>
+    </message>
+    <message id="Préférences">
+        <source></source>
+        <translation>偏好设置</translation>
+    </message>
+    <message id="Préférences…">
+        <source></source>
+        <translation>偏好设置…</translation>
+    </message>
+    <message id="Outils">
+        <source></source>
+        <translation>工具</translation>
+    </message>
+    <message id="Environnement JavaScript">
+        <source></source>
+        <translation>JavaScript 运行环境</translation>
+    </message>
+    <message id="Vérifier de nouveau">
+        <source></source>
+        <translation>重新检查</translation>
+    </message>
+    <message id="Téléchargement de yt-dlp…">
+        <source></source>
+        <translation>正在下载 yt-dlp…</translation>
+    </message>
+    <message id="Vérification des outils…">
+        <source></source>
+        <translation>正在检查工具…</translation>
+    </message>
+    <message id="Publiée il y a %d jours">
+        <source></source>
+        <translation>发布于 %d 天前</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp">
+        <source></source>
+        <translation>更新 yt-dlp</translation>
+    </message>
+    <message id="Installer la dernière version de yt-dlp">
+        <source></source>
+        <translation>安装最新版 yt-dlp</translation>
+    </message>
+    <message id="Vérifier les outils">
+        <source></source>
+        <translation>检查工具</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,13 @@ AppShell::AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit
 {
     auto *bar = m_window->menuBar();
     m_fileMenu = bar->addMenu(QString());
+    m_preferencesAction = m_fileMenu->addAction(QString());
+    m_preferencesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_preferencesAction->setMenuRole(QAction::PreferencesRole);
+    connect(m_preferencesAction, &QAction::triggered, this, [this] {
+        if (m_help.preferences)
+            m_help.preferences();
+    });
     m_quitAction = m_fileMenu->addAction(QString());
     m_quitAction->setShortcut(QKeySequence::Quit);
     m_quitAction->setMenuRole(QAction::QuitRole);
@@ -150,6 +157,7 @@ void AppShell::retranslate()
 {
     m_window->setWindowTitle(L("Lumatrek"));
     m_fileMenu->setTitle(L("Fichier"));
+    m_preferencesAction->setText(L("Préférences…"));
     m_quitAction->setText(L("Quitter Lumatrek"));
     m_helpMenu->setTitle(L("Aide"));
     m_reportAction->setText(L("Signaler un problème…"));

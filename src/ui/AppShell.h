@@ -30,6 +30,8 @@ public:
     {
         std::function<void()> report;
         std::function<void()> checkUpdates;
+        // File menu, "Préférences…"
+        std::function<void()> preferences;
     };
     // Answers true for "Fermer", false for "Continuer" or a dismissed question.
     using QuitQuestion = std::function<bool(QWidget *parent)>;
@@ -60,6 +62,7 @@ private:
     QuitQuestion m_askToQuit;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_preferencesAction = nullptr;
     QAction *m_quitAction = nullptr;
     QAction *m_reportAction = nullptr;
     QAction *m_updateAction = nullptr;

@@ -2,7 +2,9 @@
 #include "ui/MainWindow.h"
 
 #include "core/Languages.h"
+#include "engine/CommandLine.h"
 #include "engine/DownloadStore.h"
+#include "engine/ToolStatus.h"
 #include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
@@ -126,6 +128,8 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
                        QWidget *parent)
     : QMainWindow(parent)
     , m_store(std::make_unique<DownloadStore>(queuePath, toolFolders))
+    , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
+    , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
     , m_model(std::make_unique<JobListModel>(m_store.get()))
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_desktop(std::move(desktop))
@@ -163,6 +167,15 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
         connect(m_proxy.get(), signal, this, &MainWindow::refreshEmptyState);
     connect(m_proxy.get(), &QAbstractItemModel::modelReset, this, &MainWindow::refreshEmptyState);
     connect(m_proxy.get(), &QAbstractItemModel::layoutChanged, this, &MainWindow::refreshEmptyState);
+
+    connect(m_toolChecker.get(), &ToolStatusChecker::statusChanged, this, [this](const ToolStatus &status) {
+        m_store->setToolStatus(status);
+        if (m_searchSheet)
+            m_searchSheet->setToolStatus(status);
+        refreshToolWarning();
+    });
+    // The next job started uses the new copy; running ones keep theirs.
+    connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
 
     auto *delegate = m_list->jobDelegate();
     connect(delegate, &JobDelegate::cancelRequested, this, [this](const QUuid &id) { m_store->cancel(id); });
@@ -244,6 +257,11 @@ QWidget *MainWindow::buildSidebar()
     connect(m_openFolder, &QPushButton::clicked, this,
             [this] { m_desktop.openUrl(QUrl::fromLocalFile(folder())); });
     cardLayout->addWidget(m_openFolder);
+    m_toolWarning = label(Fonts::caption(), Theme::orange(), card, true);
+    cardLayout->addWidget(m_toolWarning);
+    m_checkTools = new WrappingButton(card);
+    connect(m_checkTools, &QPushButton::clicked, this, [this] { openPreferences(); });
+    cardLayout->addWidget(m_checkTools);
     layout->addWidget(card);
     return sidebar;
 }
@@ -469,6 +487,8 @@ void MainWindow::retranslate()
     m_savedTitle->setText(L("Vidéos enregistrées"));
     m_savedText->setText(L("YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp."));
     setButtonText(m_openFolder, L("Voir les vidéos téléchargées"));
+    setButtonText(m_checkTools, L("Vérifier les outils"));
+    refreshToolWarning();
 
     m_title->setText(L("Vos vidéos, au même endroit."));
     m_subtitle->setText(L("Recherchez un titre ou collez vos liens. Lancez la file."));
@@ -604,6 +624,29 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     m_store->save();
 }
 
+void MainWindow::refreshToolWarning()
+{
+    // Nothing is said before the first check has answered.
+    const auto problem = m_toolChecker->status().checked ? m_toolChecker->status().problem() : QString();
+    m_toolWarning->setText(L(problem));
+    m_toolWarning->setAccessibleName(m_toolWarning->text());
+    m_toolWarning->setVisible(!problem.isEmpty());
+    m_checkTools->setVisible(!problem.isEmpty());
+}
+
+PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section section)
+{
+    if (!m_preferences) {
+        m_preferences = new PreferencesDialog(*m_toolChecker, *m_installer, this);
+        m_preferences->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_preferences->showSection(section);
+    m_preferences->show();
+    m_preferences->raise();
+    m_preferences->activateWindow();
+    return m_preferences;
+}
+
 void MainWindow::openSearch()
 {
     if (m_searchSheet) {
@@ -615,6 +658,7 @@ void MainWindow::openSearch()
     auto *sheet =
         new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, this,
                              m_desktop.openUrl, m_store->toolFolders());
+    sheet->setToolStatus(m_toolChecker->status());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_searchSheet = sheet;
     sheet->open();

@@ -3,6 +3,7 @@
 
 #include "search/FoundVideo.h"
 #include "ui/DesktopActions.h"
+#include "ui/PreferencesDialog.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -26,6 +27,8 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class SidebarEntry;
+class ToolStatusChecker;
+class VideoSearchSheet;
 class WrappingButton;
 
 // The one window: sidebar (filters, language, saved videos), add panel, the queue with its controls, and
@@ -40,10 +43,15 @@ public:
     ~MainWindow() override;
 
     DownloadStore &store() const { return *m_store; }
+    ToolStatusChecker &toolChecker() const { return *m_toolChecker; }
+    YtDlpInstaller &installer() const { return *m_installer; }
     // What the search sheet hands back: one add for all the links, then each result's title given to the
     // waiting job that holds its link.
     void addSearchResults(const QList<FoundVideo> &results);
     void showDetails(const QUuid &id);
+    // The one preferences dialog, shown at `section`.
+    PreferencesDialog *
+    openPreferences(PreferencesDialog::Section section = PreferencesDialog::Section::tools);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -61,6 +69,7 @@ private:
     void refreshEmptyState();
     void refreshFolder();
     void refreshSearch();
+    void refreshToolWarning();
 
     void addToQueue();
     void paste();
@@ -76,12 +85,15 @@ private:
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last.
     std::unique_ptr<DownloadStore> m_store;
+    std::unique_ptr<ToolStatusChecker> m_toolChecker;
+    std::unique_ptr<YtDlpInstaller> m_installer;
     std::unique_ptr<JobListModel> m_model;
     std::unique_ptr<JobFilterProxy> m_proxy;
     DesktopActions m_desktop;
     QPointer<JobDetailsDialog> m_details;
     QHash<QUuid, QString> m_knownStates;
-    QPointer<QWidget> m_searchSheet;
+    QPointer<VideoSearchSheet> m_searchSheet;
+    QPointer<PreferencesDialog> m_preferences;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;
@@ -92,6 +104,8 @@ private:
     QLabel *m_savedTitle = nullptr;
     QLabel *m_savedText = nullptr;
     WrappingButton *m_openFolder = nullptr;
+    QLabel *m_toolWarning = nullptr;
+    WrappingButton *m_checkTools = nullptr;
 
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;

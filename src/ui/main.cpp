@@ -2,6 +2,7 @@
 #include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
 #include "services/DesktopDialogs.h"
 #include "services/ServiceActions.h"
 #include "ui/AppShell.h"
@@ -53,7 +54,8 @@ int main(int argc, char *argv[])
     MainWindow window(queuePath, defaultToolFolders());
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs);
-    AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); }});
+    AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },
+                             [&] { window.openPreferences(); }});
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);
@@ -66,5 +68,7 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, bringToFront);
     window.show();
     bringToFront();
+    // On a worker: the window is already up, and the check only changes what it shows.
+    window.toolChecker().refresh();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 // Renders the interface headless into PNG files, one set per language: `make screenshots`.
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
+#include "engine/ToolStatus.h"
 #include "search/VideoSearchSheet.h"
 #include "services/DesktopDialogs.h"
 #include "services/LumatrekServices.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -293,6 +295,19 @@ int main(int argc, char *argv[])
         window.store().start();
         window.store().setRunning(true);
         save(window, QStringLiteral("main-running"), language);
+
+        // The tools checked: no yt-dlp among the (empty) tool folders, so the sidebar warns.
+        {
+            QEventLoop checked;
+            QObject::connect(&window.toolChecker(), &ToolStatusChecker::statusChanged, &checked,
+                             &QEventLoop::quit);
+            window.toolChecker().refresh();
+            checked.exec();
+        }
+        save(window, QStringLiteral("main-tools-warning"), language);
+        auto *preferences = window.openPreferences();
+        save(withSheet(window, *preferences), QStringLiteral("preferences"), language);
+        preferences->close();
 
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
         saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });

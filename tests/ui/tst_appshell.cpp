@@ -183,8 +183,9 @@ private slots:
     void menus()
     {
         QMainWindow window;
-        int reports = 0, checks = 0;
-        AppShell shell(&window, {[&] { ++reports; }, [&] { ++checks; }}, [](QWidget *) { return false; });
+        int reports = 0, checks = 0, preferences = 0;
+        AppShell shell(&window, {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }},
+                       [](QWidget *) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help.at(0)->text(), L("Signaler un problème…"));
@@ -198,8 +199,15 @@ private slots:
         const auto menus = window.menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         const auto file = shell.fileMenu()->actions();
-        QCOMPARE(file.size(), 1);
-        QCOMPARE(file.first()->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(file.size(), 2);
+        QCOMPARE(file.at(0)->text(), L("Préférences…"));
+        QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(file.at(1)->shortcut(), QKeySequence(QKeySequence::Quit));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(preferences, 1);
     }
 };
 

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/PreferencesDialog.h"
+
+#include "core/Languages.h"
+#include "engine/ToolStatus.h"
+#include "ui/Style.h"
+#include "ui/Theme.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *valueLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+QString runtimeName(JavaScriptRuntime::Kind kind)
+{
+    switch (kind) {
+    case JavaScriptRuntime::Kind::deno:
+        return QStringLiteral("Deno");
+    case JavaScriptRuntime::Kind::node:
+        return QStringLiteral("Node.js");
+    case JavaScriptRuntime::Kind::quickjs:
+        return QStringLiteral("QuickJS");
+    case JavaScriptRuntime::Kind::none:
+        break;
+    }
+    return {};
+}
+
+// A tool's line in the section: its path, then what is known of its version.
+QString toolText(const QString &path, const QString &version)
+{
+    if (path.isEmpty())
+        return L("Introuvable");
+    return path + QLatin1Char('\n') +
+           LF(QT_TRID_NOOP("Version %@"), version.isEmpty() ? QStringLiteral("?") : version);
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer, QWidget *parent)
+    : QDialog(parent)
+    , m_checker(checker)
+    , m_installer(installer)
+    , m_sections(new QTabWidget(this))
+    , m_close(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("preferencesDialog"));
+    setMinimumWidth(560);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(16);
+    // In the order of Section.
+    m_sections->addTab(buildToolsSection(), QString());
+    layout->addWidget(m_sections, 1);
+    layout->addWidget(m_close, 0, Qt::AlignRight);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::close);
+
+    connect(&m_checker, &ToolStatusChecker::statusChanged, this, &PreferencesDialog::refreshTools);
+    connect(&m_checker, &ToolStatusChecker::checkingChanged, this, &PreferencesDialog::refreshTools);
+    connect(&m_installer, &YtDlpInstaller::busyChanged, this, &PreferencesDialog::refreshInstall);
+    connect(&m_installer, &YtDlpInstaller::progress, this, [this](qint64 received, qint64 total) {
+        // Without a known size the bar shows that something happens.
+        m_progress->setRange(0, total > 0 ? 1000 : 0);
+        m_progress->setValue(total > 0 ? int(received * 1000 / total) : 0);
+    });
+    connect(&m_installer, &YtDlpInstaller::finished, this,
+            [this](YtDlpInstaller::Outcome outcome, const QString &version) {
+                m_lastOutcome = {outcome, version};
+                refreshInstall();
+            });
+    retranslate();
+}
+
+QWidget *PreferencesDialog::buildToolsSection()
+{
+    m_tools = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_tools);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+
+    m_toolRows = new QFormLayout;
+    m_toolRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    m_toolRows->setVerticalSpacing(10);
+    m_ytdlp = valueLabel(m_tools);
+    m_runtime = valueLabel(m_tools);
+    m_ffmpeg = valueLabel(m_tools);
+    m_runtimeName = new QLabel(m_tools);
+    m_toolRows->addRow(new QLabel(QStringLiteral("yt-dlp"), m_tools), m_ytdlp);
+    m_toolRows->addRow(m_runtimeName, m_runtime);
+    m_toolRows->addRow(new QLabel(QStringLiteral("FFmpeg"), m_tools), m_ffmpeg);
+    layout->addLayout(m_toolRows);
+
+    m_problem = valueLabel(m_tools);
+    m_problem->setFont(Fonts::headline());
+    QPalette warning = m_problem->palette();
+    warning.setColor(QPalette::WindowText, Theme::orange());
+    m_problem->setPalette(warning);
+    layout->addWidget(m_problem);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    m_recheck = new QPushButton(m_tools);
+    m_install = new QPushButton(m_tools);
+    m_cancel = new QPushButton(m_tools);
+    buttons->addWidget(m_recheck);
+    buttons->addStretch(1);
+    buttons->addWidget(m_install);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    connect(m_recheck, &QPushButton::clicked, &m_checker, &ToolStatusChecker::refresh);
+    connect(m_install, &QPushButton::clicked, this, &PreferencesDialog::startUpdate);
+    connect(m_cancel, &QPushButton::clicked, &m_installer, &YtDlpInstaller::cancel);
+
+    m_progress = new QProgressBar(m_tools);
+    m_progress->setTextVisible(false);
+    layout->addWidget(m_progress);
+    m_outcome = valueLabel(m_tools);
+    layout->addWidget(m_outcome);
+    layout->addStretch(1);
+    return m_tools;
+}
+
+void PreferencesDialog::showSection(Section section)
+{
+    m_sections->setCurrentIndex(int(section));
+}
+
+PreferencesDialog::Section PreferencesDialog::currentSection() const
+{
+    return Section(m_sections->currentIndex());
+}
+
+void PreferencesDialog::startUpdate()
+{
+    showSection(Section::tools);
+    m_lastOutcome.reset();
+    m_progress->setRange(0, 0);
+    m_installer.start();
+    refreshInstall();
+}
+
+void PreferencesDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void PreferencesDialog::retranslate()
+{
+    const auto language = currentLanguage();
+    setLocale(QLocale(language));
+    setLayoutDirection(::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
+    setWindowTitle(L("Préférences"));
+    m_sections->setTabText(int(Section::tools), L("Outils"));
+    m_runtimeName->setText(L("Environnement JavaScript"));
+    m_recheck->setText(L("Vérifier de nouveau"));
+    m_cancel->setText(L("Annuler"));
+    m_progress->setAccessibleName(L("Téléchargement de yt-dlp…"));
+    m_close->setText(L("Fermer"));
+    for (auto *button : {m_recheck, m_cancel, m_close})
+        button->setAccessibleName(button->text());
+    refreshTools();
+    refreshInstall();
+}
+
+void PreferencesDialog::refreshTools()
+{
+    const auto &status = m_checker.status();
+    const bool waiting = !status.checked;
+    const auto checking = L("Vérification des outils…");
+    if (waiting) {
+        for (auto *label : {m_ytdlp, m_runtime, m_ffmpeg})
+            label->setText(checking);
+    } else {
+        auto ytdlp = toolText(status.ytdlpPath, status.ytdlpVersion);
+        if (const auto date = versionDate(status.ytdlpVersion))
+            ytdlp += QLatin1Char('\n') +
+                     LF(QT_TRID_NOOP("Publiée il y a %d jours"), int(date->daysTo(QDate::currentDate())));
+        m_ytdlp->setText(ytdlp);
+        const auto &runtime = status.runtime;
+        m_runtime->setText(runtime.kind == JavaScriptRuntime::Kind::none
+                               ? L("Introuvable")
+                               : runtime.path + QLatin1Char('\n') + runtimeName(runtime.kind) +
+                                     QLatin1Char(' ') + runtime.version);
+        m_ffmpeg->setText(toolText(status.ffmpegPath, status.ffmpegVersion));
+    }
+    for (auto *label : {m_ytdlp, m_runtime, m_ffmpeg}) {
+        const auto *name = static_cast<QLabel *>(m_toolRows->labelForField(label));
+        label->setAccessibleName(name->text() + QStringLiteral(": ") +
+                                 label->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    }
+    const auto problem = waiting ? QString() : L(status.problem());
+    m_problem->setText(problem);
+    m_problem->setAccessibleName(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    m_recheck->setEnabled(!m_checker.checking());
+    refreshInstall();
+}
+
+void PreferencesDialog::refreshInstall()
+{
+    const bool busy = m_installer.busy();
+    // Named after what it will do to the application's own copy.
+    m_install->setText(QFile::exists(m_installer.target()) ? L("Mettre à jour yt-dlp")
+                                                           : L("Installer la dernière version de yt-dlp"));
+    m_install->setAccessibleName(m_install->text());
+    m_install->setEnabled(!busy);
+    m_cancel->setVisible(busy);
+    m_progress->setVisible(busy);
+    QString outcome;
+    if (busy)
+        outcome = L("Téléchargement de yt-dlp…");
+    else if (m_lastOutcome)
+        outcome = installMessage(m_lastOutcome->first, m_lastOutcome->second);
+    m_outcome->setText(outcome);
+    m_outcome->setAccessibleName(outcome);
+    m_outcome->setVisible(!outcome.isEmpty());
+}

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "engine/DownloadStore.h"
+#include "engine/ToolStatus.h"
+#include "services/YtDlpInstaller.h"
+#include "ui/AppShell.h"
+#include "ui/MainWindow.h"
+#include "ui/PreferencesDialog.h"
+
+#include <QAccessible>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool script(const QString &path, const QByteArray &body)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A tools folder with FFmpeg and Deno 2, and with a current yt-dlp only when `withYtDlp`.
+bool fillTools(const QString &folder, bool withYtDlp)
+{
+    const auto today = QDate::currentDate().toString(u"yyyy.MM.dd"_s).toUtf8();
+    return script(folder + u"/ffmpeg"_s, "echo 'ffmpeg version 5.1.6 Copyright'\n") &&
+           script(folder + u"/deno"_s, "echo 'deno 2.1.4 (stable)'\n") &&
+           (!withYtDlp ||
+            script(folder + u"/yt-dlp"_s, "case \"$1\" in --version) echo " + today +
+                                              " ;; --help) echo '  --progress-delta SECONDS' ;; esac\n"));
+}
+
+template<typename T> T *named(QWidget *root, const QString &name)
+{
+    const auto widgets = root->findChildren<T *>();
+    for (auto *widget : widgets) {
+        if (widget->accessibleName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+void setLanguage(const QString &code)
+{
+    QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, code);
+    applyInterfaceLanguage(code);
+}
+
+} // namespace
+
+class PreferencesDialogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        setLanguage(u"fr"_s);
+    }
+
+    // The sidebar says what is wrong once the check has answered, and its button opens the one dialog.
+    void sidebarWarning_data()
+    {
+        QTest::addColumn<bool>("withYtDlp");
+        QTest::newRow("yt-dlp missing") << false;
+        QTest::newRow("all tools well") << true;
+    }
+
+    void sidebarWarning()
+    {
+        QFETCH(bool, withYtDlp);
+        QTemporaryDir dir, tools;
+        QVERIFY(fillTools(tools.path(), withYtDlp));
+        MainWindow window(dir.filePath(u"queue.json"_s), {tools.path()});
+        window.show();
+        auto *button = named<QPushButton>(&window, L("Vérifier les outils"));
+        QVERIFY(button);
+        QVERIFY(!button->isVisible());
+
+        QSignalSpy checked(&window.toolChecker(), &ToolStatusChecker::statusChanged);
+        window.toolChecker().refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+        QCOMPARE(window.store().toolStatus().ytdlpPath, window.toolChecker().status().ytdlpPath);
+        QCOMPARE(button->isVisible(), !withYtDlp);
+        auto *warning = named<QLabel>(&window, L("yt-dlp est introuvable."));
+        QCOMPARE(warning && warning->isVisible(), !withYtDlp);
+        if (withYtDlp)
+            return;
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *dialog = window.findChild<PreferencesDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::tools);
+        QVERIFY(named<QLabel>(dialog, u"yt-dlp: "_s + L("Introuvable")));
+        QVERIFY(named<QLabel>(dialog, L("yt-dlp est introuvable."))->isVisible());
+        QVERIFY(named<QLabel>(dialog, L("Environnement JavaScript") + u": "_s + tools.filePath(u"deno"_s) +
+                                          u", Deno 2.1.4"_s));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(window.openPreferences(), dialog);
+        QCOMPARE(window.findChildren<PreferencesDialog *>().size(), 1);
+    }
+
+    // The install is started from the keyboard; its outcome is one sentence, said again in another language.
+    void installFromTheKeyboard()
+    {
+        QTemporaryDir tools;
+        QVERIFY(fillTools(tools.path(), true));
+        ToolStatusChecker checker({tools.path()});
+        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        PreferencesDialog dialog(checker, installer);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+        // The application's own copy exists here, so the button offers an update.
+        auto *install = named<QPushButton>(&dialog, L("Mettre à jour yt-dlp"));
+        QVERIFY(install);
+        auto *cancel = named<QPushButton>(&dialog, L("Annuler"));
+        QVERIFY(cancel && !cancel->isVisible());
+        QVERIFY(!dialog.findChild<QProgressBar *>()->isVisible());
+        named<QPushButton>(&dialog, L("Vérifier de nouveau"))->setFocus();
+        for (int i = 0; i < 10 && QApplication::focusWidget() != install; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), install);
+        QSignalSpy finished(&installer, &YtDlpInstaller::finished);
+        QTest::keyClick(install, Qt::Key_Space);
+        QTRY_COMPARE(finished.size(), 1);
+        const auto refused = L("Téléchargement refusé : l’adresse n’est pas en HTTPS.");
+        QVERIFY(named<QLabel>(&dialog, refused) && named<QLabel>(&dialog, refused)->isVisible());
+
+        setLanguage(u"en"_s);
+        // Qt posts the change of language to top-level windows.
+        QTRY_VERIFY(named<QLabel>(&dialog, u"Download refused: the address is not HTTPS."_s));
+        QCOMPARE(dialog.windowTitle(), u"Preferences"_s);
+        QCOMPARE(install->text(), u"Update yt-dlp"_s);
+        setLanguage(u"fr"_s);
+        QTRY_COMPARE(install->text(), L("Mettre à jour yt-dlp"));
+
+        QFile::remove(installer.target());
+        dialog.startUpdate();
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(install->text(), L("Installer la dernière version de yt-dlp"));
+    }
+
+    // Every control is named for assistive technology, with the role it has.
+    void accessibility()
+    {
+        QTemporaryDir tools;
+        ToolStatusChecker checker({tools.path()});
+        YtDlpInstaller installer(tools.path(), {tools.path()});
+        PreferencesDialog dialog(checker, installer);
+        dialog.show();
+        const QList<std::pair<QString, QAccessible::Role>> expected{
+            {L("Installer la dernière version de yt-dlp"), QAccessible::Button},
+            {L("Vérifier de nouveau"), QAccessible::Button},
+            {L("Fermer"), QAccessible::Button},
+            {u"yt-dlp: "_s + L("Vérification des outils…"), QAccessible::StaticText},
+        };
+        for (const auto &[name, role] : expected) {
+            auto *widget = named<QWidget>(&dialog, name);
+            QVERIFY2(widget, qPrintable(name));
+            auto *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+            QCOMPARE(accessible->role(), role);
+        }
+        auto *tabs = dialog.findChild<QTabWidget *>();
+        QCOMPARE(tabs->tabText(0), L("Outils"));
+        const auto buttons = dialog.findChildren<QPushButton *>();
+        for (auto *button : buttons)
+            QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
+    }
+};
+
+QTEST_MAIN(PreferencesDialogTest)
+#include "tst_preferencesdialog.moc"
