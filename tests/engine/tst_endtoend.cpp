@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -134,6 +135,41 @@ private slots:
         QCOMPARE(savedJob->file, job.file);
         QCOMPARE(savedJob->progress, 1.0);
         QCOMPARE(savedJob->log, job.log);
+    }
+
+    // A current yt-dlp installed by the user (pipx puts it in ~/.local/bin) is the one the store runs,
+    // with the composed PATH; here a wrapper around the system's copy that notes that it ran.
+    void userCopyInLocalBin()
+    {
+        const auto system = executable(u"yt-dlp"_s, {u"/usr/local/bin"_s, u"/usr/bin"_s});
+        QVERIFY(system);
+        const auto localBin = QDir::homePath() + u"/.local/bin"_s;
+        QVERIFY(QDir().mkpath(localBin));
+        const auto wrapper = localBin + u"/yt-dlp"_s;
+        const auto cleanup = qScopeGuard([&] { QFile::remove(wrapper); });
+        QTemporaryDir dir;
+        const auto marker = dir.filePath(u"ran"_s);
+        QFile file(wrapper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' \"$PATH\" > '" + marker.toUtf8() + "'\nexec '" +
+                   system->toUtf8() + "' \"$@\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(executable(u"yt-dlp"_s), wrapper);
+
+        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
+        store.add(m_server->url(u"clip.mp4?for=local-bin"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {},
+                  {});
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
+        const auto &job = store.jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(job.detail + u'\n' + job.log));
+        QCOMPARE(describe(job.file), u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s);
+        QFile ran(marker);
+        QVERIFY2(ran.open(QIODevice::ReadOnly), "the wrapper in ~/.local/bin did not run");
+        const auto path = QString::fromUtf8(ran.readAll()).trimmed().split(u':');
+        QCOMPARE(path.mid(0, 2), (QStringList{appToolsFolder(), localBin}));
+        QVERIFY(path.contains(QDir::homePath() + u"/.deno/bin"_s));
     }
 
     void cancelMidDownload()
