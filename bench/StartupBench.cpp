@@ -5,6 +5,7 @@
 
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
 
@@ -49,7 +50,7 @@ private:
 
 int startupRun(const QStringList &arguments)
 {
-    if (arguments.size() < 2)
+    if (arguments.size() < 3)
         return 2;
     auto &app = *qobject_cast<QApplication *>(qApp);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
@@ -59,6 +60,9 @@ int startupRun(const QStringList &arguments)
     FirstPaint watch(arguments.last().toDouble());
     window.installEventFilter(&watch);
     window.show();
+    // As the application does: the tools are checked on a worker while the window comes up.
+    if (arguments.at(1) == QLatin1String("check"))
+        window.toolChecker().refresh();
     return QApplication::exec();
 }
 
@@ -66,6 +70,7 @@ int startupBench(const Options &options)
 {
     const int count = options.integer(QStringLiteral("jobs"), 1000);
     const int runs = options.integer(QStringLiteral("runs"), 7);
+    const bool toolCheck = options.integer(QStringLiteral("tool-check"), 1) != 0;
     QTemporaryDir dir;
     const auto full = dir.filePath(QStringLiteral("full/queue.json"));
     const auto empty = dir.filePath(QStringLiteral("empty/queue.json"));
@@ -85,7 +90,9 @@ int startupBench(const Options &options)
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             const auto started = monotonicMs();
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("startup-run"), path});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("startup-run"), path,
+                         toolCheck ? QStringLiteral("check") : QStringLiteral("no-check")});
             if (!child.waitForFinished(60000) || child.exitCode() != 0)
                 return 1;
             QHash<QString, double> values;
@@ -102,10 +109,12 @@ int startupBench(const Options &options)
         }
     }
     printFigures(
-        QStringLiteral("startup --jobs %1: the main window (offscreen) over a queue file of %1 jobs with "
-                       "logs of 16000 characters, %2 runs of fresh processes; baseline: an empty queue")
+        QStringLiteral("startup --jobs %1 --tool-check %3: the main window (offscreen) over a queue file of "
+                       "%1 jobs with logs of 16000 characters, %2 runs of fresh processes; baseline: an "
+                       "empty queue")
             .arg(count)
-            .arg(runs),
+            .arg(runs)
+            .arg(int(toolCheck)),
         {fromStart, fromMain});
     return 0;
 }

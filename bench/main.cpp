@@ -15,7 +15,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  lines [--lines N]\n"
                      "  list [--jobs N]\n"
                      "  engine --clips N --parallel P\n"
-                     "  startup --jobs N\n"
+                     "  startup --jobs N [--tool-check 0|1]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
