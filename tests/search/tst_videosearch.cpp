@@ -4,6 +4,7 @@
 #include "search/VideoSearch.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -68,37 +69,56 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
-        QTest::newRow("YouTube") << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano");
+        QTest::addColumn<bool>("node"); // a checked yt-dlp that knows --js-runtimes, and Node found
+        QTest::newRow("YouTube") << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano")
+                                 << false;
         QTest::newRow("Dailymotion") << QStringLiteral("Dailymotion")
                                      << QStringLiteral(
-                                            "https://www.dailymotion.com/search/jazz%20piano/videos");
+                                            "https://www.dailymotion.com/search/jazz%20piano/videos")
+                                     << false;
+        QTest::newRow("YouTube with Node")
+            << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano") << true;
     }
 
     void commandLine()
     {
         QFETCH(QString, source);
         QFETCH(QString, target);
+        QFETCH(bool, node);
         VideoSearch runner(m_tools->folders());
+        if (node) {
+            ToolStatus status;
+            status.ytdlpPath = *executable(QStringLiteral("yt-dlp"), m_tools->folders());
+            status.ytdlpModified = QFileInfo(status.ytdlpPath).lastModified();
+            status.runtimeOption = true;
+            status.runtime = {JavaScriptRuntime::Kind::node, QStringLiteral("/rt/node"),
+                              QStringLiteral("22.1.0")};
+            runner.setToolStatus(status);
+        }
         runner.search(QStringLiteral(" \t jazz piano \n"), source);
         QVERIFY(runner.busy());
         QTRY_VERIFY_WITH_TIMEOUT(!runner.busy(), 30000);
         const auto calls = logLines(QStringLiteral("calls.jsonl"));
         QCOMPARE(calls.size(), 1);
-        const QStringList expected{QStringLiteral("--ignore-config"),
-                                   QStringLiteral("--flat-playlist"),
-                                   QStringLiteral("--dump-single-json"),
-                                   QStringLiteral("--skip-download"),
-                                   QStringLiteral("--no-warnings"),
-                                   QStringLiteral("--playlist-end"),
-                                   QStringLiteral("20"),
-                                   QStringLiteral("--socket-timeout"),
-                                   QStringLiteral("15"),
-                                   QStringLiteral("--retries"),
-                                   QStringLiteral("1"),
-                                   QStringLiteral("--extractor-retries"),
-                                   QStringLiteral("1"),
-                                   QStringLiteral("--"),
-                                   target};
+        QStringList expected{QStringLiteral("--ignore-config"),
+                             QStringLiteral("--flat-playlist"),
+                             QStringLiteral("--dump-single-json"),
+                             QStringLiteral("--skip-download"),
+                             QStringLiteral("--no-warnings"),
+                             QStringLiteral("--playlist-end"),
+                             QStringLiteral("20"),
+                             QStringLiteral("--socket-timeout"),
+                             QStringLiteral("15"),
+                             QStringLiteral("--retries"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--extractor-retries"),
+                             QStringLiteral("1"),
+                             QStringLiteral("--"),
+                             target};
+        if (node) {
+            expected.insert(expected.size() - 2, QStringLiteral("--js-runtimes"));
+            expected.insert(expected.size() - 2, QStringLiteral("node:/rt/node"));
+        }
         QCOMPARE(QJsonDocument::fromJson(calls.first().toUtf8()).array().toVariantList(),
                  QVariant(expected).toList());
     }
