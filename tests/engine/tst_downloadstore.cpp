@@ -667,6 +667,38 @@ private slots:
         QCOMPARE(store.indexOf(id), 0);
     }
 
+    // The last check's runtime reaches the download only while the yt-dlp it checked is the one run.
+    void runtimeOptionOfTheCheckedDownloader_data()
+    {
+        QTest::addColumn<bool>("sameFile");
+        QTest::newRow("checked file") << true;
+        QTest::newRow("another file since") << false;
+    }
+
+    void runtimeOptionOfTheCheckedDownloader()
+    {
+        QFETCH(bool, sameFile);
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
+        const auto job = store.jobs().at(0);
+        ToolStatus status;
+        status.ytdlpPath = *executable(u"yt-dlp"_s, fixture.tools.folders());
+        status.ytdlpModified = QFileInfo(status.ytdlpPath).lastModified().addSecs(sameFile ? 0 : -60);
+        status.runtimeOption = true;
+        status.runtime = {JavaScriptRuntime::Kind::quickjs, u"/rt/qjs"_s, {}};
+        store.setToolStatus(status);
+        store.start();
+        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+
+        QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const auto run = QJsonDocument::fromJson(record.readAll()).object();
+        const auto runtime = sameFile ? QStringList{u"--js-runtimes"_s, u"quickjs:/rt/qjs"_s} : QStringList();
+        QCOMPARE(run.value(u"arguments"_s).toVariant().toStringList(),
+                 arguments(job, fixture.tools.folders(), runtime));
+    }
+
     void destroyingTheStoreReapsItsChildren_data()
     {
         QTest::addColumn<QString>("kind");
