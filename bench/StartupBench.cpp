@@ -60,9 +60,9 @@ int startupRun(const QStringList &arguments)
     FirstPaint watch(arguments.last().toDouble());
     window.installEventFilter(&watch);
     window.show();
-    // As the application does: the tools are checked on a worker while the window comes up.
+    // As the application does: the tools are checked on a worker once the window's first pass has run.
     if (arguments.at(1) == QLatin1String("check"))
-        window.toolChecker().refresh();
+        QTimer::singleShot(0, &window, [&window] { window.toolChecker().refresh(); });
     return QApplication::exec();
 }
 

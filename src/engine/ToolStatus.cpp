@@ -12,6 +12,8 @@
 #include <QRunnable>
 #include <QThreadPool>
 
+#include <unistd.h>
+
 namespace {
 
 // Long enough for a cold Python start on a slow disk, short enough that a hung program cannot keep
@@ -27,6 +29,12 @@ std::optional<QString> probe(const QString &program, const QStringList &argument
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessEnvironment(toolEnvironment({}));
+    // Behind the interface for the processor: the check runs while the first window is drawn.
+    process.setChildProcessModifier([] {
+        if (::nice(10) == -1) {
+            // Stays at the normal priority; the answer is the same.
+        }
+    });
     process.start();
     if (!process.waitForStarted(probeTimeout))
         return std::nullopt;

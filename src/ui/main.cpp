@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -68,7 +69,8 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::raiseRequested, &window, bringToFront);
     window.show();
     bringToFront();
-    // On a worker: the window is already up, and the check only changes what it shows.
-    window.toolChecker().refresh();
+    // Once the window's first pass has run; the check itself runs on a worker and only changes what the
+    // window shows.
+    QTimer::singleShot(0, &window, [&window] { window.toolChecker().refresh(); });
     return QApplication::exec();
 }
