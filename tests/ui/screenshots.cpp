@@ -305,9 +305,9 @@ int main(int argc, char *argv[])
             checked.exec();
         }
         save(window, QStringLiteral("main-tools-warning"), language);
-        auto *preferences = window.openPreferences();
-        save(withSheet(window, *preferences), QStringLiteral("preferences"), language);
-        preferences->close();
+        auto *preferencesDialog = window.openPreferences();
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
+        preferencesDialog->close();
 
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
         saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
