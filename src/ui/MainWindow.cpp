@@ -5,7 +5,6 @@
 #include "engine/CommandLine.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
-#include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
@@ -16,6 +15,7 @@
 #include "ui/JobListView.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
+#include "ui/VideoSearchSheet.h"
 
 #include <QButtonGroup>
 #include <QClipboard>

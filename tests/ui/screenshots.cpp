@@ -3,14 +3,14 @@
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
-#include "search/VideoSearchSheet.h"
-#include "services/DesktopDialogs.h"
 #include "services/LumatrekServices.h"
 #include "ui/AppShell.h"
 #include "ui/DesktopActions.h"
+#include "ui/DesktopDialogs.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
+#include "ui/VideoSearchSheet.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 #include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
-#include "search/VideoSearchSheet.h"
 #include "ui/AppShell.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
+#include "ui/VideoSearchSheet.h"
 
 #include <QClipboard>
 #include <QComboBox>

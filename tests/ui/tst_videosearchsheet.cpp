@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 #include "core/Languages.h"
-#include "search/VideoSearchSheet.h"
+#include "ui/VideoSearchSheet.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/ThumbnailLoader.h"
+#include "ui/ThumbnailLoader.h"
 
 #include <QImageReader>
 #include <QNetworkReply>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "search/VideoSearchSheet.h"
+#include "ui/VideoSearchSheet.h"
 
 #include "core/Languages.h"
-#include "search/ThumbnailLoader.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
+#include "ui/ThumbnailLoader.h"
 
 #include <QCheckBox>
 #include <QComboBox>

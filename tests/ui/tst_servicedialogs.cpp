@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "services/DesktopDialogs.h"
+#include "ui/DesktopDialogs.h"
 
 #include <QApplication>
 #include <QFile>
