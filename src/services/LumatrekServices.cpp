@@ -182,10 +182,10 @@ void present(const UpdateOutcome &outcome, ServiceDialogs &dialogs)
                                                    "téléchargements avant de l’installer."));
         return;
     case UpdateOutcome::Kind::offer:
-        if (dialogs.askUpdate(QStringLiteral("Mise à jour Lumatrek ") + outcome.version,
-                              outcome.notes + QStringLiteral("\n\nAttends la fin de tes téléchargements. "
-                                                             "Ouvrir la page officielle ? Tu lanceras "
-                                                             "ensuite l’installation.")))
+        if (dialogs.askUpdate(
+                QStringLiteral("Mise à jour Lumatrek ") + outcome.version, outcome.notes,
+                QStringLiteral("Attends la fin de tes téléchargements. Ouvrir la page officielle ? "
+                               "Tu lanceras ensuite l’installation.")))
             dialogs.openUrl(outcome.downloadPage);
         return;
     }

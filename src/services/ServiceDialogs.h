@@ -20,8 +20,9 @@ public:
 
     // A modal message whose main text is `title` and whose informative text is `message`.
     virtual void notice(const QString &title, const QString &message) = 0;
-    // The update offer; true when the user chose to open the download page.
-    virtual bool askUpdate(const QString &message, const QString &informative) = 0;
+    // The update offer: the release notes (as long as the feed made them) and the question under them;
+    // true when the user chose to open the download page.
+    virtual bool askUpdate(const QString &message, const QString &notes, const QString &question) = 0;
     // The problem description, with the button the user chose.
     virtual ReportAnswer askReport() = 0;
     // The chosen file path, or an empty text when the user cancelled.

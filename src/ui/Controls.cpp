@@ -4,8 +4,11 @@
 #include "ui/Icons.h"
 #include "ui/Theme.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTextLayout>
 
@@ -66,6 +69,14 @@ void ElidedLabel::setTextDirection(Qt::LayoutDirection direction)
     update();
 }
 
+QTextOption ElidedLabel::wrapping() const
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(layoutDirection());
+    return option;
+}
+
 QStringList ElidedLabel::lines(int width) const
 {
     const QFontMetrics metrics(font());
@@ -73,10 +84,7 @@ QStringList ElidedLabel::lines(int width) const
         return {metrics.elidedText(m_text, m_mode, width)};
     QStringList result;
     QTextLayout layout(m_text, font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
-    layout.setTextOption(option);
+    layout.setTextOption(wrapping());
     layout.beginLayout();
     for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
@@ -99,10 +107,45 @@ QSize ElidedLabel::sizeHint() const
     return {metrics.horizontalAdvance(m_text) + 1, metrics.lineSpacing() * lineCount};
 }
 
+// The narrowest width at which the text still fits its lines unelided, up to a third of the screen: a
+// text of several lines keeps them while its neighbours give way.
+int ElidedLabel::fittingWidth() const
+{
+    const QFontMetrics metrics(font());
+    int narrow = metrics.horizontalAdvance(QStringLiteral("M…M"));
+    if (m_maxLines <= 1 || m_text.isEmpty())
+        return narrow;
+    const auto *shown = screen();
+    int wide =
+        qMin(metrics.horizontalAdvance(m_text) + 1, shown ? shown->availableGeometry().width() / 3 : 400);
+    if (wide <= narrow)
+        return wide;
+    const auto fits = [this](int width) {
+        QTextLayout layout(m_text, font());
+        layout.setTextOption(wrapping());
+        layout.beginLayout();
+        int count = 0;
+        for (auto line = layout.createLine(); line.isValid() && count <= m_maxLines;
+             line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        return count <= m_maxLines;
+    };
+    if (!fits(wide))
+        return wide;
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        (fits(middle) ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(QStringLiteral("M…M")), metrics.lineSpacing() * m_maxLines};
+    return {fittingWidth(), metrics.lineSpacing() * m_maxLines};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)
@@ -287,4 +330,79 @@ void LinkInput::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
                      int(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap), m_hint);
+}
+
+PlainText::PlainText(int maxLines, QWidget *parent)
+    : QTextEdit(parent)
+    , m_maxLines(maxLines)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable, but not a stop on the way through the window.
+    setFocusPolicy(Qt::ClickFocus);
+    document()->setDocumentMargin(0);
+    auto transparent = palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    setPalette(transparent);
+    viewport()->setAutoFillBackground(false);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            [this] { updateGeometry(); });
+    align();
+}
+
+void PlainText::setText(const QString &text)
+{
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+    setAccessibleName(text.left(200));
+    updateGeometry();
+}
+
+int PlainText::heightForWidth(int width) const
+{
+    QTextDocument measured;
+    measured.setDefaultFont(font());
+    measured.setDocumentMargin(document()->documentMargin());
+    measured.setDefaultTextOption(document()->defaultTextOption());
+    measured.setPlainText(toPlainText());
+    measured.setTextWidth(width - 2 * frameWidth());
+    const int most = QFontMetrics(font()).lineSpacing() * m_maxLines;
+    return qMin(qCeil(measured.size().height()), most) + 2 * frameWidth();
+}
+
+QSize PlainText::sizeHint() const
+{
+    const int width = this->width() > 0 ? this->width() : 400;
+    return {width, heightForWidth(width)};
+}
+
+QSize PlainText::minimumSizeHint() const
+{
+    return {QFontMetrics(font()).averageCharWidth() * 8, heightForWidth(qMax(width(), 100))};
+}
+
+void PlainText::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        align();
+    else if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QTextEdit::changeEvent(event);
+}
+
+void PlainText::align()
+{
+    auto option = document()->defaultTextOption();
+    option.setAlignment(Qt::AlignAbsolute |
+                        (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    document()->setDefaultTextOption(option);
 }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTextOption>
 #include <QWidget>
 
 // A rounded, translucent surface that holds a layout: the add panel, the saved-videos card, the link
@@ -53,7 +55,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QTextOption wrapping() const;
     QStringList lines(int width) const;
+    int fittingWidth() const;
 
     QString m_text;
     Qt::TextElideMode m_mode;
@@ -131,4 +135,27 @@ protected:
 
 private:
     QString m_hint;
+};
+
+// Text from outside (a title, a link, release notes) shown as written, never as markup: it wraps at word
+// boundaries or anywhere, keeps to the leading edge of the window's direction while each paragraph reads
+// in its own, stays selectable, and grows to `maxLines` lines before it scrolls.
+class PlainText : public QTextEdit
+{
+public:
+    explicit PlainText(int maxLines, QWidget *parent = nullptr);
+    void setText(const QString &text);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void align();
+
+    int m_maxLines;
 };

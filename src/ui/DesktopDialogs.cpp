@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "services/LumatrekServices.h"
+#include "ui/Controls.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -46,7 +47,11 @@ public:
         layout->addLayout(m_buttons);
     }
 
-    void addAccessory(QWidget *view) { static_cast<QVBoxLayout *>(layout())->insertWidget(2, view); }
+    // A view under the message (`position` 1) or under the informative text (2).
+    void addAccessory(QWidget *view, int position = 2)
+    {
+        static_cast<QVBoxLayout *>(layout())->insertWidget(position, view);
+    }
 
     // Buttons in the order given; the first is the default and sits at the trailing edge.
     void setButtons(const QStringList &titles)
@@ -87,9 +92,17 @@ void DesktopDialogs::notice(const QString &title, const QString &message)
     box.exec();
 }
 
-bool DesktopDialogs::askUpdate(const QString &message, const QString &informative)
+bool DesktopDialogs::askUpdate(const QString &message, const QString &notes, const QString &question)
 {
-    Alert alert(m_window, message, informative);
+    Alert alert(m_window, message, question);
+    if (!notes.isEmpty()) {
+        // The feed may send thousands of lines: they scroll, and the question and buttons stay in sight.
+        auto *shown = new PlainText(12);
+        shown->setText(notes);
+        shown->setMinimumWidth(QFontMetrics(shown->font()).averageCharWidth() * 50);
+        shown->setFocusPolicy(Qt::StrongFocus);
+        alert.addAccessory(shown, 1);
+    }
     alert.setButtons({QStringLiteral("Ouvrir le téléchargement"), QStringLiteral("Plus tard")});
     return alert.ask() == 0;
 }

@@ -13,7 +13,7 @@ public:
     explicit DesktopDialogs(QWidget *window = nullptr);
 
     void notice(const QString &title, const QString &message) override;
-    bool askUpdate(const QString &message, const QString &informative) override;
+    bool askUpdate(const QString &message, const QString &notes, const QString &question) override;
     ReportAnswer askReport() override;
     QString askSaveFile(const QString &proposedName) override;
     bool openUrl(const QUrl &url) override;

@@ -8,7 +8,6 @@
 #include "ui/Theme.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,8 +18,8 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     : QDialog(parent)
     , m_store(store)
     , m_id(id)
-    , m_title(new QLabel(this))
-    , m_url(new QLabel(this))
+    , m_title(new PlainText(3, this))
+    , m_url(new PlainText(3, this))
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
 {
@@ -31,12 +30,8 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     layout->setSpacing(16);
 
     m_title->setFont(Fonts::headline());
-    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_url->setTextFormat(Qt::PlainText);
-    m_url->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_url->setWordWrap(true);
     QPalette urlPalette = m_url->palette();
-    urlPalette.setColor(QPalette::WindowText, Theme::secondaryText());
+    urlPalette.setColor(QPalette::Text, Theme::secondaryText());
     m_url->setPalette(urlPalette);
 
     auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);

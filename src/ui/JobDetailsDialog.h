@@ -7,7 +7,7 @@
 #include <optional>
 
 class DownloadStore;
-class QLabel;
+class PlainText;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -30,8 +30,8 @@ private:
 
     DownloadStore *m_store;
     QUuid m_id;
-    QLabel *m_title;
-    QLabel *m_url;
+    PlainText *m_title;
+    PlainText *m_url;
     QPlainTextEdit *m_log;
     QPushButton *m_close;
     // The log as shown; nothing before the first refresh (or after a change of language).

@@ -14,8 +14,9 @@ public:
     // What the services showed.
     QStringList noticeTitles;
     QStringList notices;
-    QStringList offers;       // message texts
-    QStringList offerDetails; // informative texts
+    QStringList offers; // message texts
+    QStringList offerNotes;
+    QStringList offerQuestions;
     QStringList proposedNames;
     QList<QUrl> opened;
     int reportsAsked = 0;
@@ -35,10 +36,11 @@ public:
         noticeTitles << title;
         notices << message;
     }
-    bool askUpdate(const QString &message, const QString &informative) override
+    bool askUpdate(const QString &message, const QString &notes, const QString &question) override
     {
         offers << message;
-        offerDetails << informative;
+        offerNotes << notes;
+        offerQuestions << question;
         return acceptUpdate;
     }
     ReportAnswer askReport() override

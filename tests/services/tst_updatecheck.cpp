@@ -28,8 +28,8 @@ const QString notConfigured =
     QStringLiteral("Le service de mises à jour n’est pas encore configuré dans cette version.");
 const QString waiting = QStringLiteral(
     "Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.");
-const QString offerSuffix = QStringLiteral("\n\nAttends la fin de tes téléchargements. Ouvrir la page "
-                                           "officielle ? Tu lanceras ensuite l’installation.");
+const QString offerQuestion = QStringLiteral("Attends la fin de tes téléchargements. Ouvrir la page "
+                                             "officielle ? Tu lanceras ensuite l’installation.");
 
 // Makes a self-signed certificate for 127.0.0.1 in `folder` as <name>.pem and <name>.key.
 bool makeCertificate(const QString &folder, const QString &name)
@@ -254,29 +254,29 @@ private slots:
     {
         QTest::addColumn<QJsonValue>("notes");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QString>("informative");
+        QTest::addColumn<QString>("shownNotes");
 
-        QTest::newRow("notes, accepted")
-            << QJsonValue(QStringLiteral("Plus rapide.\nMoins d’erreurs.")) << true
-            << QStringLiteral("Plus rapide.\nMoins d’erreurs.") + offerSuffix;
-        QTest::newRow("notes, later") << QJsonValue(QStringLiteral("Plus rapide.")) << false
-                                      << QStringLiteral("Plus rapide.") + offerSuffix;
-        QTest::newRow("no notes") << QJsonValue(QJsonValue::Undefined) << true << offerSuffix;
-        QTest::newRow("null notes") << QJsonValue(QJsonValue::Null) << true << offerSuffix;
+        QTest::newRow("notes, accepted") << QJsonValue(QStringLiteral("Plus rapide.\nMoins d’erreurs."))
+                                         << true << QStringLiteral("Plus rapide.\nMoins d’erreurs.");
+        QTest::newRow("notes, later")
+            << QJsonValue(QStringLiteral("Plus rapide.")) << false << QStringLiteral("Plus rapide.");
+        QTest::newRow("no notes") << QJsonValue(QJsonValue::Undefined) << true << QString();
+        QTest::newRow("null notes") << QJsonValue(QJsonValue::Null) << true << QString();
     }
 
     void offer()
     {
         QFETCH(QJsonValue, notes);
         QFETCH(bool, accepted);
-        QFETCH(QString, informative);
+        QFETCH(QString, shownNotes);
         FakeDialogs dialogs;
         dialogs.acceptUpdate = accepted;
         const auto body =
             manifest(QStringLiteral("0.9.3"), page(QStringLiteral("/telecharger?canal=linux")), notes);
         auto check = checker(dialogs, m_server->url(QStringLiteral("/manifest/") + serve(body)));
         runCheck(*check, dialogs);
-        QCOMPARE(dialogs.offerDetails, QStringList{informative});
+        QCOMPARE(dialogs.offerNotes, QStringList{shownNotes});
+        QCOMPARE(dialogs.offerQuestions, QStringList{offerQuestion});
         QCOMPARE(dialogs.opened, accepted
                                      ? QList<QUrl>{QUrl(page(QStringLiteral("/telecharger?canal=linux")))}
                                      : QList<QUrl>());

@@ -262,6 +262,20 @@ int main(int argc, char *argv[])
         auto *sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details"), language);
         sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A title and a link longer than the sheet is wide.
+        window.store().change(window.store().jobs().at(2).id, [](VideoJob &job) {
+            job.title =
+                QStringLiteral("<b>Les fonds marins</b> de Méditerranée — l’intégrale des douze épisodes "
+                               "restaurés, avec les commentaires du réalisateur et les bonus");
+            job.url = QStringLiteral("https://www.dailymotion.com/video/x8fonds?playlist=x6hynp&start=0&"
+                                     "utm_source=newsletter&utm_medium=email&utm_campaign=") +
+                      QString(120, QLatin1Char('z'));
+        });
+        window.showDetails(window.store().jobs().at(2).id);
+        sheet = window.findChild<JobDetailsDialog *>();
+        save(withSheet(window, *sheet), QStringLiteral("details-long"), language);
+        sheet->close();
 
         const auto searchButtons = window.findChildren<QPushButton *>();
         for (auto *button : searchButtons) {
@@ -313,6 +327,15 @@ int main(int argc, char *argv[])
         saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
         DesktopDialogs dialogs(&window);
         saveDialog(window, QStringLiteral("report"), language, [&] { dialogs.askReport(); });
+        saveDialog(window, QStringLiteral("update"), language, [&] {
+            QStringList notes;
+            for (int i = 1; i <= 1600; ++i)
+                notes << QStringLiteral("Correctif %1 : téléchargements plus fiables.").arg(i);
+            dialogs.askUpdate(
+                QStringLiteral("Mise à jour Lumatrek 0.9.3"), notes.join(QLatin1Char('\n')).left(10000),
+                QStringLiteral("Attends la fin de tes téléchargements. Ouvrir la page officielle ? "
+                               "Tu lanceras ensuite l’installation."));
+        });
         // Qt's own dialogs: their standard texts follow the interface language.
         saveDialog(window, QStringLiteral("notice"), language, [&] {
             dialogs.notice(LumatrekServices::noticeTitle,

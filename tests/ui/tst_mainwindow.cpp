@@ -4,6 +4,7 @@
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "ui/AppShell.h"
+#include "ui/Controls.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/JobListView.h"
@@ -24,6 +25,9 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 namespace {
 
@@ -146,6 +150,15 @@ struct Harness
         store().change(store().jobs().at(row).id, edit);
     }
 };
+
+// The texts of the plain-text views in `widget`, in order.
+QStringList shownTexts(QWidget *widget)
+{
+    QStringList texts;
+    for (const auto *text : widget->findChildren<PlainText *>())
+        texts << text->toPlainText();
+    return texts;
+}
 
 } // namespace
 
@@ -449,8 +462,108 @@ private slots:
         const auto lines = log->toPlainText().count(QLatin1Char('\n'));
         QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().count(QLatin1Char('\n')) > lines, 20000);
         QCOMPARE(log->toPlainText(), harness.store().jobs().first().log);
-        QVERIFY(harness.labelSaying(QStringLiteral("Long clip")));
-        QVERIFY(harness.labelSaying(QStringLiteral("https://example.org/v/1")));
+        QCOMPARE(shownTexts(sheet),
+                 (QStringList{QStringLiteral("Long clip"), QStringLiteral("https://example.org/v/1")}));
+    }
+
+    void detailsSheetShowsTheTitleAsWrittenWithinItsEdges_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("link");
+
+        const auto longLink =
+            QStringLiteral("https://v.example/watch?list=") + QString(300, QLatin1Char('x'));
+        const auto longTitle =
+            QStringLiteral("Concert ") + QString(200, QChar(0x6F)) + QStringLiteral(" live");
+        for (const auto *language : {"fr", "ar"}) {
+            const auto id = QString::fromLatin1(language);
+            QTest::addRow("%s: markup", language)
+                << id << QStringLiteral("<b>x</b> &amp; <i>y</i>") << QStringLiteral("https://v.example/1");
+            QTest::addRow("%s: long title and link", language) << id << longTitle << longLink;
+            QTest::addRow("%s: Arabic title", language)
+                << id << QStringLiteral("حفل موسيقي مباشر") << longLink;
+        }
+    }
+
+    // Titles come from the network: never markup, never past the sheet's edge; in a right-to-left
+    // window everything keeps to the right, where the close button is.
+    void detailsSheetShowsTheTitleAsWrittenWithinItsEdges()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, link);
+        preferences().setValue(QStringLiteral("appLanguage"), language);
+        applyInterfaceLanguage(language);
+        Harness harness;
+        harness.add(link);
+        harness.setJob(0, [&](VideoJob &job) { job.title = title; });
+        harness.window->showDetails(harness.store().jobs().first().id);
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QCOMPARE(shownTexts(sheet), (QStringList{title, link}));
+
+        const bool rightToLeft = language == QStringLiteral("ar");
+        const auto sheetRect = sheet->rect();
+        auto *close = sheet->findChild<QPushButton *>();
+        const auto closeRect = QRect(close->mapTo(sheet, QPoint()), close->size());
+        for (auto *text : sheet->findChildren<PlainText *>()) {
+            auto *document = text->document();
+            QVERIFY2(document->idealWidth() <= text->viewport()->width(), qPrintable(title));
+            QVERIFY(sheetRect.contains(QRect(text->mapTo(sheet, QPoint()), text->size())));
+            // Where the first line's text begins and ends on screen, wherever it reads from.
+            const auto line = document->firstBlock().layout()->lineAt(0);
+            const auto trimmed =
+                document->firstBlock().text().mid(line.textStart(), line.textLength()).trimmed();
+            const auto edges = {line.cursorToX(line.textStart()),
+                                line.cursorToX(line.textStart() + trimmed.size())};
+            const auto left = text->viewport()->mapTo(sheet, QPoint(qRound(std::min(edges)), 0)).x();
+            const auto right = text->viewport()->mapTo(sheet, QPoint(qRound(std::max(edges)), 0)).x();
+            if (rightToLeft)
+                QVERIFY2(qAbs(right - closeRect.right()) <= 2,
+                         qPrintable(QStringLiteral("%1 %2").arg(right).arg(closeRect.right())));
+            else
+                QVERIFY2(qAbs(left - closeRect.left()) <= 2,
+                         qPrintable(QStringLiteral("%1 %2").arg(left).arg(closeRect.left())));
+        }
+        // A link stays selectable, and copies as it was given.
+        auto *url = sheet->findChildren<PlainText *>().at(1);
+        QVERIFY(url->textInteractionFlags() & Qt::TextSelectableByMouse);
+        url->selectAll();
+        QCOMPARE(url->textCursor().selectedText(), link);
+    }
+
+    // A long folder path gives way; the notice keeps its two lines whole.
+    void footerElidesThePathNotTheNotice()
+    {
+        preferences().setValue(
+            QStringLiteral("folder"),
+            QStringLiteral("/srv/") +
+                QStringList(QList<QString>(12, QStringLiteral("a-long-folder-name"))).join(QLatin1Char('/')));
+        Harness harness(false);
+        harness.add(
+            QStringLiteral("https://v.example/1\nhttps://v.example/1\nnot-a-link\nhttps://v.example/2"));
+        harness.window->resize(1050, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
+        QCoreApplication::processEvents();
+        const auto notice = L(harness.store().notice());
+        auto *shown = harness.named<ElidedLabel>(notice);
+        QVERIFY(shown);
+        QTextLayout layout(notice, shown->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (auto line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(shown->width());
+            ++lines;
+        }
+        layout.endLayout();
+        QVERIFY2(lines <= 2, qPrintable(QString::number(shown->width())));
+        auto *path = harness.named<ElidedLabel>(preferences().value(QStringLiteral("folder")).toString());
+        QVERIFY(path);
+        QVERIFY(path->width() < path->sizeHint().width());
     }
 
     void rowButtonsActOnTheStore()

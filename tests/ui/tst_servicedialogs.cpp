@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Controls.h"
 #include "ui/DesktopDialogs.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +19,8 @@
 #include <functional>
 
 using Choice = ServiceDialogs::ReportChoice;
+
+const QString question = QStringLiteral("Ouvrir la page officielle ?");
 
 namespace {
 
@@ -154,18 +159,47 @@ private slots:
         const auto notes = QStringLiteral("<b>Nouveau</b> <img src=\"https://example.org/x.png\">");
         bool plainNotes = false;
         whenShown([&](QWidget *dialog) {
-            const auto labels = dialog->findChildren<QLabel *>();
-            plainNotes = std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *label) {
-                return label->text() == notes && label->textFormat() == Qt::PlainText;
-            });
+            const auto *shown = dialog->findChild<PlainText *>();
+            plainNotes = shown && shown->toPlainText() == notes;
             if (key) {
                 QTest::keyClick(dialog, Qt::Key(key));
                 return;
             }
             click(dialog, press);
         });
-        QCOMPARE(dialogs.askUpdate(QStringLiteral("Mise à jour Lumatrek 0.9.3"), notes), accepted);
+        QCOMPARE(dialogs.askUpdate(QStringLiteral("Mise à jour Lumatrek 0.9.3"), notes, question), accepted);
         QVERIFY(plainNotes);
+    }
+
+    // However long the notes, the alert stays within the screen with its question and buttons in sight.
+    void longNotesScroll()
+    {
+        QStringList lines;
+        for (int i = 0; i < 1600; ++i)
+            lines << QStringLiteral("Correctif %1").arg(i);
+        const auto notes = lines.join(QLatin1Char('\n')).left(10000);
+        DesktopDialogs dialogs;
+        QStringList outside;
+        int height = 0;
+        whenShown([&](QWidget *dialog) {
+            height = dialog->height();
+            const auto inside = dialog->rect();
+            for (auto *widget : dialog->findChildren<QWidget *>()) {
+                const auto *button = qobject_cast<QPushButton *>(widget);
+                const auto *label = qobject_cast<QLabel *>(widget);
+                if ((button || label) &&
+                    !inside.contains(QRect(widget->mapTo(dialog, QPoint()), widget->size())))
+                    outside << (button ? button->text() : label->text());
+            }
+            auto *scrolled = dialog->findChild<PlainText *>();
+            if (!scrolled || scrolled->verticalScrollBar()->maximum() == 0)
+                outside << QStringLiteral("notes that do not scroll");
+            click(dialog, QStringLiteral("Plus tard"));
+        });
+        QVERIFY(!dialogs.askUpdate(QStringLiteral("Mise à jour Lumatrek 0.9.3"), notes, question));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(" | "))));
+        QVERIFY(height > 0);
+        QVERIFY(height <= QGuiApplication::primaryScreen()->availableGeometry().height() / 2);
     }
 
     void mailHandler_data()
