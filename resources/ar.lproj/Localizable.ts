@@ -519,5 +519,9 @@
         <source></source>
         <translation>التحقّق من الأدوات</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>مسح النص</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source></source>
         <translation>Werkzeuge prüfen</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>Text löschen</translation>
+    </message>
 </context>
 </TS>

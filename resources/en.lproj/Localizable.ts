@@ -519,5 +519,9 @@
         <source></source>
         <translation>Check the tools</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>Clear text</translation>
+    </message>
 </context>
 </TS>

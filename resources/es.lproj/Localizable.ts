@@ -519,5 +519,9 @@
         <source></source>
         <translation>Comprobar las herramientas</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>Borrar el texto</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source></source>
         <translation>Verifica gli strumenti</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>Cancella il testo</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source></source>
         <translation>ツールを確認</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>テキストを消去</translation>
+    </message>
 </context>
 </TS>

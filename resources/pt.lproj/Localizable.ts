@@ -519,5 +519,9 @@
         <source></source>
         <translation>Verificar as ferramentas</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>Limpar o texto</translation>
+    </message>
 </context>
 </TS>

@@ -519,5 +519,9 @@
         <source></source>
         <translation>检查工具</translation>
     </message>
+    <message id="Effacer le texte">
+        <source></source>
+        <translation>清除文本</translation>
+    </message>
 </context>
 </TS>

@@ -7,13 +7,50 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QTranslator>
+
+namespace {
+
+// Latin, Greek and Cyrillic letters; an underline inside Arabic would break the joining of its letters.
+bool onKeyboard(QChar c)
+{
+    return c.isLetter() && c.unicode() < 0x0590;
+}
+
+// `text` with a mnemonic: the first of its letters that no sibling has taken yet. Where the text has no
+// such letter (Arabic, Chinese, Japanese), the letter of its French name follows it in parentheses, as
+// those desktops do; the desktop matches it on the Latin layout too. `taken` gathers the letters of one
+// menu or bar.
+QString withMnemonic(const QString &text, const QString &frenchName, QString &taken)
+{
+    auto escaped = QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const auto free = [&](QChar c) { return onKeyboard(c) && !taken.contains(c.toLower()); };
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        if (free(escaped.at(i))) {
+            taken += escaped.at(i).toLower();
+            return escaped.insert(i, QLatin1Char('&'));
+        }
+    }
+    if (std::any_of(text.cbegin(), text.cend(), onKeyboard))
+        return escaped;
+    for (const auto letter : frenchName) {
+        if (free(letter)) {
+            taken += letter.toLower();
+            return escaped + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
+        }
+    }
+    return escaped;
+}
+
+} // namespace
 
 void applyInterfaceLanguage(const QString &code)
 {
@@ -64,9 +101,16 @@ AppShell::AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit
             m_help.preferences();
     });
     m_quitAction = m_fileMenu->addAction(QString());
-    m_quitAction->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q on every Linux desktop, whatever key scheme the platform's theme reports.
+    m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setMenuRole(QAction::QuitRole);
     connect(m_quitAction, &QAction::triggered, m_window, &QWidget::close);
+    // F10 opens the menu bar, as on the rest of the desktop.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), m_window);
+    connect(menuKey, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty())
+            bar->setActiveAction(bar->actions().constFirst());
+    });
 
     m_helpMenu = bar->addMenu(QString());
     m_reportAction = m_helpMenu->addAction(QString());
@@ -81,6 +125,9 @@ AppShell::AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit
     });
 
     m_window->installEventFilter(this);
+    // Ctrl+Q from the application's other windows too (the search and details sheets, the alerts),
+    // where the window's own shortcut does not reach.
+    qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &AppShell::commitData);
     retranslate();
 }
@@ -110,7 +157,10 @@ bool AppShell::confirmQuit()
 {
     if (m_quitting)
         return true;
-    if (!m_askToQuit(m_window))
+    m_asking = true;
+    const bool quit = m_askToQuit(m_window);
+    m_asking = false;
+    if (!quit)
         return false;
     stopDownloads();
     m_quitting = true;
@@ -142,6 +192,17 @@ void AppShell::commitData(QSessionManager &manager)
 
 bool AppShell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress &&
+        QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == m_quitAction->shortcut()) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() != m_window && !m_quitting && !m_asking) {
+            m_window->close();
+            // The other window, and any dialog's own event loop, end with the application.
+            if (m_quitting)
+                QCoreApplication::quit();
+            return true;
+        }
+    }
     if (watched == m_window) {
         if (event->type() == QEvent::Close && !confirmQuit()) {
             event->ignore();
@@ -156,10 +217,16 @@ bool AppShell::eventFilter(QObject *watched, QEvent *event)
 void AppShell::retranslate()
 {
     m_window->setWindowTitle(L("Lumatrek"));
-    m_fileMenu->setTitle(L("Fichier"));
-    m_preferencesAction->setText(L("Préférences…"));
-    m_quitAction->setText(L("Quitter Lumatrek"));
-    m_helpMenu->setTitle(L("Aide"));
-    m_reportAction->setText(L("Signaler un problème…"));
-    m_updateAction->setText(L("Rechercher des mises à jour…"));
+    const auto mnemonic = [](const char *key, QString &taken) {
+        return withMnemonic(L(key), QString::fromUtf8(key), taken);
+    };
+    QString bar;
+    m_fileMenu->setTitle(mnemonic(QT_TRID_NOOP("Fichier"), bar));
+    m_helpMenu->setTitle(mnemonic(QT_TRID_NOOP("Aide"), bar));
+    QString file;
+    m_preferencesAction->setText(mnemonic(QT_TRID_NOOP("Préférences…"), file));
+    m_quitAction->setText(mnemonic(QT_TRID_NOOP("Quitter Lumatrek"), file));
+    QString help;
+    m_reportAction->setText(mnemonic(QT_TRID_NOOP("Signaler un problème…"), help));
+    m_updateAction->setText(mnemonic(QT_TRID_NOOP("Rechercher des mises à jour…"), help));
 }

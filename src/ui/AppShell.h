@@ -67,4 +67,5 @@ private:
     QAction *m_reportAction = nullptr;
     QAction *m_updateAction = nullptr;
     bool m_quitting = false;
+    bool m_asking = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Controls.h"
 
+#include "core/Languages.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
 
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QToolButton>
 
 Panel::Panel(const QColor &color, qreal radius, QWidget *parent)
     : QWidget(parent)
@@ -167,10 +169,9 @@ void ElidedLabel::paintEvent(QPaintEvent *)
 }
 
 SidebarEntry::SidebarEntry(const QString &icon, QWidget *parent)
-    : QAbstractButton(parent)
+    : QRadioButton(parent)
     , m_icon(icon)
 {
-    setCheckable(true);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -405,4 +406,13 @@ void PlainText::align()
                         (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     option.setTextDirection(Qt::LayoutDirectionAuto);
     document()->setDefaultTextOption(option);
+}
+
+void nameClearButton(QLineEdit *field)
+{
+    const auto buttons = field->findChildren<QToolButton *>();
+    for (auto *button : buttons) {
+        button->setAccessibleName(L("Effacer le texte"));
+        button->setToolTip(button->accessibleName());
+    }
 }

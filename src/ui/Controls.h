@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QWidget>
@@ -65,14 +67,17 @@ private:
     Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;
 };
 
-// An entry of the sidebar: icon, title, and the accent highlight while it is the chosen filter.
-class SidebarEntry : public QAbstractButton
+// An entry of the sidebar: icon, title, and the accent highlight while it is the chosen filter. The
+// entries are one exclusive choice, so each is a radio button to the keyboard and to screen readers.
+class SidebarEntry : public QRadioButton
 {
 public:
     SidebarEntry(const QString &icon, QWidget *parent = nullptr);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -159,3 +164,6 @@ private:
 
     int m_maxLines;
 };
+
+// Names the button that empties `field` (shown while it holds text) for screen readers.
+void nameClearButton(QLineEdit *field);

@@ -292,12 +292,34 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
             painter->setBrush(Theme::accent(0.16));
             painter->drawRoundedRect(QRectF(area), 6, 6);
         }
+        if ((option.state & QStyle::State_HasFocus) && m_focused == action && m_focusedIndex == index) {
+            painter->setPen(QPen(Theme::accent(), 2));
+            painter->setBrush(Theme::accent(0.16));
+            painter->drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 6, 6);
+        }
         const QRect icon(area.center().x() - buttonIcon / 2 + 1, area.center().y() - buttonIcon / 2 + 1,
                          buttonIcon, buttonIcon);
         painter->drawPixmap(icon,
                             iconPixmap(iconName(action), Theme::accent(), {buttonIcon, buttonIcon}, ratio));
     }
     painter->restore();
+}
+
+void JobDelegate::setFocusedButton(const QModelIndex &index, std::optional<Action> action)
+{
+    if (m_focusedIndex.isValid())
+        m_view->update(m_focusedIndex);
+    m_focusedIndex = index;
+    m_focused = action;
+    m_view->update(index);
+}
+
+std::optional<JobDelegate::Action> JobDelegate::focusedButton(const QModelIndex &index) const
+{
+    if (index != m_focusedIndex || !m_focused ||
+        !actionsFor(index.data(JobListModel::StateRole).toString()).contains(*m_focused))
+        return std::nullopt;
+    return m_focused;
 }
 
 void JobDelegate::setHovered(const QModelIndex &index, std::optional<Action> action)

@@ -34,6 +34,9 @@ public:
 
     QList<Button> buttons(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void trigger(Action action, const QModelIndex &index);
+    // The button that the keyboard has reached in a row, ringed while the list has the focus.
+    void setFocusedButton(const QModelIndex &index, std::optional<Action> action);
+    std::optional<Action> focusedButton(const QModelIndex &index) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -59,4 +62,6 @@ private:
     std::optional<Action> m_hovered;
     QPersistentModelIndex m_pressedIndex;
     std::optional<Action> m_pressed;
+    QPersistentModelIndex m_focusedIndex;
+    std::optional<Action> m_focused;
 };

@@ -4,6 +4,8 @@
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
 
+#include <QLocale>
+
 JobListModel::JobListModel(DownloadStore *store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
@@ -48,16 +50,27 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case TitleRole:
         return job.title;
-    case Qt::AccessibleTextRole:
-        return QStringList{job.title, L(job.state), L(job.detail)}.join(QStringLiteral(", "));
+    case Qt::AccessibleTextRole: {
+        QStringList parts{job.title, L(job.state)};
+        if (job.state == JobState::downloading) {
+            const QLocale locale(currentLanguage());
+            parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
+        }
+        parts << L(job.detail);
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    }
     case IdRole:
         return job.id;
     case UrlRole:
         return job.url;
     case ArtistRole:
         return job.tags.artist;
-    case TagsLineRole:
-        return tagsLine(job.tags);
+    case TagsLineRole: {
+        // Until the tags come, the link: three hundred waiting rows from one site must not look alike.
+        const auto tags = tagsLine(job.tags);
+        return tags.isEmpty() ? job.url : tags;
+    }
     case StateRole:
         return job.state;
     case ProgressRole:

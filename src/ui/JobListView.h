@@ -6,7 +6,9 @@
 class JobDelegate;
 
 // The job list: one painted row per job, uniform heights so that thousands of jobs scroll smoothly, the
-// row's actions also reachable from the keyboard (Delete cancels) and from a context menu.
+// row's actions also reachable from the keyboard and from a context menu. Return and a double click
+// open the details; the arrows across a row reach its buttons, which Return or Space then press; Delete
+// cancels.
 class JobListView : public QListView
 {
     Q_OBJECT
@@ -17,8 +19,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void moveButtonFocus(int step);
+
     JobDelegate *m_delegate;
 };

@@ -17,6 +17,7 @@
 #include "ui/Theme.h"
 #include "ui/VideoSearchSheet.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -95,6 +97,13 @@ QLabel *label(const QFont &font, const QColor &color, QWidget *parent, bool wrap
     result->setWordWrap(wrap);
     setTextColor(result, color);
     return result;
+}
+
+// A picker and its open list both read as the picker's label.
+void setPickerName(QComboBox *picker, const QString &name)
+{
+    picker->setAccessibleName(name);
+    picker->view()->setAccessibleName(name);
 }
 
 void setButtonText(QAbstractButton *button, const QString &text)
@@ -183,6 +192,20 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     connect(delegate, &JobDelegate::showFileRequested, this, &MainWindow::showFile);
     connect(delegate, &JobDelegate::detailsRequested, this, &MainWindow::showDetails);
 
+    // The keys of the main commands, as in the desktop's other applications.
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence::Find,
+         [this] {
+             m_searchField->setFocus(Qt::ShortcutFocusReason);
+             m_searchField->selectAll();
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_input->setFocus(Qt::ShortcutFocusReason); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { m_add->click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { m_add->click(); }},
+    };
+    for (const auto &[sequence, act] : keys)
+        connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
+
     resize(1180, 900);
     retranslate();
     m_input->setFocus();
@@ -220,7 +243,11 @@ QWidget *MainWindow::buildSidebar()
         m_filters << button;
         entries->addWidget(button);
         const auto filter = entry.filter;
-        connect(button, &QAbstractButton::clicked, this, [this, filter] { m_proxy->setFilter(filter); });
+        // Whatever checks the entry filters: a click, the arrow keys, or a screen reader's action.
+        connect(button, &QAbstractButton::toggled, this, [this, filter](bool chosen) {
+            if (chosen)
+                m_proxy->setFilter(filter);
+        });
     }
     layout->addLayout(entries);
 
@@ -482,7 +509,7 @@ void MainWindow::retranslate()
     for (qsizetype i = 0; i < m_filters.size(); ++i)
         setButtonText(m_filters.at(i), L(filterEntries[i].filter));
     m_languageLabel->setText(L("Langue"));
-    m_language->setAccessibleName(L("Langue"));
+    setPickerName(m_language, L("Langue"));
     m_language->setCurrentIndex(m_language->findData(language));
     m_savedTitle->setText(L("Vidéos enregistrées"));
     m_savedText->setText(L("YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp."));
@@ -498,15 +525,15 @@ void MainWindow::retranslate()
     m_input->setHint(L("Un ou plusieurs liens, séparés par des lignes…"));
     m_input->setAccessibleName(m_input->hint());
     m_qualityLabel->setText(L("Qualité"));
-    m_quality->setAccessibleName(L("Qualité"));
+    setPickerName(m_quality, L("Qualité"));
     for (int i = 0; i < m_quality->count(); ++i)
         m_quality->setItemText(i, L(qualities[i].text));
     m_formatLabel->setText(L("Format"));
-    m_format->setAccessibleName(L("Format"));
+    setPickerName(m_format, L("Format"));
     for (int i = 0; i < m_format->count(); ++i)
         m_format->setItemText(i, L(formats[i].text));
     m_parallelLabel->setText(L("Simultanés"));
-    m_parallel->setAccessibleName(L("Simultanés"));
+    setPickerName(m_parallel, L("Simultanés"));
     for (int i = 0; i < m_parallel->count(); ++i)
         m_parallel->setItemText(i, locale.toString(i + 1));
     m_automatic->setText(L("Tags et pochette automatiques"));
@@ -518,6 +545,7 @@ void MainWindow::retranslate()
     m_queueTitle->setText(L("File de téléchargements"));
     m_searchField->setPlaceholderText(L("Filtrer la liste"));
     m_searchField->setAccessibleName(m_searchField->placeholderText());
+    nameClearButton(m_searchField);
     setButtonText(m_pause, L("Suspendre la file"));
     m_list->setAccessibleName(L("File de téléchargements"));
     m_emptyTitle->setText(L("Votre prochaine vidéo commence ici."));

@@ -70,7 +70,9 @@ QPushButton { color: %1; background: %4; border: 1px solid %3; border-radius: 6p
 QPushButton:hover { background: %5; }
 QPushButton:pressed { background: %6; }
 QPushButton:disabled { color: %7; background: %6; }
-QPushButton[prominent="true"] { color: white; background: %8; border: none; font-weight: 600; padding: 5px 14px; }
+QPushButton:focus { border-color: %8; }
+QPushButton[prominent="true"] { color: white; background: %8; border: 1px solid transparent; font-weight: 600; padding: 4px 13px; }
+QPushButton[prominent="true"]:focus { border-color: white; }
 QPushButton[prominent="true"]:hover { background: %9; }
 QPushButton[prominent="true"]:disabled { color: %10; background: %11; }
 QPushButton[borderless="true"] { background: transparent; border: none; padding: 4px 6px; }

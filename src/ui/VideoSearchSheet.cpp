@@ -2,6 +2,7 @@
 #include "ui/VideoSearchSheet.h"
 
 #include "core/Languages.h"
+#include "ui/Controls.h"
 #include "ui/Icons.h"
 #include "ui/Theme.h"
 #include "ui/ThumbnailLoader.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -163,6 +165,30 @@ protected:
         painter.setPen(QPen(Theme::background(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(check);
+    }
+};
+
+// A result: a click anywhere on it but its buttons ticks it.
+class ResultRow : public QFrame
+{
+public:
+    using QFrame::QFrame;
+    QAbstractButton *tick = nullptr;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        event->setAccepted(event->button() == Qt::LeftButton);
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tick) {
+            tick->click();
+            tick->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        QFrame::mouseReleaseEvent(event);
     }
 };
 
@@ -330,6 +356,7 @@ QPushButton[prominent="true"]:disabled { background-color: {accentDisabled}; col
 QToolButton { background: transparent; border: none; border-radius: 8px; padding: 3px; }
 QToolButton:hover { background-color: {button}; }
 QToolButton:pressed { background-color: {buttonHover}; }
+QToolButton:focus { border: 1px solid {accent}; }
 QFrame#resultRow, QFrame#vimeoNotice { background-color: {faint}; border-radius: 10px; }
 QScrollArea, QWidget#resultList { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
@@ -484,6 +511,8 @@ void VideoSearchSheet::buildInterface()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The results take the focus, not their frame; the area still scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *rows = new QWidget(scroll);
     rows->setObjectName(QStringLiteral("resultList"));
     m_rowsLayout = new QVBoxLayout(rows);
@@ -613,7 +642,7 @@ void VideoSearchSheet::rebuildRows()
     auto *list = m_hint->parentWidget();
     int position = 0;
     for (const auto &video : m_model->results()) {
-        auto *frame = new QFrame(list);
+        auto *frame = new ResultRow(list);
         frame->setObjectName(QStringLiteral("resultRow"));
         auto *layout = new QHBoxLayout(frame);
         layout->setContentsMargins(10, 10, 10, 10);
@@ -628,6 +657,7 @@ void VideoSearchSheet::rebuildRows()
             refresh();
         });
         layout->addWidget(tick);
+        frame->tick = tick;
 
         auto *thumbnail = new Thumbnail(frame);
         if (!video.thumbnail.isEmpty())
@@ -671,6 +701,21 @@ void VideoSearchSheet::rebuildRows()
         frame->show();
         m_rows.append({video.id, frame, tick, open});
     }
+    // Tab follows the screen: the search row, each result's tick and video, then the buttons below.
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (auto *widget : std::initializer_list<QWidget *>{m_close, m_field, m_platform, m_search, m_cancel})
+        chain(widget);
+    for (const auto &row : std::as_const(m_rows)) {
+        chain(row.tick);
+        chain(row.open);
+    }
+    for (auto *widget : std::initializer_list<QWidget *>{m_selectAll, m_deselectAll, m_addButton})
+        chain(widget);
     alignTexts();
     retranslate();
 }
@@ -728,6 +773,7 @@ void VideoSearchSheet::retranslate()
 
     m_close->setAccessibleName(m_close->text());
     m_field->setAccessibleName(m_field->placeholderText());
+    nameClearButton(m_field);
     m_platform->setAccessibleName(m_platform->toolTip());
     m_cancel->setAccessibleName(m_cancel->text());
     m_spinner->setAccessibleName(m_busyText->text());

@@ -7,9 +7,12 @@
 #include "ui/SingleInstance.h"
 #include "ui/UnixSignalWatcher.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -188,8 +191,8 @@ private slots:
                        [](QWidget *) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
-        QCOMPARE(help.at(0)->text(), L("Signaler un problème…"));
-        QCOMPARE(help.at(1)->text(), L("Rechercher des mises à jour…"));
+        QCOMPARE(help.at(0)->text().remove(QLatin1Char('&')), L("Signaler un problème…"));
+        QCOMPARE(help.at(1)->text().remove(QLatin1Char('&')), L("Rechercher des mises à jour…"));
         QVERIFY(help.at(0)->shortcut().isEmpty() && help.at(1)->shortcut().isEmpty());
         help.at(0)->trigger();
         help.at(1)->trigger();
@@ -200,14 +203,73 @@ private slots:
         QCOMPARE(menus.size(), 2);
         const auto file = shell.fileMenu()->actions();
         QCOMPARE(file.size(), 2);
-        QCOMPARE(file.at(0)->text(), L("Préférences…"));
+        QCOMPARE(file.at(0)->text().remove(QLatin1Char('&')), L("Préférences…"));
         QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-        QCOMPARE(file.at(1)->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(file.at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+,")));
         QCOMPARE(preferences, 1);
+    }
+
+    void mnemonics_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const auto &language : sorvaneLanguages())
+            QTest::newRow(qPrintable(language.id)) << language.id;
+    }
+
+    // In every language each menu and each entry has its own letter, and Alt with it opens the menu.
+    void mnemonics()
+    {
+        QFETCH(QString, language);
+        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+            .setValue(QStringLiteral("appLanguage"), language);
+        applyInterfaceLanguage(language);
+        QMainWindow window;
+        AppShell shell(&window, {}, [](QWidget *) { return false; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const auto *menu :
+             {static_cast<QWidget *>(window.menuBar()), static_cast<QWidget *>(shell.fileMenu()),
+              static_cast<QWidget *>(shell.helpMenu())}) {
+            QSet<QChar> letters;
+            for (const auto *action : menu->actions()) {
+                const auto key = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+                letters.insert(QChar(key[0].key()));
+            }
+            QCOMPARE(letters.size(), menu->actions().size());
+        }
+        const auto fileKey = QKeySequence::mnemonic(shell.fileMenu()->title())[0].key();
+        // Sent with its text: QTest spells only Latin keys by itself.
+        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(fileKey), QString(QChar(fileKey)),
+                            Qt::AltModifier);
+        QTRY_VERIFY(shell.fileMenu()->isVisible());
+        QTest::keyClick(shell.fileMenu(), Qt::Key_Escape);
+        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+        QTRY_VERIFY(!shell.fileMenu()->isVisible());
+        QTest::keyClick(&window, Qt::Key_F10);
+        QTRY_VERIFY(shell.fileMenu()->isVisible());
+        shell.fileMenu()->close();
+        applyInterfaceLanguage(QStringLiteral("fr"));
+        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+            .remove(QStringLiteral("appLanguage"));
+    }
+
+    // Ctrl+Q asks to quit from any window of the application, not only the main one.
+    void quitFromAnotherWindow()
+    {
+        Fixture f;
+        QDialog sheet(&f.window);
+        auto *field = new QLineEdit(&sheet);
+        sheet.open();
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(f.questions, 1);
+        QVERIFY(f.window.isVisible());
     }
 };
 

@@ -97,7 +97,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("artist and year")
             << Tags{QStringLiteral("Nina"), QStringLiteral("1965"), {}, {}} << QStringLiteral("Nina · 1965");
-        QTest::newRow("no tags") << Tags{} << QString();
+        // Until the tags come, the row shows where the video is from.
+        QTest::newRow("no tags: the link") << Tags{} << QStringLiteral("https://a.example/1");
         QTest::newRow("genre alone") << Tags{{}, {}, QStringLiteral("Soul"), {}} << QStringLiteral("Soul");
     }
 

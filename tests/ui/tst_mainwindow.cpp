@@ -7,10 +7,13 @@
 #include "ui/Controls.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
+#include "ui/JobFilterProxy.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
 #include "ui/VideoSearchSheet.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -726,6 +729,147 @@ private slots:
                 cut << (label ? label->text() : button ? button->text() : combo->currentText());
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+    }
+
+    // What a screen reader reads of a row and what it can do with it: the very buttons the row paints.
+    void queueRowsSpeakAndAct()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2"));
+        harness.setJob(0, [](VideoJob &job) {
+            job.title = QStringLiteral("Nuit étoilée");
+            job.state = JobState::downloading;
+            job.progress = 0.46;
+            job.detail = QStringLiteral("46.0% · 3.20MiB/s · 00:41");
+        });
+        harness.setJob(1, [](VideoJob &job) { job.state = JobState::failed; });
+        auto *view = harness.window->findChild<JobListView *>();
+        auto *list = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 2);
+        auto *row = list->child(0);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(list->indexOfChild(row), 0);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Nuit étoilée, ") + L(JobState::downloading) +
+                                                   QStringLiteral(", 46%, ") +
+                                                   QStringLiteral("46.0% · 3.20MiB/s · 00:41"));
+        QVERIFY(
+            row->rect().intersects(QRect(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size())));
+        QCOMPARE(row->actionInterface()->actionNames(), (QStringList{L("Annuler"), L("Voir les détails")}));
+        QCOMPARE(list->child(1)->actionInterface()->actionNames(),
+                 (QStringList{L("Réessayer"), L("Voir les détails")}));
+
+        row->actionInterface()->doAction(L("Voir les détails"));
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->jobId(), harness.store().jobs().at(0).id);
+        row->actionInterface()->doAction(L("Annuler"));
+        QTRY_COMPARE(harness.store().jobs().at(0).state, JobState::cancelled);
+        // The same row, its new state and actions.
+        QCOMPARE(list->child(0), row);
+        QCOMPARE(row->actionInterface()->actionNames(), (QStringList{L("Réessayer"), L("Voir les détails")}));
+    }
+
+    // Return and a double click open the details; the arrows across the row reach its buttons.
+    void keyboardDrivesTheQueue()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2"));
+        auto *view = harness.window->findChild<JobListView *>();
+        QVERIFY(QTest::qWaitForWindowActive(harness.window.get()));
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(1, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->jobId(), harness.store().jobs().at(1).id);
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const auto first = view->model()->index(0, 0);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+        sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->jobId(), harness.store().jobs().at(0).id);
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Right reaches "Annuler", Space presses it; the row itself stays current.
+        view->setFocus();
+        view->setCurrentIndex(first);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->jobDelegate()->focusedButton(first), JobDelegate::Action::Cancel);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->jobDelegate()->focusedButton(first), JobDelegate::Action::Details);
+        QTest::keyClick(view, Qt::Key_Left);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(harness.store().jobs().at(0).state, JobState::cancelled);
+        QCOMPARE(view->currentIndex(), first);
+        // Moving to another row leaves the buttons of the last one.
+        QTest::keyClick(view, Qt::Key_Down);
+        QVERIFY(!view->jobDelegate()->focusedButton(view->currentIndex()));
+    }
+
+    void filtersAreOneChoice()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2"));
+        harness.setJob(1, [](VideoJob &job) { job.state = JobState::finished; });
+        auto *finished = harness.named<QAbstractButton>(L(QueueFilter::finished));
+        QVERIFY(finished);
+        auto *entry = QAccessible::queryAccessibleInterface(finished);
+        QCOMPARE(entry->role(), QAccessible::RadioButton);
+        QCOMPARE(entry->text(QAccessible::Name), L(QueueFilter::finished));
+        const auto actions = entry->actionInterface()->actionNames();
+        QVERIFY(!actions.isEmpty());
+        entry->actionInterface()->doAction(actions.constFirst());
+        QVERIFY(entry->state().checked);
+        QCOMPARE(harness.visibleTitles(), QStringList{harness.store().jobs().at(1).title});
+        QVERIFY(!QAccessible::queryAccessibleInterface(harness.named<QAbstractButton>(L(QueueFilter::all)))
+                     ->state()
+                     .checked);
+    }
+
+    // Every control a screen reader meets has a name, hidden ones (a field's clear button) included.
+    void noControlWithoutAName()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1"));
+        harness.named<QLineEdit>(L("Filtrer la liste"))->setText(QStringLiteral("v"));
+        const QSet<QAccessible::Role> controls{
+            QAccessible::PushButton, QAccessible::CheckBox,     QAccessible::RadioButton,
+            QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::List,
+            QAccessible::ListItem,   QAccessible::ButtonMenu,   QAccessible::MenuItem,
+        };
+        QStringList unnamed;
+        int checked = 0;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            if (controls.contains(node->role())) {
+                ++checked;
+                if (node->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << QString::fromLatin1(node->object() ? node->object()->metaObject()->className()
+                                                                  : "row");
+            }
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(harness.window.get()));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+        QVERIFY(checked >= 20);
+    }
+
+    void shortcutsReachTheMainControls()
+    {
+        Harness harness;
+        QVERIFY(QTest::qWaitForWindowActive(harness.window.get()));
+        QTest::keyClick(harness.window.get(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), harness.named<QLineEdit>(L("Filtrer la liste")));
+        QTest::keyClick(harness.window.get(), Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), harness.input());
+        QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/1"));
+        QTest::keyClick(harness.input(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(harness.store().jobs().size(), 1);
     }
 
     void everyControlHasAnAccessibleName()

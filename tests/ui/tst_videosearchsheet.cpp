@@ -331,6 +331,53 @@ private slots:
         QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=v2"))});
     }
 
+    // Tab walks the sheet as it reads: the search row, each result's tick and video, the buttons below.
+    void tabFollowsTheScreen()
+    {
+        auto sheet = makeSheet();
+        QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
+        sheet->showResults(results(2));
+        QTest::keyClicks(named<QLineEdit>(*sheet, L("Nom de l’artiste ou titre de la chanson")),
+                         QStringLiteral("x"));
+        QTest::mouseClick(ticks(*sheet).at(0), Qt::LeftButton);
+        auto *field = named<QLineEdit>(*sheet, L("Nom de l’artiste ou titre de la chanson"));
+        field->setFocus();
+        QStringList order;
+        for (int i = 0; i < 12; ++i) {
+            auto *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const auto name = focused->accessibleName();
+            if (!order.isEmpty() && focused == field)
+                break;
+            order << name;
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        const auto open = L("Voir la vidéo sur la plateforme");
+        const auto tick = L("Sélectionner");
+        QCOMPARE(order,
+                 (QStringList{L("Nom de l’artiste ou titre de la chanson"), L("Plateforme"), L("Rechercher"),
+                              tick, open, tick, open, L("Tout sélectionner"), L("Tout désélectionner"),
+                              LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 1), L("Fermer")}));
+    }
+
+    // The whole row is the tick's: a click on its title ticks it, a second one unticks it.
+    void clickingARowTicksIt()
+    {
+        auto sheet = makeSheet();
+        sheet->showResults(results(2));
+        QLabel *title = nullptr;
+        for (auto *label : sheet->findChildren<QLabel *>()) {
+            if (label->text() == QStringLiteral("Title 2"))
+                title = label;
+        }
+        QVERIFY(title);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QVERIFY(ticks(*sheet).at(1)->isChecked());
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
+        QTest::keyClick(ticks(*sheet).at(1), Qt::Key_Space);
+        QVERIFY(!ticks(*sheet).at(1)->isChecked());
+    }
+
     void closingNeverAddsAndTheNextShowingStartsAfresh()
     {
         auto sheet = makeSheet();
