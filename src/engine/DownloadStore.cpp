@@ -24,7 +24,8 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
     auto loaded = loadQueueFile(saveUrl);
     m_jobs = std::move(loaded.jobs);
     if (!loaded.keptCopy.isEmpty())
-        m_notice = L("La file enregistrée n’a pas pu être lue ; une copie a été conservée.");
+        m_notice = {
+            {QT_TRID_NOOP("La file enregistrée n’a pas pu être lue ; une copie a été conservée."), {}}};
     active = this;
     rebuildIndex();
 }
@@ -78,12 +79,20 @@ void DownloadStore::setParallel(int parallel)
     emit parallelChanged(parallel);
 }
 
-void DownloadStore::setNotice(const QString &notice)
+QString DownloadStore::notice() const
+{
+    QStringList parts;
+    for (const auto &part : m_notice)
+        parts << (part.value.isValid() ? LF(part.key, part.value) : L(part.key));
+    return parts.join(QStringLiteral(" · "));
+}
+
+void DownloadStore::setNotice(const QList<NoticePart> &notice)
 {
     if (m_notice == notice)
         return;
     m_notice = notice;
-    emit noticeChanged(notice);
+    emit noticeChanged(this->notice());
 }
 
 void DownloadStore::rebuildIndex()
@@ -133,15 +142,15 @@ bool isPending(const VideoJob &job)
 
 } // namespace
 
-void DownloadStore::add(const QString &text, const QString &quality, const QString &format,
-                        const QString &folder, const Tags &tags, const QString &cover)
+QStringList DownloadStore::add(const QString &text, const QString &quality, const QString &format,
+                               const QString &folder, const Tags &tags, const QString &cover)
 {
     QList<VideoJob> added;
-    int invalid = 0;
+    QStringList invalid;
     int duplicates = 0;
     for (const auto &candidate : splitLinks(text)) {
         if (!validURL(candidate)) {
-            ++invalid;
+            invalid << candidate;
             continue;
         }
         const auto sameLink = [&](const VideoJob &job) { return job.url == candidate && isPending(job); };
@@ -165,16 +174,16 @@ void DownloadStore::add(const QString &text, const QString &quality, const QStri
         emit jobsInserted();
     }
 
-    const auto separator = QStringLiteral(" · ");
-    auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), int(added.size()));
-    if (invalid > 0)
-        notice += separator + LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), invalid);
+    QList<NoticePart> notice{{QT_TRID_NOOP("%d lien(s) ajouté(s)"), int(added.size())}};
+    if (!invalid.isEmpty())
+        notice.append({QT_TRID_NOOP("%d lien(s) invalide(s)"), int(invalid.size())});
     if (duplicates > 0)
-        notice += separator + LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), duplicates);
+        notice.append({QT_TRID_NOOP("%d doublon(s) ignoré(s)"), duplicates});
     setNotice(notice);
 
     save();
     pump();
+    return invalid;
 }
 
 void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)> &edit)
@@ -253,7 +262,7 @@ void DownloadStore::waitForSaved()
 void DownloadStore::reportSaveFailure(const QString &error)
 {
     if (!error.isEmpty())
-        setNotice(LF(QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"), error));
+        setNotice({{QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"), error}});
 }
 
 void DownloadStore::reportSaveFailures()

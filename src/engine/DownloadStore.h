@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 
 #include <functional>
 
@@ -40,7 +41,9 @@ public:
     void setRunning(bool running);
     int parallel() const { return m_parallel; }
     void setParallel(int parallel);
-    QString notice() const { return m_notice; }
+    // The notice, in the language of the moment: it is kept as keys and values, so that a change of
+    // language rewrites it.
+    QString notice() const;
     QString saveUrl() const { return m_saveUrl; }
     QStringList toolFolders() const { return m_toolFolders; }
     // The last check of the tools; its JavaScript runtime reaches the downloads it applies to.
@@ -49,8 +52,9 @@ public:
     const QHash<QUuid, QProcess *> &processes() const { return m_processes; }
     const QSet<QUuid> &cancelled() const { return m_cancelled; }
 
-    void add(const QString &text, const QString &quality, const QString &format, const QString &folder,
-             const Tags &tags, const QString &cover);
+    // Queues every link of `text` not already waiting or running; returns the parts that are no links.
+    QStringList add(const QString &text, const QString &quality, const QString &format, const QString &folder,
+                    const Tags &tags, const QString &cover);
     // The one way the engine edits a job; an edit for a job that is gone is dropped.
     void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);
     void cancel(const QUuid &id);
@@ -80,7 +84,18 @@ signals:
     void noticeChanged(const QString &notice);
 
 private:
-    void setNotice(const QString &notice);
+    // One part of the notice: a key, and the value it is filled with when it takes one.
+    struct NoticePart
+    {
+        const char *key;
+        QVariant value;
+        bool operator==(const NoticePart &other) const
+        {
+            return qstrcmp(key, other.key) == 0 && value == other.value;
+        }
+    };
+
+    void setNotice(const QList<NoticePart> &notice);
     void reportSaveFailure(const QString &error);
     void reportSaveFailures();
     void launch(const VideoJob &job);
@@ -101,7 +116,7 @@ private:
     QHash<QUuid, qsizetype> m_index;
     bool m_running = false;
     int m_parallel = 3;
-    QString m_notice;
+    QList<NoticePart> m_notice;
     QHash<QUuid, QProcess *> m_processes;
     QSet<QUuid> m_cancelled;
     // Grapheme count of the log of each job that receives output lines (reset at launch, dropped when

@@ -166,7 +166,7 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     });
     connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::noticeChanged, this,
-            [this](const QString &notice) { m_notice->setText(L(notice)); });
+            [this](const QString &notice) { m_notice->setText(notice); });
     connect(m_store.get(), &DownloadStore::parallelChanged, this, [this](int parallel) {
         m_parallel->setCurrentIndex(parallel - 1);
         // A higher limit starts more waiting jobs at once; a lower one stops nothing.
@@ -554,7 +554,7 @@ void MainWindow::retranslate()
     setButtonText(m_chooseFolder, L("Choisir le dossier de téléchargement"));
     m_chooseFolder->setToolTip(L("Changer le dossier pour les prochains téléchargements"));
     setButtonText(m_clearFinished, L("Effacer les terminés"));
-    m_notice->setText(L(m_store->notice()));
+    m_notice->setText(m_store->notice());
     m_drmNote->setText(
         L("Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : "
           "collez les liens des vidéos."));
@@ -623,8 +623,9 @@ QString MainWindow::folder() const
 
 void MainWindow::addToQueue()
 {
-    m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
-    m_input->clear();
+    // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
+    const auto rejected = m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
+    m_input->setPlainText(rejected.join(QLatin1Char('\n')));
 }
 
 void MainWindow::paste()

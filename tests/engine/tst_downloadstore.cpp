@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EngineFixture.h"
+#include "core/Languages.h"
 #include "engine/CommandLine.h"
 
 #include <QCoreApplication>
@@ -478,7 +479,7 @@ private slots:
         fixture.add(fakeLink(u"a"_s, {u"say=x"_s}));
 
         store.start();
-        QCOMPARE(store.notice(), u"yt-dlp et FFmpeg doivent être installés sur ce Mac."_s);
+        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur ce Mac."));
         QVERIFY(!store.running());
         QVERIFY(store.processes().isEmpty());
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);

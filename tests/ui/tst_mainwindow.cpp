@@ -249,20 +249,31 @@ private slots:
         QVERIFY(!add->isEnabled());
     }
 
-    void inputIsEmptiedEvenWhenEveryLinkIsRefused()
+    // Added and duplicate links leave the input; what is no link stays there to be mended, and the
+    // notice that counts them reads in the language of the moment.
+    void refusedLinesStayAndTheNoticeFollowsTheLanguage()
     {
         Harness harness;
         harness.add(QStringLiteral("https://example.org/v/1"));
         QTest::keyClicks(harness.input(),
                          QStringLiteral("not-a-link ftp://example.org/x https://example.org/v/1"));
+        QTest::keyClick(harness.input(), Qt::Key_Return);
+        QTest::keyClicks(harness.input(), QStringLiteral("https://example.org/v/2"));
         harness.click(L("Ajouter à la file"));
-        QCOMPARE(harness.store().jobs().size(), 1);
-        QCOMPARE(harness.input()->toPlainText(), QString());
-        const auto separator = QStringLiteral(" · ");
-        const auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 0) + separator +
-                            LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 2) + separator +
-                            LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1);
-        QVERIFY2(harness.named(notice), qPrintable(notice));
+        QCOMPARE(harness.store().jobs().size(), 2);
+        QCOMPARE(harness.input()->toPlainText(), QStringLiteral("not-a-link\nftp://example.org/x"));
+        const auto notice = [] {
+            const auto separator = QStringLiteral(" · ");
+            return LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 1) + separator +
+                   LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 2) + separator +
+                   LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1);
+        };
+        QVERIFY2(harness.named(notice()), qPrintable(notice()));
+
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        applyInterfaceLanguage(QStringLiteral("de"));
+        QVERIFY(notice().startsWith(QStringLiteral("1 Link")));
+        QTRY_VERIFY2(harness.named(notice()), qPrintable(notice()));
     }
 
     void pasteReplacesTheInput_data()
