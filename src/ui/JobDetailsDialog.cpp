@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -24,7 +25,10 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     , m_close(new QPushButton(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(720, 440);
+    // The usual size at the usual font; a larger font or a smaller screen lets the user resize it.
+    resize(Fonts::scaled(QSize(720, 440))
+               .boundedTo(parent ? parent->screen()->availableGeometry().size() : QSize(720, 440)));
+    setMinimumSize(QSize(480, 320).boundedTo(size()));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);

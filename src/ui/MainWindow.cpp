@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -30,11 +31,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -127,7 +131,7 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
     auto *layout = row(box);
     layout->addWidget(caption);
     layout->addWidget(combo, 1);
-    box->setFixedWidth(width);
+    box->setFixedWidth(Fonts::scaled(width));
     return box;
 }
 
@@ -145,12 +149,18 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
 {
     m_proxy->setSourceModel(m_model.get());
 
-    auto *content = new QWidget(this);
-    content->setMinimumSize(1050, 800);
+    // On a screen smaller than the window's usual minimum, the window keeps to the screen and its
+    // content scrolls.
+    auto *content = new QWidget;
     auto *layout = row(content, 0);
     layout->addWidget(buildSidebar());
     layout->addWidget(buildMainArea(), 1);
-    setCentralWidget(content);
+    auto *scroller = new QScrollArea(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(content);
+    setCentralWidget(scroller);
+    fitToScreen();
 
     connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
@@ -206,7 +216,8 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     for (const auto &[sequence, act] : keys)
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
 
-    resize(1180, 900);
+    if (!restoreGeometry(preference(QStringLiteral("windowGeometry"), {}).toByteArray()))
+        resize(Fonts::scaled(QSize(1180, 900)).boundedTo(screen()->availableGeometry().size()));
     retranslate();
     m_input->setFocus();
     refreshEmptyState();
@@ -217,7 +228,7 @@ MainWindow::~MainWindow() = default;
 QWidget *MainWindow::buildSidebar()
 {
     auto *sidebar = new Panel(Theme::sidebar(), 0);
-    sidebar->setFixedWidth(190);
+    sidebar->setFixedWidth(Fonts::scaled(190));
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(28);
@@ -350,7 +361,7 @@ QWidget *MainWindow::buildAddPanel()
     layout->addLayout(titleRow);
 
     auto *inputBackdrop = new Panel(Theme::black(0.22), 8, panel);
-    inputBackdrop->setFixedHeight(62);
+    inputBackdrop->setFixedHeight(Fonts::scaled(62));
     auto *inputLayout = row(inputBackdrop, 0);
     inputLayout->setContentsMargins(8, 8, 8, 8);
     m_input = new LinkInput(inputBackdrop);
@@ -417,7 +428,7 @@ QWidget *MainWindow::buildQueueHeader()
     m_queueTitle = label(Fonts::headline(), Theme::primaryText(), header);
     layout->addWidget(m_queueTitle);
     m_searchField = new QLineEdit(header);
-    m_searchField->setFixedWidth(180);
+    m_searchField->setFixedWidth(Fonts::scaled(180));
     m_searchField->setClearButtonEnabled(true);
     connect(m_searchField, &QLineEdit::textChanged, this, &MainWindow::refreshSearch);
     layout->addWidget(m_searchField);
@@ -482,6 +493,31 @@ QWidget *MainWindow::buildFooter()
     return footer;
 }
 
+void MainWindow::fitToScreen()
+{
+    const auto area = screen()->availableGeometry().size();
+    const auto least = Fonts::scaled(QSize(1050, 800)).boundedTo(area);
+    setMinimumSize(least);
+    resize(size().boundedTo(area));
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_followsScreen) {
+        m_followsScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &MainWindow::fitToScreen);
+    }
+    fitToScreen();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+        .setValue(QStringLiteral("windowGeometry"), saveGeometry());
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -500,7 +536,7 @@ void MainWindow::retranslate()
     m_brand->setText(L("Lumatrek"));
     // The sidebar is narrow: a wide system font makes the name smaller rather than cut it.
     auto brandFont = Fonts::sized(25, QFont::Bold);
-    const int brandRoom = 150 - 38 - 8;
+    const int brandRoom = Fonts::scaled(190) - 40 - 38 - 8;
     while (brandFont.pixelSize() > 16 &&
            QFontMetricsF(brandFont).horizontalAdvance(m_brand->text()) > brandRoom)
         brandFont.setPixelSize(brandFont.pixelSize() - 1);

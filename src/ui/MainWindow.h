@@ -55,6 +55,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QWidget *buildSidebar();
@@ -65,6 +67,8 @@ private:
     QWidget *buildJobList();
     QWidget *buildFooter();
     void retranslate();
+    // The usual minimum size, or the screen's available area where that is smaller.
+    void fitToScreen();
     void refreshQueueState();
     void refreshEmptyState();
     void refreshFolder();
@@ -94,6 +98,7 @@ private:
     QHash<QUuid, QString> m_knownStates;
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PreferencesDialog> m_preferences;
+    bool m_followsScreen = false;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;

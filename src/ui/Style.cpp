@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -138,6 +139,7 @@ public:
 
 void applyLumatrekStyle(QApplication &app)
 {
+    Fonts::followDesktopFont(QGuiApplication::font());
     QApplication::setStyle(new LumatrekStyle);
     QApplication::setPalette(darkPalette());
     QApplication::setFont(Fonts::body());
@@ -146,10 +148,40 @@ void applyLumatrekStyle(QApplication &app)
 
 namespace Fonts {
 
+namespace {
+qreal currentScale = 1;
+}
+
+void followDesktopFont(const QFont &desktop)
+{
+    // Smaller than usual stays at the usual size: the layout's proportions are drawn for it.
+    setScale(qBound(1.0, QFontInfo(desktop).pointSizeF() / 10, 3.0));
+}
+
+void setScale(qreal scale)
+{
+    currentScale = scale;
+}
+
+qreal scale()
+{
+    return currentScale;
+}
+
+int scaled(int pixels)
+{
+    return qRound(pixels * currentScale);
+}
+
+QSize scaled(QSize size)
+{
+    return {scaled(size.width()), scaled(size.height())};
+}
+
 QFont sized(int pixels, QFont::Weight weight)
 {
     QFont font = QGuiApplication::font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(scaled(pixels));
     font.setWeight(weight);
     return font;
 }
@@ -157,7 +189,7 @@ QFont sized(int pixels, QFont::Weight weight)
 QFont monospace(int pixels)
 {
     auto font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(pixels);
+    font.setPixelSize(scaled(pixels));
     return font;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Languages.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
+#include "ui/Style.h"
 #include "ui/Theme.h"
 #include "ui/ThumbnailLoader.h"
 
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextLayout>
 #include <QTimer>
@@ -38,7 +40,7 @@ constexpr int captionSize = 12;
 QFont textFont(const QFont &base, int pixelSize, QFont::Weight weight = QFont::Normal)
 {
     QFont font = base;
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(Fonts::scaled(pixelSize));
     font.setWeight(weight);
     return font;
 }
@@ -333,7 +335,7 @@ QLabel[secondary="true"] { color: {secondary}; }
 QLabel#hint { padding: 30px; }
 QLineEdit, QComboBox {
     background-color: {field}; border: 1px solid {line}; border-radius: 8px; color: {text};
-    min-height: 34px; max-height: 34px; padding: 0 10px; selection-background-color: {accent};
+    min-height: {height}px; max-height: {height}px; padding: 0 10px; selection-background-color: {accent};
 }
 QLineEdit:focus, QComboBox:focus { border-color: {accent}; }
 QComboBox::drop-down { border: none; width: 26px; }
@@ -344,7 +346,7 @@ QComboBox QAbstractItemView {
 }
 QPushButton {
     background-color: {button}; color: {text}; border: 1px solid {buttonLine}; border-radius: 8px;
-    min-height: 34px; max-height: 34px; padding: 0 16px;
+    min-height: {height}px; max-height: {height}px; padding: 0 16px;
 }
 QPushButton:hover { background-color: {buttonHover}; }
 QPushButton:pressed { background-color: {buttonPressed}; }
@@ -386,6 +388,7 @@ QScrollBar::add-page, QScrollBar::sub-page { background: none; }
     };
     for (const auto &[token, colour] : colours)
         rules.replace(QLatin1String(token), css(colour));
+    rules.replace(QLatin1String("{height}"), QString::number(Fonts::scaled(34)));
     return rules;
 }
 
@@ -402,7 +405,9 @@ VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener op
 {
     setObjectName(QStringLiteral("videoSearchSheet"));
     setModal(true);
-    setFixedSize(930, 620);
+    // Fixed at the usual size and font; it grows with the desktop's font, within the screen.
+    const auto *shownOn = parent ? parent->screen() : screen();
+    setFixedSize(Fonts::scaled(QSize(930, 620)).boundedTo(shownOn->availableGeometry().size()));
     buildInterface();
     startFresh();
     retranslate();
@@ -456,7 +461,7 @@ void VideoSearchSheet::buildInterface()
     m_platform->addItem(QString(), youTube);
     m_platform->addItem(QString(), dailymotion);
     m_platform->addItem(QString(), vimeo);
-    m_platform->setFixedWidth(235);
+    m_platform->setFixedWidth(Fonts::scaled(235));
     m_platform->setCursor(Qt::PointingHandCursor);
     connect(m_platform, &QComboBox::currentIndexChanged, this, &VideoSearchSheet::sourceChanged);
     searchRow->addWidget(m_platform);

@@ -219,9 +219,16 @@ int main(int argc, char *argv[])
     // Preferences of this run alone, never the user's.
     QTemporaryDir preferences;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+    const auto arguments = QCoreApplication::arguments();
+    // A third argument stands for a desktop font that many times the usual size.
+    if (const auto fontScale = arguments.value(3).toDouble(); fontScale > 0)
+        QApplication::setFont([&] {
+            auto font = QApplication::font();
+            font.setPointSizeF(10 * fontScale);
+            return font;
+        }());
     applyLumatrekStyle(app);
 
-    const auto arguments = QCoreApplication::arguments();
     outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
     const auto languages = arguments.value(2, QStringLiteral("fr,en,es,pt,de,it,zh-Hans,ja,ar"))
                                .split(QLatin1Char(','), Qt::SkipEmptyParts);

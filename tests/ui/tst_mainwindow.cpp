@@ -10,6 +10,7 @@
 #include "ui/JobFilterProxy.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
+#include "ui/Style.h"
 #include "ui/VideoSearchSheet.h"
 
 #include <QAccessible>
@@ -69,6 +70,8 @@ struct Harness
                            [this](QWidget *, const QString &) { return folderAnswer; },
                            [this](const QString &path) { shown << path; }});
         window->show();
+        // The usual size, whatever the size of the test's screen.
+        window->resize(Fonts::scaled(QSize(1180, 900)));
     }
 
     ~Harness()
@@ -170,6 +173,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_preferences;
+    QFont m_font = QApplication::font();
 
 private slots:
     void initTestCase()
@@ -183,6 +187,8 @@ private slots:
 
     void cleanup()
     {
+        Fonts::setScale(1);
+        QApplication::setFont(m_font);
         preferences().clear();
         applyInterfaceLanguage(currentLanguage());
     }
@@ -698,19 +704,27 @@ private slots:
     void noTextIsCutInAnyLanguage_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("fontScale");
         for (const auto &language : sorvaneLanguages())
-            QTest::newRow(language.id.toUtf8().constData()) << language.id;
+            QTest::newRow(language.id.toUtf8().constData()) << language.id << 1.0;
+        // A desktop font half as large again as the usual one.
+        QTest::newRow("de, 1.5× font") << QStringLiteral("de") << 1.5;
+        QTest::newRow("ja, 1.5× font") << QStringLiteral("ja") << 1.5;
     }
 
     // At the smallest size of the window, with jobs and the footer's button shown.
     void noTextIsCutInAnyLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(qreal, fontScale);
         preferences().setValue(QStringLiteral("appLanguage"), language);
+        Fonts::setScale(fontScale);
+        // As the application sets it at start.
+        QApplication::setFont(Fonts::body());
         Harness harness;
         harness.add(QStringLiteral("https://v.example/1"));
         harness.setJob(0, [](VideoJob &job) { job.state = JobState::finished; });
-        harness.window->resize(1050, 800);
+        harness.window->resize(Fonts::scaled(QSize(1050, 800)));
         QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
         QCoreApplication::processEvents();
 
