@@ -523,5 +523,9 @@
         <source></source>
         <translation>مسح النص</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>المكتملة: %d، بها أخطاء: %d</translation>
+    </message>
 </context>
 </TS>

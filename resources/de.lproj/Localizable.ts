@@ -523,5 +523,9 @@
         <source></source>
         <translation>Text löschen</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d fertig, %d fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

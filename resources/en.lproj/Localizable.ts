@@ -523,5 +523,9 @@
         <source></source>
         <translation>Clear text</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d completed, %d failed</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source></source>
         <translation>Borrar el texto</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d completadas, %d con error</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source></source>
         <translation>Cancella il testo</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d completati, %d con errore</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source></source>
         <translation>テキストを消去</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>完了 %d 件、エラー %d 件</translation>
+    </message>
 </context>
 </TS>

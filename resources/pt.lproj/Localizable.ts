@@ -523,5 +523,9 @@
         <source></source>
         <translation>Limpar o texto</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d concluídos, %d com erro</translation>
+    </message>
 </context>
 </TS>

@@ -523,5 +523,9 @@
         <source></source>
         <translation>清除文本</translation>
     </message>
+    <message id="%d terminées, %d en erreur">
+        <source></source>
+        <translation>%d 个已完成，%d 个出错</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "ui/DesktopActions.h"
 
 #include "core/Languages.h"
+#include "ui/DesktopNotifications.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,6 +11,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -43,6 +46,8 @@ void showInFileManager(const QString &path)
 
 DesktopActions DesktopActions::system()
 {
+    // Shared by the copies of these actions, and gone with the last.
+    auto notifications = std::make_shared<DesktopNotifications>(QDBusConnection::sessionBus());
     return {
         &QDesktopServices::openUrl,
         [](QWidget *parent, const QString &start) {
@@ -50,5 +55,8 @@ DesktopActions DesktopActions::system()
                                                      QFileDialog::ShowDirsOnly);
         },
         showInFileManager,
+        [notifications](const QString &summary, const QString &body, std::function<void()> clicked) {
+            notifications->notify(summary, body, std::move(clicked));
+        },
     };
 }

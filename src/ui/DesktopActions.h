@@ -18,6 +18,8 @@ struct DesktopActions
     std::function<QString(QWidget *parent, const QString &start)> chooseFolder;
     // Shows a file (or folder) selected in the file manager; the outcome is ignored.
     std::function<void(const QString &path)> showFile;
+    // A desktop notification; `clicked` is called when the user clicks it. May be left empty.
+    std::function<void(const QString &summary, const QString &body, std::function<void()> clicked)> notify;
 
     static DesktopActions system();
 };

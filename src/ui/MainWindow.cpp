@@ -23,12 +23,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -37,6 +40,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -148,6 +152,7 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     , m_desktop(std::move(desktop))
 {
     m_proxy->setSourceModel(m_model.get());
+    setAcceptDrops(true);
 
     // On a screen smaller than the window's usual minimum, the window keeps to the screen and its
     // content scrolls.
@@ -172,6 +177,7 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
         if (known != job.state) {
             known = job.state;
             refreshQueueState();
+            jobEnded(job);
         }
     });
     connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
@@ -292,8 +298,11 @@ QWidget *MainWindow::buildSidebar()
     m_savedText = label(Fonts::caption(), Theme::secondaryText(), card, true);
     cardLayout->addWidget(m_savedText);
     m_openFolder = new WrappingButton(card);
-    connect(m_openFolder, &QPushButton::clicked, this,
-            [this] { m_desktop.openUrl(QUrl::fromLocalFile(folder())); });
+    connect(m_openFolder, &QPushButton::clicked, this, [this] {
+        // Before the first download the folder is not there yet; the file manager would show nothing.
+        QDir().mkpath(folder());
+        m_desktop.openUrl(QUrl::fromLocalFile(folder()));
+    });
     cardLayout->addWidget(m_openFolder);
     m_toolWarning = label(Fonts::caption(), Theme::orange(), card, true);
     cardLayout->addWidget(m_toolWarning);
@@ -366,6 +375,9 @@ QWidget *MainWindow::buildAddPanel()
     inputLayout->setContentsMargins(8, 8, 8, 8);
     m_input = new LinkInput(inputBackdrop);
     m_input->setFont(Fonts::body());
+    // Links dropped on the input join it like those dropped anywhere else on the window.
+    m_input->setAcceptDrops(false);
+    m_input->viewport()->setAcceptDrops(false);
     inputLayout->addWidget(m_input);
     connect(m_input, &QPlainTextEdit::textChanged, this,
             [this] { m_add->setEnabled(!m_input->toPlainText().trimmed().isEmpty()); });
@@ -605,6 +617,7 @@ void MainWindow::refreshQueueState()
 {
     int finished = 0;
     bool waiting = false;
+    m_pending = 0;
     m_knownStates.clear();
     for (const auto &job : m_store->jobs()) {
         m_knownStates.insert(job.id, job.state);
@@ -612,6 +625,8 @@ void MainWindow::refreshQueueState()
             ++finished;
         else if (job.state == JobState::waiting)
             waiting = true;
+        if (job.state == JobState::waiting || job.state == JobState::downloading)
+            ++m_pending;
     }
     m_tally->setText(LF(QT_TRID_NOOP("%d terminées"), finished));
     const bool running = m_store->running();
@@ -619,6 +634,63 @@ void MainWindow::refreshQueueState()
     setButtonText(m_start, running ? L("En cours") : L("Tout télécharger"));
     m_start->setEnabled(!running && waiting);
     m_clearFinished->setVisible(finished > 0);
+}
+
+void MainWindow::jobEnded(const VideoJob &job)
+{
+    if (job.state == JobState::finished) {
+        ++m_runFinished;
+    } else if (job.state == JobState::failed) {
+        ++m_runFailed;
+        notifyInBackground(job.title, L(job.detail.isEmpty() ? JobState::failed : job.detail));
+    }
+    if (m_pending > 0 || m_runFinished + m_runFailed == 0)
+        return;
+    notifyInBackground(L("File de téléchargements"),
+                       LF(QT_TRID_NOOP("%d terminées, %d en erreur"), m_runFinished, m_runFailed));
+    m_runFinished = 0;
+    m_runFailed = 0;
+}
+
+void MainWindow::notifyInBackground(const QString &summary, const QString &body)
+{
+    // In front of the user the window says it itself.
+    if (isActiveWindow() || !m_desktop.notify)
+        return;
+    m_desktop.notify(summary, body, [window = QPointer<MainWindow>(this)] {
+        if (!window)
+            return;
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const auto *data = event->mimeData();
+    QStringList links;
+    if (data->hasUrls()) {
+        for (const auto &url : data->urls())
+            links << url.toString();
+    } else {
+        links << data->text().trimmed();
+    }
+    // Added to what is there; nothing is queued until the user says so.
+    auto text = m_input->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    m_input->setPlainText(text + links.join(QLatin1Char('\n')));
+    m_input->moveCursor(QTextCursor::End);
+    activateWindow();
+    m_input->setFocus(Qt::OtherFocusReason);
+    event->acceptProposedAction();
 }
 
 void MainWindow::refreshEmptyState()

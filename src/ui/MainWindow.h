@@ -30,6 +30,7 @@ class SidebarEntry;
 class ToolStatusChecker;
 class VideoSearchSheet;
 class WrappingButton;
+struct VideoJob;
 
 // The one window: sidebar (filters, language, saved videos), add panel, the queue with its controls, and
 // the footer. It owns the store and only ever calls it; everything it shows follows the store's signals.
@@ -56,6 +57,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -70,6 +73,10 @@ private:
     // The usual minimum size, or the screen's available area where that is smaller.
     void fitToScreen();
     void refreshQueueState();
+    // Counts a job that has just changed state, and tells the desktop of a failure and of a queue that
+    // has run empty.
+    void jobEnded(const VideoJob &job);
+    void notifyInBackground(const QString &summary, const QString &body);
     void refreshEmptyState();
     void refreshFolder();
     void refreshSearch();
@@ -99,6 +106,10 @@ private:
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PreferencesDialog> m_preferences;
     bool m_followsScreen = false;
+    // Jobs waiting or downloading, and those that ended since the queue last ran empty.
+    int m_pending = 0;
+    int m_runFinished = 0;
+    int m_runFailed = 0;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;

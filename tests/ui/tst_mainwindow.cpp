@@ -18,10 +18,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -51,6 +55,8 @@ struct Harness
     QList<QUrl> opened;
     QStringList shown;
     QString folderAnswer;
+    QStringList notified;
+    std::function<void()> clickNotification;
     std::unique_ptr<MainWindow> window;
 
     explicit Harness(bool withFolder = true)
@@ -63,12 +69,17 @@ struct Harness
                 .setValue(QStringLiteral("folder"), out);
         window = std::make_unique<MainWindow>(
             queue, tools.folders(),
-            DesktopActions{[this](const QUrl &url) {
-                               opened << url;
-                               return true;
-                           },
-                           [this](QWidget *, const QString &) { return folderAnswer; },
-                           [this](const QString &path) { shown << path; }});
+            DesktopActions{
+                [this](const QUrl &url) {
+                    opened << url;
+                    return true;
+                },
+                [this](QWidget *, const QString &) { return folderAnswer; },
+                [this](const QString &path) { shown << path; },
+                [this](const QString &summary, const QString &body, std::function<void()> clicked) {
+                    notified << summary + QStringLiteral(": ") + body;
+                    clickNotification = std::move(clicked);
+                }});
         window->show();
         // The usual size, whatever the size of the test's screen.
         window->resize(Fonts::scaled(QSize(1180, 900)));
@@ -895,6 +906,80 @@ private slots:
         QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/1"));
         QTest::keyClick(harness.input(), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(harness.store().jobs().size(), 1);
+    }
+
+    // Links dropped on the window join the input, which takes the focus; nothing is queued yet.
+    void droppedLinksJoinTheInput_data()
+    {
+        QTest::addColumn<bool>("asUris");
+        QTest::newRow("text/uri-list") << true;
+        QTest::newRow("plain text") << false;
+    }
+
+    void droppedLinksJoinTheInput()
+    {
+        QFETCH(bool, asUris);
+        Harness harness;
+        QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/typed"));
+        harness.named<QLineEdit>(L("Filtrer la liste"))->setFocus();
+        QMimeData data;
+        if (asUris)
+            data.setUrls(
+                {QUrl(QStringLiteral("https://v.example/1")), QUrl(QStringLiteral("https://v.example/2"))});
+        else
+            data.setText(QStringLiteral("https://v.example/1\nhttps://v.example/2"));
+        auto *target = harness.named<QWidget>(L("File de téléchargements"));
+        const QPoint at = target->mapTo(harness.window.get(), target->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(harness.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(harness.window.get(), &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(harness.input()->toPlainText(),
+                 QStringLiteral("https://v.example/typed\nhttps://v.example/1\nhttps://v.example/2"));
+        QTRY_VERIFY(harness.input()->hasFocus());
+        QVERIFY(harness.store().jobs().isEmpty());
+    }
+
+    // While the user looks elsewhere, the desktop tells of a failure and of a queue that has run empty;
+    // a click brings the window back.
+    void notificationsWhileAway()
+    {
+        Harness harness;
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2 https://v.example/3"));
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY(!harness.window->isActiveWindow());
+        harness.setJob(0, [](VideoJob &job) { job.state = JobState::finished; });
+        harness.setJob(1, [](VideoJob &job) {
+            job.title = QStringLiteral("Nuit étoilée");
+            job.state = JobState::failed;
+            job.detail = JobDetail::failedSeeDetails;
+        });
+        QCOMPARE(harness.notified,
+                 QStringList{QStringLiteral("Nuit étoilée: ") + L(JobDetail::failedSeeDetails)});
+        harness.setJob(2, [](VideoJob &job) { job.state = JobState::finished; });
+        QCOMPARE(harness.notified.size(), 2);
+        QCOMPARE(harness.notified.at(1), L("File de téléchargements") + QStringLiteral(": ") +
+                                             LF(QT_TRID_NOOP("%d terminées, %d en erreur"), 2, 1));
+        harness.clickNotification();
+        QTRY_VERIFY(harness.window->isActiveWindow());
+
+        // In front of the user, the window says it itself.
+        harness.setJob(1, [](VideoJob &job) { job.state = JobState::waiting; });
+        harness.setJob(1, [](VideoJob &job) { job.state = JobState::failed; });
+        QCOMPARE(harness.notified.size(), 2);
+    }
+
+    void openingTheFolderMakesIt()
+    {
+        Harness harness;
+        QVERIFY(!QFileInfo::exists(harness.out));
+        harness.click(L("Voir les vidéos téléchargées"));
+        QVERIFY(QFileInfo(harness.out).isDir());
+        QCOMPARE(harness.opened, QList<QUrl>{QUrl::fromLocalFile(harness.out)});
     }
 
     void everyControlHasAnAccessibleName()
