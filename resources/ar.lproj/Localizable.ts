@@ -527,5 +527,61 @@
         <source></source>
         <translation>المكتملة: %d، بها أخطاء: %d</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>تعذّر التحقق. أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek محدَّث (الإصدار %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>يتوفر تحديث. انتظر انتهاء التنزيلات قبل تثبيته.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>تحديث Lumatrek ‏%@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>انتظر انتهاء تنزيلاتك. هل تريد فتح الصفحة الرسمية؟ ستبدأ التثبيت بعد ذلك.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>صِف المشكلة في 1 إلى 1800 حرف.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>تعذّر حفظ البلاغ.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>لا يتوفر تطبيق بريد إلكتروني. احفظ البلاغ ثم أرفقه برسالة إلى %@.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>لم تُهيَّأ خدمة التحديثات في هذا الإصدار بعد.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>فتح صفحة التنزيل</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>صِف المشكلة وخطوات إعادة حدوثها. لا يُرفق أي رابط أو سجل أو حساب أو كلمة مرور تلقائيًا. راجع النص قبل مشاركته.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>فتح مسودة بريد إلكتروني</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>حفظ البلاغ…</translation>
+    </message>
 </context>
 </TS>

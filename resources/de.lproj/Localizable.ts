@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d fertig, %d fehlgeschlagen</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>Prüfung nicht möglich. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek ist auf dem neuesten Stand (Version %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>Ein Update ist verfügbar. Warten Sie, bis die Downloads abgeschlossen sind, bevor Sie es installieren.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Lumatrek-Update %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>Warten Sie, bis Ihre Downloads abgeschlossen sind. Offizielle Seite öffnen? Dort starten Sie anschließend die Installation.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>Beschreiben Sie das Problem in 1 bis 1.800 Zeichen.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>Der Bericht konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>Keine E-Mail-App verfügbar. Speichern Sie den Bericht und hängen Sie ihn an eine E-Mail an %@ an.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>Der Update-Dienst ist in dieser Version noch nicht eingerichtet.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>Download öffnen</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>Später</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>Beschreiben Sie das Problem und die Schritte, um es nachzustellen. Links, Protokolle, Konten oder Passwörter werden nicht automatisch angehängt. Lesen Sie den Text noch einmal, bevor Sie ihn teilen.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>E-Mail-Entwurf öffnen</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>Bericht speichern…</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d completed, %d failed</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>Couldn’t check for updates. Try again later.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek is up to date (version %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>An update is available. Wait for your downloads to finish before installing it.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Lumatrek update %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>Wait for your downloads to finish. Open the official page? You’ll start the installation from there.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>Describe the problem in 1 to 1,800 characters.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>Couldn’t save the report.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>No email app is available. Save the report, then attach it to an email to %@.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>The update service isn’t set up in this version yet.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>Open Download</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>Later</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>Describe the problem and the steps to reproduce it. No links, logs, accounts or passwords are attached automatically. Read the text again before sharing it.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>Open Email Draft</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>Save Report…</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d completadas, %d con error</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>No se pudo comprobar. Inténtalo más tarde.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek está actualizado (versión %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>Hay una actualización disponible. Espera a que terminen las descargas antes de instalarla.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Actualización de Lumatrek %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>Espera a que terminen tus descargas. ¿Abrir la página oficial? Después iniciarás la instalación.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>Describe el problema en 1 a 1800 caracteres.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>No se pudo guardar el informe.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>No hay ninguna aplicación de correo. Guarda el informe y adjúntalo a un correo para %@.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>El servicio de actualizaciones aún no está configurado en esta versión.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>Abrir la descarga</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>Más tarde</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>Describe el problema y los pasos para reproducirlo. No se adjunta automáticamente ningún enlace, registro, cuenta ni contraseña. Revisa el texto antes de compartirlo.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>Abrir un borrador de correo</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>Guardar el informe…</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d completati, %d con errore</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>Verifica impossibile. Riprova più tardi.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek è aggiornato (versione %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>È disponibile un aggiornamento. Attendi la fine dei download prima di installarlo.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Aggiornamento di Lumatrek %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>Attendi la fine dei tuoi download. Aprire la pagina ufficiale? Poi avvierai l’installazione.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>Descrivi il problema in 1–1.800 caratteri.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>Impossibile salvare la segnalazione.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>Nessuna app di posta disponibile. Salva la segnalazione e allegala a un’e-mail per %@.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>Il servizio di aggiornamento non è ancora configurato in questa versione.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>Apri il download</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>Più tardi</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>Descrivi il problema e i passaggi per riprodurlo. Nessun link, registro, account o password viene allegato automaticamente. Rileggi il testo prima di condividerlo.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>Apri una bozza di e-mail</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>Salva la segnalazione…</translation>
+    </message>
 </context>
 </TS>

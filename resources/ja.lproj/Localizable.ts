@@ -527,5 +527,61 @@
         <source></source>
         <translation>完了 %d 件、エラー %d 件</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>確認できませんでした。後でもう一度お試しください。</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek は最新です（バージョン %@）。</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>アップデートがあります。ダウンロードが終わってからインストールしてください。</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Lumatrek アップデート %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>ダウンロードが終わるまでお待ちください。公式ページを開きますか？その後インストールを開始してください。</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>問題を 1〜1,800 文字で説明してください。</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>レポートを保存できませんでした。</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>メールアプリがありません。レポートを保存して、%@ 宛てのメールに添付してください。</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>このバージョンではアップデートサービスがまだ設定されていません。</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>ダウンロードを開く</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>後で</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>問題と再現手順を説明してください。リンク、ログ、アカウント、パスワードが自動で添付されることはありません。共有する前に文章を読み返してください。</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>メールの下書きを開く</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>レポートを保存…</translation>
+    </message>
 </context>
 </TS>

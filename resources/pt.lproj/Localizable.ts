@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d concluídos, %d com erro</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>Não foi possível verificar. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>O Lumatrek está atualizado (versão %@).</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>Há uma atualização disponível. Aguarde o fim dos downloads antes de instalá-la.</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Atualização do Lumatrek %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>Aguarde o fim dos seus downloads. Abrir a página oficial? Depois você iniciará a instalação.</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>Descreva o problema em 1 a 1.800 caracteres.</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>Não foi possível salvar o relatório.</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>Nenhum app de e-mail disponível. Salve o relatório e anexe-o a um e-mail para %@.</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>O serviço de atualizações ainda não está configurado nesta versão.</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>Abrir o download</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>Descreva o problema e as etapas para reproduzi-lo. Nenhum link, registro, conta ou senha é anexado automaticamente. Releia o texto antes de compartilhá-lo.</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>Abrir um rascunho de e-mail</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>Salvar o relatório…</translation>
+    </message>
 </context>
 </TS>

@@ -527,5 +527,61 @@
         <source></source>
         <translation>%d 个已完成，%d 个出错</translation>
     </message>
+    <message id="Vérification impossible. Réessaie plus tard.">
+        <source></source>
+        <translation>无法检查更新。请稍后再试。</translation>
+    </message>
+    <message id="Lumatrek est à jour (version %@).">
+        <source></source>
+        <translation>Lumatrek 已是最新版本（%@）。</translation>
+    </message>
+    <message id="Une mise à jour est disponible. Attends la fin des téléchargements avant de l’installer.">
+        <source></source>
+        <translation>有可用更新。请等下载完成后再安装。</translation>
+    </message>
+    <message id="Mise à jour Lumatrek %@">
+        <source></source>
+        <translation>Lumatrek 更新 %@</translation>
+    </message>
+    <message id="Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras ensuite l’installation.">
+        <source></source>
+        <translation>请等待下载完成。要打开官方页面吗？之后由你开始安装。</translation>
+    </message>
+    <message id="Décris le problème en 1 à 1 800 caractères.">
+        <source></source>
+        <translation>请用 1 到 1800 个字符描述问题。</translation>
+    </message>
+    <message id="Impossible d’enregistrer le signalement.">
+        <source></source>
+        <translation>无法保存报告。</translation>
+    </message>
+    <message id="Aucune application e-mail disponible. Enregistre le signalement puis joins-le à un e-mail pour %@.">
+        <source></source>
+        <translation>没有可用的电子邮件应用。请保存报告，然后将其附加到发往 %@ 的电子邮件中。</translation>
+    </message>
+    <message id="Le service de mises à jour n’est pas encore configuré dans cette version.">
+        <source></source>
+        <translation>此版本尚未配置更新服务。</translation>
+    </message>
+    <message id="Ouvrir le téléchargement">
+        <source></source>
+        <translation>打开下载页面</translation>
+    </message>
+    <message id="Plus tard">
+        <source></source>
+        <translation>稍后</translation>
+    </message>
+    <message id="Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot de passe n’est joint automatiquement. Relis le texte avant de le partager.">
+        <source></source>
+        <translation>请描述问题及重现步骤。不会自动附加任何链接、日志、帐户或密码。分享前请重读文本。</translation>
+    </message>
+    <message id="Ouvrir un brouillon d’e-mail">
+        <source></source>
+        <translation>打开电子邮件草稿</translation>
+    </message>
+    <message id="Enregistrer le signalement…">
+        <source></source>
+        <translation>保存报告…</translation>
+    </message>
 </context>
 </TS>

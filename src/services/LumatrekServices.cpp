@@ -171,21 +171,20 @@ void present(const UpdateOutcome &outcome, ServiceDialogs &dialogs)
 {
     switch (outcome.kind) {
     case UpdateOutcome::Kind::failed:
-        dialogs.notice(noticeTitle, QStringLiteral("Vérification impossible. Réessaie plus tard."));
+        dialogs.notice(noticeTitle, L("Vérification impossible. Réessaie plus tard."));
         return;
     case UpdateOutcome::Kind::upToDate:
-        dialogs.notice(noticeTitle,
-                       QStringLiteral("Lumatrek est à jour (version ") + version() + QStringLiteral(")."));
+        dialogs.notice(noticeTitle, LF(QT_TRID_NOOP("Lumatrek est à jour (version %@)."), version()));
         return;
     case UpdateOutcome::Kind::waiting:
-        dialogs.notice(noticeTitle, QStringLiteral("Une mise à jour est disponible. Attends la fin des "
-                                                   "téléchargements avant de l’installer."));
+        dialogs.notice(noticeTitle, L("Une mise à jour est disponible. Attends la fin des téléchargements "
+                                      "avant de l’installer."));
         return;
     case UpdateOutcome::Kind::offer:
         if (dialogs.askUpdate(
-                QStringLiteral("Mise à jour Lumatrek ") + outcome.version, outcome.notes,
-                QStringLiteral("Attends la fin de tes téléchargements. Ouvrir la page officielle ? "
-                               "Tu lanceras ensuite l’installation.")))
+                LF(QT_TRID_NOOP("Mise à jour Lumatrek %@"), outcome.version), outcome.notes,
+                L("Attends la fin de tes téléchargements. Ouvrir la page officielle ? Tu lanceras "
+                  "ensuite l’installation.")))
             dialogs.openUrl(outcome.downloadPage);
         return;
     }
@@ -221,7 +220,7 @@ void report(ServiceDialogs &dialogs)
     if (answer.choice == ServiceDialogs::ReportChoice::cancel)
         return;
     if (!validDescription(answer.text)) {
-        dialogs.notice(noticeTitle, QStringLiteral("Décris le problème en 1 à 1 800 caractères."));
+        dialogs.notice(noticeTitle, L("Décris le problème en 1 à 1 800 caractères."));
         return;
     }
     const auto text = reportText(answer.text, currentLanguage(), QSysInfo::prettyProductName());
@@ -231,7 +230,7 @@ void report(ServiceDialogs &dialogs)
         if (path.isEmpty())
             return;
         if (!writeFileAtomically(path, text.toUtf8()).isEmpty())
-            dialogs.notice(noticeTitle, QStringLiteral("Impossible d’enregistrer le signalement."));
+            dialogs.notice(noticeTitle, L("Impossible d’enregistrer le signalement."));
         return;
     }
 
@@ -239,9 +238,9 @@ void report(ServiceDialogs &dialogs)
     if (!url.isValid())
         return;
     if (!dialogs.hasMailHandler() || !dialogs.openUrl(url))
-        dialogs.notice(noticeTitle, QStringLiteral("Aucune application e-mail disponible. Enregistre le "
-                                                   "signalement puis joins-le à un e-mail pour ") +
-                                        support() + QLatin1Char('.'));
+        dialogs.notice(noticeTitle, LF(QT_TRID_NOOP("Aucune application e-mail disponible. Enregistre le "
+                                                    "signalement puis joins-le à un e-mail pour %@."),
+                                       support()));
 }
 
 } // namespace LumatrekServices

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/UpdateChecker.h"
 
+#include "core/Languages.h"
 #include "services/LumatrekServices.h"
 #include "services/ServiceDialogs.h"
 
@@ -44,8 +45,7 @@ void UpdateChecker::check()
     const QUrl feed(m_feedUrl.value_or(LumatrekServices::configuredFeedUrl()), QUrl::StrictMode);
     if (!LumatrekServices::secure(feed)) {
         m_dialogs.notice(LumatrekServices::noticeTitle,
-                         QStringLiteral("Le service de mises à jour n’est pas encore configuré dans cette "
-                                        "version."));
+                         L("Le service de mises à jour n’est pas encore configuré dans cette version."));
         return;
     }
 

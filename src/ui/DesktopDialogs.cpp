@@ -103,16 +103,15 @@ bool DesktopDialogs::askUpdate(const QString &message, const QString &notes, con
         shown->setFocusPolicy(Qt::StrongFocus);
         alert.addAccessory(shown, 1);
     }
-    alert.setButtons({QStringLiteral("Ouvrir le téléchargement"), QStringLiteral("Plus tard")});
+    alert.setButtons({L("Ouvrir le téléchargement"), L("Plus tard")});
     return alert.ask() == 0;
 }
 
 ServiceDialogs::ReportAnswer DesktopDialogs::askReport()
 {
     Alert alert(m_window, L("Signaler un problème"),
-                QStringLiteral("Décris le problème et les étapes pour le reproduire. Aucun lien, journal, "
-                               "compte ou mot de passe n’est joint automatiquement. Relis le texte avant de "
-                               "le partager."));
+                L("Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot "
+                  "de passe n’est joint automatiquement. Relis le texte avant de le partager."));
     auto *editor = new QPlainTextEdit;
     editor->setFixedSize(490, 200);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -120,8 +119,7 @@ ServiceDialogs::ReportAnswer DesktopDialogs::askReport()
     font.setPointSize(13);
     editor->setFont(font);
     alert.addAccessory(editor);
-    alert.setButtons({QStringLiteral("Ouvrir un brouillon d’e-mail"),
-                      QStringLiteral("Enregistrer le signalement…"), L("Annuler")});
+    alert.setButtons({L("Ouvrir un brouillon d’e-mail"), L("Enregistrer le signalement…"), L("Annuler")});
     editor->setFocus();
     static constexpr ReportChoice choices[] = {ReportChoice::mailDraft, ReportChoice::save,
                                                ReportChoice::cancel};

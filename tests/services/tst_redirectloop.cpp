@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,6 +36,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The texts compared are the French keys.
+        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QVERIFY(m_dir.isValid());
         int exitCode = -1;
         runProgram(u"/usr/bin/openssl"_s,

@@ -58,7 +58,23 @@ private slots:
         QVERIFY(m_settings.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
     }
+    // The texts below are the French keys; one test reads them in another language.
+    void init() { setLanguage(QStringLiteral("fr")); }
     void cleanup() { setLanguage({}); }
+
+    // The services speak the interface's language like the rest of the application.
+    void textsFollowTheLanguage()
+    {
+        setLanguage(QStringLiteral("en"));
+        FakeDialogs dialogs;
+        dialogs.reportAnswer = {Choice::mailDraft, QString()};
+        report(dialogs);
+        QCOMPARE(dialogs.notices,
+                 QStringList{QStringLiteral("Describe the problem in 1 to 1,800 characters.")});
+        present({UpdateOutcome::Kind::upToDate, {}, {}, {}}, dialogs);
+        QCOMPARE(dialogs.notices.value(1),
+                 QStringLiteral("Lumatrek is up to date (version %1).").arg(version()));
+    }
 
     void configuration()
     {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
+#include <QSettings>
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -151,6 +152,9 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The texts compared are the French keys.
+        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
+            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("root")));
         QVERIFY(makeCertificate(m_dir.path(), QStringLiteral("trusted")));
