@@ -195,6 +195,10 @@
         <source></source>
         <translation>مشاهدة الفيديو على المنصة</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>نتائج البحث</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

@@ -195,6 +195,10 @@
         <source></source>
         <translation>Video auf der Plattform ansehen</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>Suchergebnisse</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

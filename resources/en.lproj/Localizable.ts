@@ -195,6 +195,10 @@
         <source></source>
         <translation>View the video on the platform</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>Search results</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

@@ -195,6 +195,10 @@
         <source></source>
         <translation>Ver el vídeo en la plataforma</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

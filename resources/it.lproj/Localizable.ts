@@ -195,6 +195,10 @@
         <source></source>
         <translation>Guarda il video sulla piattaforma</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>Risultati della ricerca</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

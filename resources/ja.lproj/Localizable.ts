@@ -195,6 +195,10 @@
         <source></source>
         <translation>プラットフォームで動画を見る</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>検索結果</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

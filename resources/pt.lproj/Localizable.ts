@@ -195,6 +195,10 @@
         <source></source>
         <translation>Ver o vídeo na plataforma</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

@@ -195,6 +195,10 @@
         <source></source>
         <translation>在平台上观看视频</translation>
     </message>
+    <message id="Résultats de la recherche">
+        <source></source>
+        <translation>搜索结果</translation>
+    </message>
     <message id="Lumatrek">
         <source></source>
         <translation>Lumatrek</translation>

@@ -4,25 +4,22 @@
 #include "core/Languages.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
+#include "ui/SearchResultModel.h"
+#include "ui/SearchResultView.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 #include "ui/ThumbnailLoader.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QTextLayout>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,176 +62,6 @@ void alignToLeadingEdge(QLabel *label)
     label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                         (label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
 }
-
-// A text cut to a number of lines, the last one ending in an ellipsis, for titles of any length.
-class ClampedLabel : public QLabel
-{
-public:
-    ClampedLabel(int maxLines, QWidget *parent)
-        : QLabel(parent)
-        , m_maxLines(maxLines)
-    {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-
-    void setFullText(const QString &text)
-    {
-        m_text = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        setAccessibleName(m_text);
-        clamp();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QLabel::resizeEvent(event);
-        clamp();
-    }
-
-    void changeEvent(QEvent *event) override
-    {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::FontChange)
-            clamp();
-    }
-
-private:
-    void clamp()
-    {
-        const int width = qMax(1, contentsRect().width());
-        const QFontMetrics metrics(font());
-        QTextLayout layout(m_text, font());
-        QStringList lines;
-        layout.beginLayout();
-        for (int i = 0; i < m_maxLines; ++i) {
-            auto line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-            if (i == m_maxLines - 1)
-                lines << metrics.elidedText(m_text.mid(line.textStart()), Qt::ElideRight, width);
-            else
-                lines << m_text.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-        const auto shown = lines.join(QLatin1Char('\n'));
-        setToolTip(shown.endsWith(QChar(0x2026)) ? m_text : QString());
-        if (shown != text())
-            setText(shown);
-    }
-
-    const int m_maxLines;
-    QString m_text;
-};
-
-// The tick of a result: a rounded box in the accent colour. Its label is for assistive technology only.
-class TickBox : public QCheckBox
-{
-public:
-    explicit TickBox(QWidget *parent)
-        : QCheckBox(parent)
-    {
-        setFixedSize(22, 22);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    bool hitButton(const QPoint &position) const override { return rect().contains(position); }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-        if (hasFocus()) {
-            painter.setPen(QPen(Theme::accent(0.55), 2));
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
-        if (!isChecked()) {
-            painter.setPen(QPen(Theme::white(underMouse() ? 0.55 : 0.35), 1.5));
-            painter.setBrush(Theme::white(0.04));
-            painter.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
-            return;
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::accent());
-        painter.drawRoundedRect(box, 5, 5);
-        QPainterPath check;
-        check.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
-        check.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
-        check.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
-        painter.setPen(QPen(Theme::background(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(check);
-    }
-};
-
-// A result: a click anywhere on it but its buttons ticks it.
-class ResultRow : public QFrame
-{
-public:
-    using QFrame::QFrame;
-    QAbstractButton *tick = nullptr;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        event->setAccepted(event->button() == Qt::LeftButton);
-    }
-
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && tick) {
-            tick->click();
-            tick->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-        QFrame::mouseReleaseEvent(event);
-    }
-};
-
-// A result's picture, cropped to fill its frame; the placeholder until the picture is there.
-class Thumbnail : public QWidget
-{
-public:
-    explicit Thumbnail(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(104, 60);
-    }
-
-    void setImage(const QImage &image)
-    {
-        const auto frame = QSizeF(size()) * devicePixelRatioF();
-        auto scaled = image.scaled(frame.toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        m_image = scaled.copy((scaled.width() - frame.width()) / 2, (scaled.height() - frame.height()) / 2,
-                              frame.width(), frame.height());
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rect()), 6, 6);
-        if (!m_image.isNull()) {
-            painter.setClipPath(frame);
-            painter.drawImage(QRectF(rect()), m_image);
-            return;
-        }
-        painter.fillPath(frame, Theme::white(0.05));
-        const QSize icon(26, 26);
-        painter.drawPixmap(
-            QRect(rect().center() - QPoint(icon.width() / 2, icon.height() / 2) + QPoint(1, 1), icon),
-            iconPixmap(QStringLiteral("play.rectangle"), Theme::accent(), icon, devicePixelRatioF()));
-    }
-
-private:
-    QImage m_image;
-};
 
 // The small turning wheel shown while a search runs.
 class BusyIndicator : public QWidget
@@ -355,12 +182,8 @@ QPushButton:disabled { color: {tertiary}; background-color: {faint}; border-colo
 QPushButton[prominent="true"] { background-color: {accent}; color: {white}; border: none; font-weight: 600; }
 QPushButton[prominent="true"]:hover { background-color: {accentHover}; }
 QPushButton[prominent="true"]:disabled { background-color: {accentDisabled}; color: {whiteDisabled}; }
-QToolButton { background: transparent; border: none; border-radius: 8px; padding: 3px; }
-QToolButton:hover { background-color: {button}; }
-QToolButton:pressed { background-color: {buttonHover}; }
-QToolButton:focus { border: 1px solid {accent}; }
-QFrame#resultRow, QFrame#vimeoNotice { background-color: {faint}; border-radius: 10px; }
-QScrollArea, QWidget#resultList { background: transparent; border: none; }
+QFrame#vimeoNotice { background-color: {faint}; border-radius: 10px; }
+QListView { background: transparent; border: none; }
 QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
 QScrollBar::handle:vertical { background-color: {line}; border-radius: 3px; min-height: 30px; margin: 2px; }
 QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
@@ -401,7 +224,7 @@ VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener op
     , m_openUrl(std::move(openUrl))
     , m_toolFolders(std::move(toolFolders))
     , m_timeLimit(timeLimit)
-    , m_thumbnails(new ThumbnailLoader(this))
+    , m_results(new SearchResultModel(this))
 {
     setObjectName(QStringLiteral("videoSearchSheet"));
     setModal(true);
@@ -512,25 +335,24 @@ void VideoSearchSheet::buildInterface()
     statusLayout->addWidget(m_message, 1);
     content->addWidget(m_status);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The results take the focus, not their frame; the area still scrolls to the one that has it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *rows = new QWidget(scroll);
-    rows->setObjectName(QStringLiteral("resultList"));
-    m_rowsLayout = new QVBoxLayout(rows);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(10);
-    m_hint = new QLabel(rows);
+    m_list = new QWidget(this);
+    auto *listLayout = new QVBoxLayout(m_list);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    m_hint = new QLabel(m_list);
     m_hint->setWordWrap(true);
     m_hint->setProperty("secondary", true);
     m_hint->setObjectName(QStringLiteral("hint"));
-    m_rowsLayout->addWidget(m_hint);
-    m_rowsLayout->addStretch();
-    scroll->setWidget(rows);
-    m_list = scroll;
+    listLayout->addWidget(m_hint, 0, Qt::AlignTop);
+    m_view = new SearchResultView(new ThumbnailLoader(this), m_list);
+    m_view->setModel(m_results);
+    connect(m_view, &SearchResultView::openRequested, this, [this](const QString &url) {
+        const QUrl page(url, QUrl::StrictMode);
+        if (page.isValid())
+            m_openUrl(page);
+    });
+    connect(m_results, &SearchResultModel::tickedChanged, this, &VideoSearchSheet::refresh);
+    listLayout->addWidget(m_view, 1);
     content->addWidget(m_list, 1);
 
     m_bottom = new QWidget(this);
@@ -538,17 +360,10 @@ void VideoSearchSheet::buildInterface()
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(10);
     m_selectAll = button(m_bottom);
-    connect(m_selectAll, &QPushButton::clicked, this, [this] {
-        for (const auto &video : m_model->results())
-            m_selection.insert(video.id);
-        refresh();
-    });
+    connect(m_selectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(true); });
     bottomLayout->addWidget(m_selectAll);
     m_deselectAll = button(m_bottom);
-    connect(m_deselectAll, &QPushButton::clicked, this, [this] {
-        m_selection.clear();
-        refresh();
-    });
+    connect(m_deselectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(false); });
     bottomLayout->addWidget(m_deselectAll);
     bottomLayout->addStretch();
     m_addButton = button(m_bottom, true);
@@ -557,6 +372,12 @@ void VideoSearchSheet::buildInterface()
     content->addWidget(m_bottom);
 
     content->addStretch(0);
+
+    // Tab follows the screen: the search row, the results, then the buttons below.
+    const QList<QWidget *> order{m_close, m_field,     m_platform,    m_search,   m_cancel,
+                                 m_view,  m_selectAll, m_deselectAll, m_addButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void VideoSearchSheet::setToolStatus(const ToolStatus &status)
@@ -570,7 +391,10 @@ void VideoSearchSheet::startFresh()
     delete m_model;
     m_model = new VideoSearch(m_toolFolders, m_timeLimit, this);
     m_model->setToolStatus(m_toolStatus);
-    connect(m_model, &VideoSearch::resultsChanged, this, &VideoSearchSheet::rebuildRows);
+    connect(m_model, &VideoSearch::resultsChanged, this, [this](const QList<FoundVideo> &results) {
+        m_results->setResults(results, m_source);
+        refresh();
+    });
     connect(m_model, &VideoSearch::busyChanged, this, &VideoSearchSheet::refresh);
     connect(m_model, &VideoSearch::messageChanged, this, &VideoSearchSheet::refresh);
     m_field->clear();
@@ -579,8 +403,7 @@ void VideoSearchSheet::startFresh()
         m_platform->setCurrentIndex(0);
     }
     m_source = youTube;
-    m_selection.clear();
-    rebuildRows();
+    m_results->setResults({}, m_source);
 }
 
 void VideoSearchSheet::showEvent(QShowEvent *event)
@@ -603,8 +426,7 @@ void VideoSearchSheet::done(int result)
 
 void VideoSearchSheet::launch()
 {
-    m_selection.clear();
-    refresh();
+    m_results->setAllTicked(false);
     if (m_source != vimeo) {
         m_model->search(m_field->text(), m_source);
         return;
@@ -623,7 +445,6 @@ void VideoSearchSheet::launch()
 void VideoSearchSheet::showResults(const QList<FoundVideo> &results)
 {
     m_model->cancel();
-    m_selection.clear();
     m_model->setResults(results);
     m_model->setMessage(LF(QT_TRID_NOOP("%d vidéos trouvées sur %@."), results.size(), m_source));
 }
@@ -634,95 +455,7 @@ void VideoSearchSheet::sourceChanged()
     m_model->cancel();
     m_model->setResults({});
     m_model->setMessage({});
-    m_selection.clear();
     refresh();
-}
-
-void VideoSearchSheet::rebuildRows()
-{
-    for (const auto &row : std::as_const(m_rows))
-        delete row.frame;
-    m_rows.clear();
-
-    auto *list = m_hint->parentWidget();
-    int position = 0;
-    for (const auto &video : m_model->results()) {
-        auto *frame = new ResultRow(list);
-        frame->setObjectName(QStringLiteral("resultRow"));
-        auto *layout = new QHBoxLayout(frame);
-        layout->setContentsMargins(10, 10, 10, 10);
-        layout->setSpacing(14);
-
-        auto *tick = new TickBox(frame);
-        connect(tick, &QCheckBox::toggled, this, [this, id = video.id](bool ticked) {
-            if (ticked)
-                m_selection.insert(id);
-            else
-                m_selection.remove(id);
-            refresh();
-        });
-        layout->addWidget(tick);
-        frame->tick = tick;
-
-        auto *thumbnail = new Thumbnail(frame);
-        if (!video.thumbnail.isEmpty())
-            m_thumbnails->load(video.thumbnail, thumbnail,
-                               [thumbnail](const QImage &image) { thumbnail->setImage(image); });
-        layout->addWidget(thumbnail);
-
-        auto *lines = new QVBoxLayout;
-        lines->setSpacing(5);
-        lines->addStretch();
-        auto *title = new ClampedLabel(2, frame);
-        title->setFont(textFont(font(), headlineSize, QFont::DemiBold));
-        title->setFullText(video.title);
-        lines->addWidget(title);
-        auto *details = new ClampedLabel(1, frame);
-        details->setFont(textFont(font(), captionSize));
-        details->setProperty("secondary", true);
-        QStringList parts;
-        for (const auto &part : {video.author, m_source, video.duration}) {
-            if (!part.isEmpty())
-                parts << part;
-        }
-        details->setFullText(parts.join(QStringLiteral(" · ")));
-        lines->addWidget(details);
-        lines->addStretch();
-        layout->addLayout(lines, 1);
-
-        auto *open = new QToolButton(frame);
-        open->setIcon(lumatrekIcon(QStringLiteral("play.circle"), Theme::accent()));
-        open->setIconSize(QSize(24, 24));
-        open->setCursor(Qt::PointingHandCursor);
-        connect(open, &QToolButton::clicked, this, [this, url = video.url] {
-            const QUrl page(url, QUrl::StrictMode);
-            if (page.isValid())
-                m_openUrl(page);
-        });
-        layout->addWidget(open);
-
-        m_rowsLayout->insertWidget(position++, frame);
-        // At once rather than at the next turn of the event loop, so that the sheet is whole right away.
-        frame->show();
-        m_rows.append({video.id, frame, tick, open});
-    }
-    // Tab follows the screen: the search row, each result's tick and video, then the buttons below.
-    QWidget *previous = nullptr;
-    const auto chain = [&previous](QWidget *next) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    };
-    for (auto *widget : std::initializer_list<QWidget *>{m_close, m_field, m_platform, m_search, m_cancel})
-        chain(widget);
-    for (const auto &row : std::as_const(m_rows)) {
-        chain(row.tick);
-        chain(row.open);
-    }
-    for (auto *widget : std::initializer_list<QWidget *>{m_selectAll, m_deselectAll, m_addButton})
-        chain(widget);
-    alignTexts();
-    retranslate();
 }
 
 void VideoSearchSheet::refresh()
@@ -738,22 +471,20 @@ void VideoSearchSheet::refresh()
     m_status->setVisible(!vimeoChosen);
     m_list->setVisible(!vimeoChosen);
     m_bottom->setVisible(!vimeoChosen);
+    const bool found = m_results->rowCount() > 0;
 
     m_spinner->setVisible(busy);
     m_busyText->setVisible(busy);
     m_message->setText(L(m_model->message()));
-    m_hint->setVisible(m_model->results().isEmpty() && !busy);
+    m_hint->setVisible(!found && !busy);
+    m_view->setVisible(found);
 
-    for (const auto &row : std::as_const(m_rows)) {
-        auto *tick = static_cast<QCheckBox *>(row.tick);
-        const QSignalBlocker blocker(tick);
-        tick->setChecked(m_selection.contains(row.id));
-    }
-    m_selectAll->setEnabled(!m_model->results().isEmpty());
-    m_deselectAll->setEnabled(!m_selection.isEmpty());
-    m_addButton->setText(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), m_selection.size()));
+    const auto ticked = m_results->tickedCount();
+    m_selectAll->setEnabled(found);
+    m_deselectAll->setEnabled(ticked > 0);
+    m_addButton->setText(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), ticked));
     m_addButton->setAccessibleName(m_addButton->text());
-    m_addButton->setEnabled(!m_selection.isEmpty());
+    m_addButton->setEnabled(ticked > 0);
 }
 
 void VideoSearchSheet::retranslate()
@@ -784,22 +515,15 @@ void VideoSearchSheet::retranslate()
     m_spinner->setAccessibleName(m_busyText->text());
     m_selectAll->setAccessibleName(m_selectAll->text());
     m_deselectAll->setAccessibleName(m_deselectAll->text());
-    for (const auto &row : std::as_const(m_rows)) {
-        row.tick->setAccessibleName(L("Sélectionner"));
-        row.open->setToolTip(L("Voir la vidéo sur la plateforme"));
-        row.open->setAccessibleName(row.open->toolTip());
-    }
+    m_view->setAccessibleName(L("Résultats de la recherche"));
+    // The rows read their texts as they are painted.
+    m_view->viewport()->update();
     refresh();
 }
 
 void VideoSearchSheet::addTicked()
 {
-    QList<FoundVideo> ticked;
-    for (const auto &video : m_model->results()) {
-        if (m_selection.contains(video.id))
-            ticked.append(video);
-    }
-    m_add(ticked);
+    m_add(m_results->tickedResults());
     accept();
 }
 

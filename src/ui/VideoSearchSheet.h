@@ -8,7 +8,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -20,10 +19,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolButton;
-class QVBoxLayout;
 class QWidget;
-class ThumbnailLoader;
+class SearchResultModel;
+class SearchResultView;
 
 // The modal dialog in which the user searches YouTube or Dailymotion, ticks results and hands them to
 // the queue; for Vimeo it opens the platform's own search page in the browser instead. Each showing
@@ -61,18 +59,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Row
-    {
-        QString id;
-        QWidget *frame;
-        QWidget *tick;
-        QToolButton *open;
-    };
-
     void buildInterface();
     void startFresh();
     void sourceChanged();
-    void rebuildRows();
     void refresh();
     void retranslate();
     void alignTexts();
@@ -85,9 +74,8 @@ private:
     const std::chrono::milliseconds m_timeLimit;
 
     VideoSearch *m_model = nullptr;
-    ThumbnailLoader *m_thumbnails = nullptr;
+    SearchResultModel *m_results;
     QString m_source;
-    QSet<QString> m_selection;
     bool m_closed = false;
 
     QLabel *m_title = nullptr;
@@ -104,11 +92,10 @@ private:
     QLabel *m_busyText = nullptr;
     QLabel *m_message = nullptr;
     QWidget *m_list = nullptr;
-    QVBoxLayout *m_rowsLayout = nullptr;
     QLabel *m_hint = nullptr;
+    SearchResultView *m_view = nullptr;
     QWidget *m_bottom = nullptr;
     QPushButton *m_selectAll = nullptr;
     QPushButton *m_deselectAll = nullptr;
     QPushButton *m_addButton = nullptr;
-    QList<Row> m_rows;
 };

@@ -9,9 +9,11 @@
 #include "ui/DesktopDialogs.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/SearchResultView.h"
 #include "ui/Style.h"
 #include "ui/VideoSearchSheet.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -293,11 +295,9 @@ int main(int argc, char *argv[])
         search->showResults(searchResults());
         settle();
         // Two results ticked, as a user would before adding them.
-        auto ticks = search->findChildren<QAbstractButton *>();
-        ticks.removeIf(
-            [](const QAbstractButton *tick) { return tick->accessibleName() != L("Sélectionner"); });
-        for (auto *tick : ticks.first(qMin<qsizetype>(2, ticks.size())))
-            tick->click();
+        auto *results = QAccessible::queryAccessibleInterface(search->findChild<SearchResultView *>());
+        for (int row = 0; row < qMin(2, results->childCount()); ++row)
+            results->child(row)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         save(withSheet(window, *search), QStringLiteral("search"), language);
         auto *platform = search->findChild<QComboBox *>();
         platform->setCurrentIndex(platform->count() - 1);

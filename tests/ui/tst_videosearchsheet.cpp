@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 #include "core/Languages.h"
+#include "ui/SearchResultModel.h"
+#include "ui/SearchResultView.h"
 #include "ui/VideoSearchSheet.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 
 class VideoSearchSheetTest : public QObject
 {
@@ -73,15 +73,38 @@ class VideoSearchSheetTest : public QObject
         return nullptr;
     }
 
-    static QList<QCheckBox *> ticks(QWidget &root)
+    static SearchResultView *resultList(QWidget &root) { return root.findChild<SearchResultView *>(); }
+
+    // The results shown, as assistive technology reads them.
+    static int resultCount(QWidget &root)
     {
-        QList<QCheckBox *> list;
-        const auto all = root.findChildren<QCheckBox *>();
-        for (auto *box : all) {
-            if (box->accessibleName() == L("Sélectionner"))
-                list.append(box);
-        }
-        return list;
+        auto *list = resultList(root);
+        return list->isVisibleTo(&root) ? QAccessible::queryAccessibleInterface(list)->childCount() : 0;
+    }
+
+    static QAccessibleInterface *result(QWidget &root, int row)
+    {
+        return QAccessible::queryAccessibleInterface(resultList(root))->child(row);
+    }
+
+    static bool ticked(QWidget &root, int row) { return result(root, row)->state().checked; }
+
+    // The middle of a result's row, on its title, or its "Voir la vidéo" button at the trailing end.
+    static QPoint spotOf(QWidget &root, int row, bool openButton = false)
+    {
+        QCoreApplication::sendPostedEvents();
+        auto *list = resultList(root);
+        const auto rect = list->visualRect(list->model()->index(row, 0));
+        if (!openButton)
+            return rect.center();
+        const int fromEdge = 10 + 15;
+        const int y = rect.center().y() - 5;
+        return {list->isRightToLeft() ? rect.left() + fromEdge : rect.right() - fromEdge, y};
+    }
+
+    static void clickResult(QWidget &root, int row, bool openButton = false)
+    {
+        QTest::mouseClick(resultList(root)->viewport(), Qt::LeftButton, {}, spotOf(root, row, openButton));
     }
 
     static QPushButton *addButton(QWidget &root)
@@ -172,11 +195,10 @@ private slots:
         sheet->show();
         const auto shown = results(4);
         sheet->showResults(shown);
-        const auto boxes = ticks(*sheet);
-        QCOMPARE(boxes.size(), 4);
-        QTest::mouseClick(boxes[2], Qt::LeftButton);
-        QTest::mouseClick(boxes[0], Qt::LeftButton);
-        QVERIFY(boxes[0]->isChecked() && boxes[2]->isChecked() && !boxes[1]->isChecked());
+        QCOMPARE(resultCount(*sheet), 4);
+        clickResult(*sheet, 2);
+        clickResult(*sheet, 0);
+        QVERIFY(ticked(*sheet, 0) && ticked(*sheet, 2) && !ticked(*sheet, 1));
         auto *add = addButton(*sheet);
         QCOMPARE(add->text(), QStringLiteral("Ajouter 2 vidéo(s) à la file"));
         QCOMPARE(add->accessibleName(), add->text());
@@ -203,15 +225,15 @@ private slots:
         QVERIFY(selectAll->isEnabled());
 
         QTest::mouseClick(selectAll, Qt::LeftButton);
-        for (auto *box : ticks(*sheet))
-            QVERIFY(box->isChecked());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(ticked(*sheet, row));
         QCOMPARE(add->text(), QStringLiteral("Ajouter 3 vidéo(s) à la file"));
         QVERIFY(add->isEnabled());
         QVERIFY(deselectAll->isEnabled());
 
         QTest::mouseClick(deselectAll, Qt::LeftButton);
-        for (auto *box : ticks(*sheet))
-            QVERIFY(!box->isChecked());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!ticked(*sheet, row));
         QCOMPARE(add->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
         QVERIFY(!add->isEnabled());
         QVERIFY(!deselectAll->isEnabled());
@@ -226,20 +248,20 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("jazz piano"));
         QVERIFY(named<QPushButton>(*sheet, QStringLiteral("Rechercher"))->isEnabled());
         QTest::keyClick(field, Qt::Key_Return);
-        QTRY_COMPARE_WITH_TIMEOUT(ticks(*sheet).size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(resultCount(*sheet), 3, 30000);
         QTRY_VERIFY(labelTexts(*sheet).contains(QStringLiteral("3 vidéos trouvées sur YouTube.")));
-        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("jazz piano 1")));
-        QVERIFY(labelTexts(*sheet).contains(QStringLiteral("Channel 1 · YouTube · 1:05")));
+        QCOMPARE(result(*sheet, 0)->text(QAccessible::Name),
+                 QStringLiteral("jazz piano 1, Channel 1 · YouTube · 1:05"));
         QVERIFY(sheet->isVisible());
 
         // A new search empties the selection, even when the same results come back.
-        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
+        clickResult(*sheet, 1);
         QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
-        QTRY_COMPARE_WITH_TIMEOUT(ticks(*sheet).size(), 3, 30000);
-        for (auto *box : ticks(*sheet))
-            QVERIFY(!box->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(resultCount(*sheet), 3, 30000);
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!ticked(*sheet, row));
         QVERIFY(m_added.isEmpty());
     }
 
@@ -252,8 +274,7 @@ private slots:
                              QStringLiteral("https://www.youtube.com/watch?v=a"),
                              {},
                              {}}});
-        const auto texts = labelTexts(*sheet);
-        QVERIFY2(texts.contains(QStringLiteral("YouTube")), qPrintable(texts.join(QLatin1Char('|'))));
+        QCOMPARE(result(*sheet, 0)->text(QAccessible::Name), QStringLiteral("Alone, YouTube"));
     }
 
     void switchingThePlatformCancelsAndClears()
@@ -279,11 +300,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("TERM")), 30000);
 
         sheet->showResults(results(2));
-        QTest::mouseClick(ticks(*sheet).at(0), Qt::LeftButton);
+        clickResult(*sheet, 0);
         platform->setCurrentIndex(0);
         QVERIFY(model->results().isEmpty());
         QVERIFY(model->message().isEmpty());
-        QVERIFY(ticks(*sheet).isEmpty());
+        QCOMPARE(resultCount(*sheet), 0);
         QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
         QVERIFY(labelTexts(*sheet).contains(
             QStringLiteral("Recherchez un artiste ou une chanson, puis cochez les vidéos à télécharger.")));
@@ -296,7 +317,7 @@ private slots:
         auto *field = named<QLineEdit>(*sheet, QStringLiteral("Nom de l’artiste ou titre de la chanson"));
         named<QComboBox>(*sheet, QStringLiteral("Plateforme"))->setCurrentIndex(2);
         QVERIFY(labelTexts(*sheet).contains(QStringLiteral("Recherche Vimeo dans votre navigateur")));
-        QVERIFY(!sheet->findChild<QScrollArea *>()->isVisible());
+        QVERIFY(!resultList(*sheet)->isVisible());
         QVERIFY(!named<QPushButton>(*sheet, QStringLiteral("Tout sélectionner")));
         auto *open = named<QPushButton>(*sheet, QStringLiteral("Ouvrir la recherche"));
         QVERIFY(open);
@@ -315,67 +336,96 @@ private slots:
         QVERIFY(m_added.isEmpty());
     }
 
+    // The button at the end of a row opens the page without ticking; so does the row's action.
     void aResultOpensItsPage()
     {
         auto sheet = makeSheet();
         sheet->showResults(results(3));
-        const auto buttons = sheet->findChildren<QToolButton *>();
-        QList<QToolButton *> open;
-        for (auto *button : buttons) {
-            if (button->accessibleName() == QStringLiteral("Voir la vidéo sur la plateforme"))
-                open.append(button);
-        }
-        QCOMPARE(open.size(), 3);
-        QCOMPARE(open[1]->toolTip(), QStringLiteral("Voir la vidéo sur la plateforme"));
-        QTest::mouseClick(open[1], Qt::LeftButton);
+        clickResult(*sheet, 1, true);
         QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=v2"))});
+        QVERIFY(!ticked(*sheet, 1));
+        auto *actions = result(*sheet, 2)->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(L("Voir la vidéo sur la plateforme"));
+        QCOMPARE(m_opened.value(1), QUrl(QStringLiteral("https://www.youtube.com/watch?v=v3")));
+        QVERIFY(!ticked(*sheet, 2));
     }
 
-    // Tab walks the sheet as it reads: the search row, each result's tick and video, the buttons below.
+    // Tab walks the sheet as it reads: the search row, the results as one list, the buttons below. In
+    // the list each result offers its tick and its video as actions, and the current one is ringed.
     void tabFollowsTheScreen()
     {
         auto sheet = makeSheet();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));
         sheet->showResults(results(2));
-        QTest::keyClicks(named<QLineEdit>(*sheet, L("Nom de l’artiste ou titre de la chanson")),
-                         QStringLiteral("x"));
-        QTest::mouseClick(ticks(*sheet).at(0), Qt::LeftButton);
         auto *field = named<QLineEdit>(*sheet, L("Nom de l’artiste ou titre de la chanson"));
+        QTest::keyClicks(field, QStringLiteral("x"));
+        clickResult(*sheet, 0);
         field->setFocus();
+        auto *list = resultList(*sheet);
+        const auto unfocused = list->viewport()->grab().toImage();
         QStringList order;
+        QImage focused;
         for (int i = 0; i < 12; ++i) {
-            auto *focused = QApplication::focusWidget();
-            QVERIFY(focused);
-            const auto name = focused->accessibleName();
-            if (!order.isEmpty() && focused == field)
+            auto *widget = QApplication::focusWidget();
+            QVERIFY(widget);
+            if (!order.isEmpty() && widget == field)
                 break;
-            order << name;
-            QTest::keyClick(focused, Qt::Key_Tab);
+            order << widget->accessibleName();
+            if (widget == list) {
+                auto *accessible = QAccessible::queryAccessibleInterface(list);
+                QCOMPARE(accessible->role(), QAccessible::List);
+                QCOMPARE(accessible->text(QAccessible::Name), L("Résultats de la recherche"));
+                auto *current = accessible->focusChild();
+                QVERIFY(current);
+                QCOMPARE(current->text(QAccessible::Name),
+                         QStringLiteral("Title 1, Channel 1 · YouTube · 1:05"));
+                QVERIFY(current->state().checked && current->state().focused);
+                QCOMPARE(current->actionInterface()->actionNames(),
+                         (QStringList{QAccessibleActionInterface::toggleAction(),
+                                      L("Voir la vidéo sur la plateforme")}));
+                QCOMPARE(current->actionInterface()->localizedActionName(
+                             QAccessibleActionInterface::toggleAction()),
+                         L("Sélectionner"));
+                focused = list->viewport()->grab().toImage();
+            }
+            QTest::keyClick(widget, Qt::Key_Tab);
         }
-        const auto open = L("Voir la vidéo sur la plateforme");
-        const auto tick = L("Sélectionner");
-        QCOMPARE(order,
-                 (QStringList{L("Nom de l’artiste ou titre de la chanson"), L("Plateforme"), L("Rechercher"),
-                              tick, open, tick, open, L("Tout sélectionner"), L("Tout désélectionner"),
-                              LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 1), L("Fermer")}));
+        QCOMPARE(order, (QStringList{L("Nom de l’artiste ou titre de la chanson"), L("Plateforme"),
+                                     L("Rechercher"), L("Résultats de la recherche"), L("Tout sélectionner"),
+                                     L("Tout désélectionner"),
+                                     LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 1), L("Fermer")}));
+        // The focus shows on the current result, and only while the list has it.
+        const auto firstRow = list->visualRect(list->model()->index(0, 0));
+        QVERIFY(focused.copy(firstRow) != unfocused.copy(firstRow));
+        QCOMPARE(list->viewport()->grab().toImage().copy(firstRow), unfocused.copy(firstRow));
     }
 
-    // The whole row is the tick's: a click on its title ticks it, a second one unticks it.
+    // The whole row is the tick's: a click on its title ticks it; from the keyboard Space or Return ticks
+    // the current row, the arrows across it reach its video, and a screen reader toggles it.
     void clickingARowTicksIt()
     {
         auto sheet = makeSheet();
-        sheet->showResults(results(2));
-        QLabel *title = nullptr;
-        for (auto *label : sheet->findChildren<QLabel *>()) {
-            if (label->text() == QStringLiteral("Title 2"))
-                title = label;
-        }
-        QVERIFY(title);
-        QTest::mouseClick(title, Qt::LeftButton);
-        QVERIFY(ticks(*sheet).at(1)->isChecked());
+        sheet->showResults(results(3));
+        clickResult(*sheet, 1);
+        QVERIFY(ticked(*sheet, 1));
         QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
-        QTest::keyClick(ticks(*sheet).at(1), Qt::Key_Space);
-        QVERIFY(!ticks(*sheet).at(1)->isChecked());
+        auto *list = resultList(*sheet);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!ticked(*sheet, 1));
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(ticked(*sheet, 2) && !ticked(*sheet, 1));
+        QTest::keyClick(list, Qt::Key_Right);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.youtube.com/watch?v=v3"))});
+        QVERIFY(ticked(*sheet, 2));
+        QTest::keyClick(list, Qt::Key_Left);
+        QTest::keyClick(list, Qt::Key_Space);
+        QVERIFY(!ticked(*sheet, 2));
+        result(*sheet, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(ticked(*sheet, 0));
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
     }
 
     void closingNeverAddsAndTheNextShowingStartsAfresh()
@@ -404,7 +454,7 @@ private slots:
         auto *fresh = sheet->findChild<VideoSearch *>();
         QVERIFY(fresh && !fresh->busy());
         QVERIFY(fresh->message().isEmpty() && fresh->results().isEmpty());
-        QVERIFY(ticks(*sheet).isEmpty());
+        QCOMPARE(resultCount(*sheet), 0);
         QCOMPARE(sheet->findChildren<VideoSearch *>().size(), 1);
     }
 
@@ -444,19 +494,21 @@ private slots:
         shown[1].thumbnail = QUrl(https + QStringLiteral("broken.jpg"));
         shown[2].thumbnail = QUrl(https + QStringLiteral("missing.png"));
         sheet->showResults(shown);
-        QList<QWidget *> frames;
-        const auto widgets = sheet->findChildren<QWidget *>();
-        for (auto *widget : widgets) {
-            if (widget->size() == QSize(104, 60))
-                frames.append(widget);
-        }
-        QCOMPARE(frames.size(), 3);
-        const auto centre = [](QWidget *frame) { return frame->grab().toImage().pixelColor(52, 30); };
-        const QColor placeholder = centre(frames[1]);
-        QVERIFY(placeholder != QColor(Qt::red));
-        QTRY_COMPARE_WITH_TIMEOUT(centre(frames[0]), QColor(Qt::red), 30000);
-        QCOMPARE(centre(frames[1]), placeholder);
-        QCOMPARE(centre(frames[2]), placeholder);
+        auto *list = resultList(*sheet);
+        QCoreApplication::sendPostedEvents();
+        const auto redIn = [list](int row) {
+            const auto picture =
+                list->viewport()->grab().toImage().copy(list->visualRect(list->model()->index(row, 0)));
+            int red = 0;
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    red += picture.pixelColor(x, y) == QColor(Qt::red);
+            }
+            return red;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(redIn(0) > 100 * 50, 30000);
+        QCOMPARE(redIn(1), 0);
+        QCOMPARE(redIn(2), 0);
     }
 
     // Every control is named for assistive technology, every text follows the language, and no text is
@@ -491,13 +543,13 @@ private slots:
         shown[2].author.clear();
         shown[3].duration.clear();
         sheet->showResults(shown);
-        QTest::mouseClick(ticks(*sheet).at(1), Qt::LeftButton);
+        clickResult(*sheet, 1);
 
         const auto controls = sheet->findChildren<QWidget *>();
         for (auto *control : controls) {
             if (!control->isVisibleTo(sheet.get()) || control->focusPolicy() == Qt::NoFocus)
                 continue;
-            if (qobject_cast<QScrollArea *>(control) || qobject_cast<QLabel *>(control))
+            if (qobject_cast<QLabel *>(control))
                 continue;
             QVERIFY2(!control->accessibleName().isEmpty(), control->metaObject()->className());
             if (auto *button = qobject_cast<QPushButton *>(control))
@@ -505,13 +557,12 @@ private slots:
         }
         // The layout settles in the event loop after the texts change.
         QTRY_COMPARE(clippedTexts(*sheet), QStringList());
-        const auto texts = labelTexts(*sheet);
-        const auto longTitle = std::find_if(texts.begin(), texts.end(), [](const QString &text) {
-            return text.startsWith(QLatin1String("Bill Evans"));
-        });
-        QVERIFY(longTitle != texts.end());
-        QCOMPARE(longTitle->count(QLatin1Char('\n')), 1);
-        QVERIFY2(longTitle->endsWith(QChar(0x2026)), qPrintable(*longTitle));
+        for (int row = 0; row < 4; ++row)
+            QVERIFY(!result(*sheet, row)->text(QAccessible::Name).isEmpty());
+        const auto longTitle = resultList(*sheet)->shownTitle(resultList(*sheet)->model()->index(0, 0));
+        QCOMPARE(longTitle.size(), 2);
+        QVERIFY(longTitle.at(0).startsWith(QLatin1String("Bill Evans")));
+        QVERIFY2(longTitle.at(1).endsWith(QChar(0x2026)), qPrintable(longTitle.join(QLatin1Char('|'))));
         const auto pictures = qEnvironmentVariable("LUMATREK_PICTURES");
         if (!pictures.isEmpty())
             sheet->grab().save(QDir(pictures).filePath(QStringLiteral("search-sheet-%1.png").arg(code)));

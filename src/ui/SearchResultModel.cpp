@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/SearchResultModel.h"
+
+void SearchResultModel::setResults(const QList<FoundVideo> &results, const QString &source)
+{
+    beginResetModel();
+    m_results = results;
+    m_source = source;
+    m_ticked.clear();
+    endResetModel();
+    emit tickedChanged();
+}
+
+void SearchResultModel::appendResults(const QList<FoundVideo> &results)
+{
+    if (results.isEmpty())
+        return;
+    const auto first = int(m_results.size());
+    beginInsertRows({}, first, first + int(results.size()) - 1);
+    m_results.append(results);
+    endInsertRows();
+}
+
+void SearchResultModel::setAllTicked(bool ticked)
+{
+    m_ticked.clear();
+    if (ticked) {
+        for (const auto &video : std::as_const(m_results))
+            m_ticked.insert(video.id);
+    }
+    if (!m_results.isEmpty())
+        emit dataChanged(index(0), index(int(m_results.size()) - 1), {Qt::CheckStateRole});
+    emit tickedChanged();
+}
+
+void SearchResultModel::toggle(const QModelIndex &index)
+{
+    const bool ticked = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+QList<FoundVideo> SearchResultModel::tickedResults() const
+{
+    QList<FoundVideo> ticked;
+    for (const auto &video : m_results) {
+        if (m_ticked.contains(video.id))
+            ticked.append(video);
+    }
+    return ticked;
+}
+
+int SearchResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_results.size());
+}
+
+QString SearchResultModel::details(const FoundVideo &video) const
+{
+    QStringList parts;
+    for (const auto &part : {video.author, m_source, video.duration}) {
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(QStringLiteral(" · "));
+}
+
+QVariant SearchResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const auto &video = m_results.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        // One line of text per title: the row lays it out over its own lines.
+        return QString(video.title).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    case Qt::AccessibleTextRole:
+        return QString(video.title).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(", ") +
+               details(video);
+    case Qt::CheckStateRole:
+        return m_ticked.contains(video.id) ? Qt::Checked : Qt::Unchecked;
+    case IdRole:
+        return video.id;
+    case DetailsRole:
+        return details(video);
+    case UrlRole:
+        return video.url;
+    case ThumbnailRole:
+        return video.thumbnail;
+    default:
+        return {};
+    }
+}
+
+bool SearchResultModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const auto &id = m_results.at(index.row()).id;
+    if (value.value<Qt::CheckState>() == Qt::Checked)
+        m_ticked.insert(id);
+    else
+        m_ticked.remove(id);
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    emit tickedChanged();
+    return true;
+}
+
+Qt::ItemFlags SearchResultModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
