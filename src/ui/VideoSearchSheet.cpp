@@ -352,6 +352,7 @@ void VideoSearchSheet::buildInterface()
             m_openUrl(page);
     });
     connect(m_results, &SearchResultModel::tickedChanged, this, &VideoSearchSheet::refresh);
+    connect(m_results, &SearchResultModel::rowsInserted, this, &VideoSearchSheet::refresh);
     listLayout->addWidget(m_view, 1);
     content->addWidget(m_list, 1);
 

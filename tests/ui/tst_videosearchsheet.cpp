@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
@@ -426,6 +427,29 @@ private slots:
         result(*sheet, 0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(ticked(*sheet, 0));
         QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 1 vidéo(s) à la file"));
+    }
+
+    // Long lists arrive in parts: appended rows show up, ticks and the place in the list stay.
+    void appendedResultsKeepTicksAndPlace()
+    {
+        auto sheet = makeSheet();
+        auto *model = sheet->findChild<SearchResultModel *>();
+        const auto all = results(5000);
+        model->appendResults(all.first(2));
+        QCOMPARE(resultCount(*sheet), 2);
+        clickResult(*sheet, 1);
+        auto *list = resultList(*sheet);
+        list->verticalScrollBar()->setValue(0);
+        model->appendResults(all.sliced(2));
+        QCOMPARE(resultCount(*sheet), 5000);
+        QVERIFY(ticked(*sheet, 1) && !ticked(*sheet, 4999));
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(result(*sheet, 4999)->text(QAccessible::Name),
+                 QStringLiteral("Title 5000, Channel 5000 · YouTube · 5000:05"));
+        QTest::mouseClick(named<QPushButton>(*sheet, QStringLiteral("Tout sélectionner")), Qt::LeftButton);
+        QCOMPARE(addButton(*sheet)->text(), QStringLiteral("Ajouter 5000 vidéo(s) à la file"));
+        QTest::mouseClick(addButton(*sheet), Qt::LeftButton);
+        QCOMPARE(m_added, QList<QList<FoundVideo>>{all});
     }
 
     void closingNeverAddsAndTheNextShowingStartsAfresh()
