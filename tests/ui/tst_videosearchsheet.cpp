@@ -389,6 +389,10 @@ private slots:
                              QAccessibleActionInterface::toggleAction()),
                          L("Sélectionner"));
                 focused = list->viewport()->grab().toImage();
+                QTest::keyClick(list, Qt::Key_Right);
+                if (const auto pictures = qEnvironmentVariable("LUMATREK_PICTURES"); !pictures.isEmpty())
+                    sheet->grab().save(QDir(pictures).filePath(QStringLiteral("search-sheet-focus.png")));
+                QTest::keyClick(list, Qt::Key_Left);
             }
             QTest::keyClick(widget, Qt::Key_Tab);
         }
