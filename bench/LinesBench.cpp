@@ -48,7 +48,7 @@ int linesBench(const Options &options)
     store.add(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"), QStringLiteral("best"),
               QStringLiteral("MP4"), dir.filePath(QStringLiteral("downloads")), {}, {});
     store.start();
-    if (store.processes().size() != 1)
+    if (store.runs().size() != 1)
         return 1;
     const auto id = store.jobs().first().id;
     // Fill the log to its cap first.
@@ -79,10 +79,10 @@ int linesBench(const Options &options)
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     QObject::connect(&store, &DownloadStore::jobChanged, &loop, [&] {
-        if (store.processes().isEmpty())
+        if (store.runs().isEmpty())
             loop.quit();
     });
-    if (!store.processes().isEmpty())
+    if (!store.runs().isEmpty())
         loop.exec();
 
     printFigures(

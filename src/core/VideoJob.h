@@ -34,6 +34,7 @@ inline const QString coverNotStarted =
 inline const QString coverFailed = QString::fromUtf8(QT_TRID_NOOP("Vidéo conservée ; pochette non ajoutée"));
 inline const QString stopped = QString::fromUtf8(QT_TRID_NOOP("Téléchargement arrêté"));
 inline const QString removed = QString::fromUtf8(QT_TRID_NOOP("Retiré de la file"));
+inline const QString stopping = QString::fromUtf8(QT_TRID_NOOP("Arrêt…"));
 } // namespace JobDetail
 
 struct Tags
@@ -63,6 +64,15 @@ struct VideoJob
     QString detail;
     QString file;
     QString log;
+
+    // What the stored state means, decided here only: the state texts are for the file and the eye.
+    bool isWaiting() const { return state == JobState::waiting; }
+    bool isRunning() const { return state == JobState::downloading; }
+    // Waiting or running: not over yet.
+    bool isPending() const { return isWaiting() || isRunning(); }
+    bool isFinished() const { return state == JobState::finished; }
+    bool hasFailed() const { return state == JobState::failed; }
+    bool isCancelled() const { return state == JobState::cancelled; }
 
     static VideoJob create(const QString &url, const QString &title, const QString &quality,
                            const QString &format, const QString &folder, const Tags &tags = {},

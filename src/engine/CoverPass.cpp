@@ -2,14 +2,13 @@
 // The cover pass: ffmpeg writes a copy of a finished download with the job's cover picture beside it,
 // and the copy takes the download's place only once ffmpeg has succeeded.
 #include "engine/CoverArguments.h"
-#include "engine/DownloadStore.h"
+#include "engine/JobRun.h"
 
 #include "core/Files.h"
 #include "engine/CommandLine.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 QString fileExtension(const QString &path)
 {
@@ -70,80 +69,40 @@ QStringList coverArguments(const QString &format, const QString &download, const
             temporary};
 }
 
-void DownloadStore::applyCover(const QUuid &id, const QString &cover)
+CoverRun::CoverRun(const QString &program, const VideoJob &job, const QString &cover,
+                   const QProcessEnvironment &environment, StopDelays delays)
+    : ChildRun(program, {}, false, delays)
+    , m_download(job.file)
+    , m_temporary(QFileInfo(job.file).path() + QStringLiteral("/.sorvane-") + idText(job.id) +
+                  QLatin1Char('.') + fileExtension(job.file))
 {
-    const auto row = indexOf(id);
-    const auto ffmpeg = executable(QStringLiteral("ffmpeg"), m_toolFolders);
-    if (row < 0 || m_jobs.at(row).file.isEmpty() || !ffmpeg) {
-        save();
-        pump();
-        return;
-    }
-    const auto &job = m_jobs.at(row);
-    const auto download = job.file;
-    const auto temporary = QFileInfo(download).path() + QStringLiteral("/.sorvane-") + idText(id) +
-                           QLatin1Char('.') + fileExtension(download);
-
-    auto *process = new QProcess(this);
-    process->setProgram(*ffmpeg);
-    process->setArguments(coverArguments(job.format, download, cover, temporary));
-    process->setProcessEnvironment(toolEnvironment(m_toolFolders));
-    process->setStandardOutputFile(QProcess::nullDevice());
-
-    m_processes.insert(id, process);
-    m_temporaries.insert(id, temporary);
-    change(id, [](VideoJob &started) {
-        started.state = JobState::downloading;
-        started.detail = JobDetail::addingCover;
-    });
-
-    connect(process, &QProcess::finished, this,
-            [this, id, download, process] { finishCover(id, download, process); });
-    // Queued, like the downloader's: a failed fork reports from inside start().
-    connect(
-        process, &QProcess::errorOccurred, this,
-        [this, id, process](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            m_processes.remove(id);
-            m_cancelled.remove(id);
-            QFile::remove(m_temporaries.take(id));
-            change(id, [](VideoJob &failed) {
-                failed.state = JobState::failed;
-                failed.detail = JobDetail::coverNotStarted;
-            });
-            process->deleteLater();
-            save();
-            pump();
-        },
-        Qt::QueuedConnection);
-    process->start();
+    process().setArguments(coverArguments(job.format, m_download, cover, m_temporary));
+    process().setProcessEnvironment(environment);
 }
 
-void DownloadStore::finishCover(const QUuid &id, const QString &download, QProcess *process)
+CoverRun::~CoverRun()
 {
-    m_processes.remove(id);
-    const auto temporary = m_temporaries.take(id);
-    const bool wasCancelled = m_cancelled.remove(id);
-    const bool succeeded = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    const auto errors = process->readAllStandardError();
-    process->deleteLater();
+    QFile::remove(m_temporary);
+}
 
-    if (!wasCancelled && succeeded && replaceFile(temporary, download).isEmpty()) {
-        change(id, [](VideoJob &job) {
-            job.state = JobState::finished;
-            job.detail = JobDetail::savedWithCover;
-        });
-    } else {
-        QFile::remove(temporary);
-        // The log no longer ends with a line of the downloader, so its character count is recounted.
-        m_logLength.remove(id);
-        change(id, [&](VideoJob &job) {
-            job.state = wasCancelled ? JobState::cancelled : JobState::failed;
-            job.detail = JobDetail::coverFailed;
-            job.log += QString::fromUtf8(errors);
-        });
+void CoverRun::received(const QByteArray &bytes)
+{
+    m_errors += bytes;
+}
+
+void CoverRun::conclude(bool succeeded)
+{
+    if (!stopping() && succeeded && replaceFile(m_temporary, m_download).isEmpty()) {
+        emit ended(Outcome::finished, JobDetail::savedWithCover, {});
+        return;
     }
-    save();
-    pump();
+    QFile::remove(m_temporary);
+    emit ended(stopping() ? Outcome::cancelled : Outcome::failed, JobDetail::coverFailed,
+               QString::fromUtf8(m_errors));
+}
+
+void CoverRun::failedToStart(const QString &)
+{
+    QFile::remove(m_temporary);
+    emit ended(Outcome::failed, JobDetail::coverNotStarted, {});
 }

@@ -5,17 +5,18 @@
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
 
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QProcess>
 #include <QUrl>
 
-#include <csignal>
-
 DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent)
+    : DownloadStore(saveUrl, toolFolders, std::make_unique<ProcessRunFactory>(toolFolders), parent)
+{}
+
+DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders,
+                             std::unique_ptr<RunFactory> runs, QObject *parent)
     : QObject(parent)
     , m_saveUrl(saveUrl)
     , m_toolFolders(toolFolders)
+    , m_runFactory(std::move(runs))
     , m_writer(saveUrl, [this] {
         QMetaObject::invokeMethod(
             this, [this] { reportSaveFailures(); }, Qt::QueuedConnection);
@@ -33,23 +34,17 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
 DownloadStore::~DownloadStore()
 {
     // The application quits right after stopAll, usually before the interrupted children have ended.
-    // Wait for them here (killing the ones that will not stop) so none is left running unreaped; the
-    // jobs stay as they are, so the next start finds them interrupted.
-    for (auto *process : std::as_const(m_processes)) {
-        process->disconnect(this);
-        interrupt(process);
+    // Every run is stopped for good here (its remaining signals sent as their time comes) so that no
+    // child outlives the application; the jobs stay as they are, so the next start finds them
+    // interrupted. All are interrupted first, so that they wind down together.
+    for (auto *run : std::as_const(m_runs)) {
+        run->disconnect(this);
+        run->stop();
     }
-    const QDeadlineTimer deadline(3000);
-    for (auto *process : std::as_const(m_processes)) {
-        if (process->state() != QProcess::NotRunning &&
-            !process->waitForFinished(int(deadline.remainingTime()))) {
-            process->kill();
-            process->waitForFinished();
-        }
-        delete process;
+    for (auto *run : std::as_const(m_runs)) {
+        run->stopAndWait();
+        delete run;
     }
-    for (const auto &temporary : std::as_const(m_temporaries))
-        QFile::remove(temporary);
     for (auto *probe : std::as_const(m_probes)) {
         probe->disconnect(this);
         probe->kill();
@@ -135,11 +130,6 @@ qsizetype textSize(const QList<VideoJob> &jobs)
     return size;
 }
 
-bool isPending(const VideoJob &job)
-{
-    return job.state == JobState::waiting || job.state == JobState::downloading;
-}
-
 } // namespace
 
 QStringList DownloadStore::add(const QString &text, const QString &quality, const QString &format,
@@ -153,7 +143,7 @@ QStringList DownloadStore::add(const QString &text, const QString &quality, cons
             invalid << candidate;
             continue;
         }
-        const auto sameLink = [&](const VideoJob &job) { return job.url == candidate && isPending(job); };
+        const auto sameLink = [&](const VideoJob &job) { return job.url == candidate && job.isPending(); };
         if (std::any_of(m_jobs.cbegin(), m_jobs.cend(), sameLink) ||
             std::any_of(added.cbegin(), added.cend(), sameLink)) {
             ++duplicates;
@@ -195,18 +185,17 @@ void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)
     emit jobChanged(row);
 }
 
-void DownloadStore::interrupt(QProcess *process)
+void DownloadStore::stopRun(const QUuid &id, JobRun *run)
 {
-    if (const auto pid = process->processId(); pid > 0)
-        ::kill(pid_t(pid), SIGINT);
+    // The end of the run marks the job and saves; until then the row says that it is stopping.
+    run->stop();
+    change(id, [](VideoJob &job) { job.detail = JobDetail::stopping; });
 }
 
 void DownloadStore::cancel(const QUuid &id)
 {
-    if (auto *process = m_processes.value(id)) {
-        // The end of the run or of the cover pass marks the job and saves.
-        m_cancelled.insert(id);
-        interrupt(process);
+    if (auto *run = m_runs.value(id)) {
+        stopRun(id, run);
         return;
     }
     change(id, [](VideoJob &job) {
@@ -220,7 +209,7 @@ void DownloadStore::retry(const QUuid &id)
 {
     // Only a job whose run is over is retried (the row offers it only then): during the run, it would
     // start a second process under the same id beside the first, which would then be lost track of.
-    if (m_processes.contains(id))
+    if (m_runs.contains(id))
         return;
     change(id, [](VideoJob &job) {
         job.state = JobState::waiting;
@@ -234,10 +223,8 @@ void DownloadStore::retry(const QUuid &id)
 void DownloadStore::stopAll()
 {
     setRunning(false);
-    for (auto it = m_processes.cbegin(); it != m_processes.cend(); ++it) {
-        m_cancelled.insert(it.key());
-        interrupt(it.value());
-    }
+    for (auto it = m_runs.cbegin(); it != m_runs.cend(); ++it)
+        stopRun(it.key(), it.value());
     // The application quits next: the file must be complete before it does.
     save();
     waitForSaved();
@@ -276,16 +263,14 @@ void DownloadStore::removeFinished()
     // From the end, so that the rows announced for each block are still the rows observers know.
     qsizetype last = m_jobs.size() - 1;
     while (last >= 0) {
-        if (m_jobs.at(last).state != JobState::finished) {
+        if (!m_jobs.at(last).isFinished()) {
             --last;
             continue;
         }
         qsizetype first = last;
-        while (first > 0 && m_jobs.at(first - 1).state == JobState::finished)
+        while (first > 0 && m_jobs.at(first - 1).isFinished())
             --first;
         emit jobsAboutToBeRemoved(first, last);
-        for (qsizetype row = first; row <= last; ++row)
-            m_logLength.remove(m_jobs.at(row).id);
         m_jobs.remove(first, last - first + 1);
         rebuildIndex();
         emit jobsRemoved();

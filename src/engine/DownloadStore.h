@@ -2,10 +2,10 @@
 #pragma once
 
 #include "core/VideoJob.h"
+#include "engine/JobRun.h"
 #include "engine/QueueWriter.h"
 #include "engine/ToolStatus.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -17,18 +17,22 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QProcess;
 
-// The one owner of the queue: the jobs, the flags the views observe, the running child processes and
-// the queue file. Everything here runs on the main thread. Observers get one signal per kind of change,
-// fine-grained enough for a list model to update a single row.
+// The one owner of the queue: the jobs, the flags the views observe, the runs under way and the queue
+// file, with the rules of scheduling. Each run is an object of its own (JobRun) that owns its process.
+// Everything here runs on the main thread. Observers get one signal per kind of change, fine-grained
+// enough for a list model to update a single row.
 class DownloadStore : public QObject
 {
     Q_OBJECT
 
 public:
     explicit DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent = nullptr);
+    DownloadStore(const QString &saveUrl, const QStringList &toolFolders, std::unique_ptr<RunFactory> runs,
+                  QObject *parent = nullptr);
     ~DownloadStore() override;
 
     // The most recently created store, empty once it is gone.
@@ -49,8 +53,8 @@ public:
     // The last check of the tools; its JavaScript runtime reaches the downloads it applies to.
     const ToolStatus &toolStatus() const { return m_toolStatus; }
     void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
-    const QHash<QUuid, QProcess *> &processes() const { return m_processes; }
-    const QSet<QUuid> &cancelled() const { return m_cancelled; }
+    // The run of each job that has one; its size is the number of busy slots.
+    const QHash<QUuid, JobRun *> &runs() const { return m_runs; }
 
     // Queues every link of `text` not already waiting or running; returns the parts that are no links.
     QStringList add(const QString &text, const QString &quality, const QString &format, const QString &folder,
@@ -99,15 +103,20 @@ private:
     void reportSaveFailure(const QString &error);
     void reportSaveFailures();
     void launch(const VideoJob &job);
-    void readOutput(const QUuid &id, QProcess *process, QByteArray &buffer);
-    void outputLine(const QString &text, const QUuid &id);
-    void finish(const QUuid &id, const VideoJob &copy, QProcess *process);
+    // Registers a run that is about to start (it takes a slot) and routes its lines to its job.
+    void track(const QUuid &id, JobRun *run);
+    // The run of `id` has ended: frees its slot and hands the run back for deletion.
+    void untrack(const QUuid &id);
+    // A run's end: the job's final state, then the cover pass when `cover` names one after a finished
+    // download, else save and pump. `errors` goes to the end of the log as it is.
+    void finish(const QUuid &id, JobRun::Outcome outcome, const QString &detail, const QString &errors,
+                const QString &cover);
     void applyCover(const QUuid &id, const QString &cover);
-    void removeUnplayable(const QUuid &id, const QString &folder, const QSet<QString> &named,
-                          const QSet<QString> &existing);
-    void finishCover(const QUuid &id, const QString &download, QProcess *process);
+    void stopRun(const QUuid &id, JobRun *run);
+    // Removes the files a failed or cancelled run made that hold nothing playable (a retry would skip
+    // them and fail again); the job waits until they are checked.
+    void removeUnplayable(const QUuid &id, const QStringList &created);
     void rebuildIndex();
-    static void interrupt(QProcess *process);
 
     QString m_saveUrl;
     QStringList m_toolFolders;
@@ -117,20 +126,11 @@ private:
     bool m_running = false;
     int m_parallel = 3;
     QList<NoticePart> m_notice;
-    QHash<QUuid, QProcess *> m_processes;
-    QSet<QUuid> m_cancelled;
-    // Grapheme count of the log of each job that receives output lines (reset at launch, dropped when
-    // its run ends), so the cap does not recount 16,000 characters per line.
-    QHash<QUuid, qsizetype> m_logLength;
-    // Names of the files in each running job's folder when its run started, and the paths its output
-    // said it was writing: together they tell which files the run itself made.
-    QHash<QUuid, QSet<QString>> m_existingFiles;
-    QHash<QUuid, QSet<QString>> m_createdFiles;
+    std::unique_ptr<RunFactory> m_runFactory;
+    QHash<QUuid, JobRun *> m_runs;
     // Jobs whose failed run's files are being probed, and the probes.
     QSet<QUuid> m_checking;
     QSet<QProcess *> m_probes;
-    // Temporary output of each running cover pass, removed if the store goes before the pass ends.
-    QHash<QUuid, QString> m_temporaries;
     // Last, so that it goes first: the saves still on their way are written before anything else goes.
     QueueWriter m_writer;
 };

@@ -3,8 +3,6 @@
 // it print, the stage messages of its post-processing, and the log that keeps every line.
 #include "engine/OutputProtocol.h"
 
-#include "engine/DownloadStore.h"
-
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -174,28 +172,20 @@ QString outputFileNamed(const QString &line)
     return line.startsWith(marker) ? line.sliced(marker.size()) : QString();
 }
 
-void DownloadStore::line(const QString &text, const QUuid &id)
+qsizetype applyOutputLine(VideoJob &job, const QString &text, std::optional<qsizetype> logLength)
 {
-    if (indexOf(id) < 0)
-        return;
-    const auto cached = m_logLength.constFind(id);
-    const auto known = cached != m_logLength.cend() ? std::optional(*cached) : std::nullopt;
-    qsizetype logLength = 0;
-    change(id, [&](VideoJob &job) {
-        if (text.startsWith(QLatin1String("CLIP_TITLE:"))) {
-            job.title = text.sliced(11);
-        } else if (text.startsWith(QLatin1String("CLIP_FILE:"))) {
-            job.file = text.sliced(10);
-        } else if (text.startsWith(QLatin1String("CLIP_PROGRESS:"))) {
-            const auto rest = QStringView(text).sliced(14);
-            const auto bar = rest.indexOf(QLatin1Char('|'));
-            if (const auto progress = progressOf(bar < 0 ? rest : rest.first(bar)))
-                job.progress = *progress;
-            job.detail = rest.toString().replace(QLatin1Char('|'), QStringLiteral(" · "));
-        } else if (hasStageMarker(text)) {
-            job.detail = JobDetail::postProcessing;
-        }
-        logLength = appendToLog(job.log, text, known);
-    });
-    m_logLength.insert(id, logLength);
+    if (text.startsWith(QLatin1String("CLIP_TITLE:"))) {
+        job.title = text.sliced(11);
+    } else if (text.startsWith(QLatin1String("CLIP_FILE:"))) {
+        job.file = text.sliced(10);
+    } else if (text.startsWith(QLatin1String("CLIP_PROGRESS:"))) {
+        const auto rest = QStringView(text).sliced(14);
+        const auto bar = rest.indexOf(QLatin1Char('|'));
+        if (const auto progress = progressOf(bar < 0 ? rest : rest.first(bar)))
+            job.progress = *progress;
+        job.detail = rest.toString().replace(QLatin1Char('|'), QStringLiteral(" · "));
+    } else if (hasStageMarker(text)) {
+        job.detail = JobDetail::postProcessing;
+    }
+    return appendToLog(job.log, text, logLength);
 }

@@ -207,7 +207,7 @@ private slots:
         StoreFixture fixture;
         runJob(fixture, source(clip), format, source(cover));
         auto &store = *fixture.store;
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty() && !store.running(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !store.running(), processTimeout);
 
         const auto &job = store.jobs().at(0);
         QCOMPARE(job.state, JobState::finished);
@@ -285,7 +285,7 @@ private slots:
             else
                 store.stopAll();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty() && !store.running(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !store.running(), processTimeout);
 
         const auto &job = store.jobs().at(0);
         QCOMPARE(job.state, state);
@@ -293,7 +293,6 @@ private slots:
         QCOMPARE(job.progress, 1.0);
         QVERIFY2(job.log.endsWith(logEnd), qPrintable(job.log));
         QCOMPARE(fixture.saved().at(0).state, state);
-        QVERIFY(store.cancelled().isEmpty());
         if (clip.isEmpty()) {
             QVERIFY(folderEntries(fixture.downloads()).isEmpty());
             return;

@@ -53,7 +53,7 @@ class DownloadStoreTest : public QObject
     {
         QList<int> rows;
         for (int row = 0; row < store.jobs().size(); ++row) {
-            if (store.processes().contains(store.jobs().at(row).id))
+            if (store.runs().contains(store.jobs().at(row).id))
                 rows << row;
         }
         return rows;
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(inserted.size(), aboutToInsert.size());
         // Saved even when nothing was added; the queue is not running, so nothing starts.
         QCOMPARE(fixture.saved().size(), store.jobs().size());
-        QVERIFY(store.processes().isEmpty());
+        QVERIFY(store.runs().isEmpty());
     }
 
     void failedSaveIsReportedInNotice()
@@ -298,7 +298,7 @@ private slots:
         const QStringList cancelRunning{u"start"_s,
                                         u"logged 0 = ready"_s,
                                         u"cancel 0"_s,
-                                        u"is 0 = Téléchargement / Analyse du lien…"_s,
+                                        u"is 0 = Téléchargement / Arrêt…"_s,
                                         u"becomes 0 = Annulé / Téléchargement arrêté"_s,
                                         u"saved 0 = Annulé"_s,
                                         u"idle"_s};
@@ -429,7 +429,7 @@ private slots:
             } else if (verb == "becomes"_L1) {
                 for (const auto row : rowsOf(words)) {
                     QTRY_VERIFY_WITH_TIMEOUT(hasState(job(row), state, detail) &&
-                                                 !store.processes().contains(job(row).id),
+                                                 !store.runs().contains(job(row).id),
                                              processTimeout);
                 }
             } else if (verb == "saved"_L1) {
@@ -439,9 +439,8 @@ private slots:
             } else if (verb == "logged"_L1) {
                 QTRY_VERIFY_WITH_TIMEOUT(job(words.at(0).toInt()).log.contains(state), processTimeout);
             } else if (verb == "idle"_L1) {
-                QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+                QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
                 QVERIFY(!store.running());
-                QVERIFY(store.cancelled().isEmpty());
             } else if (verb == "queue"_L1) {
                 QCOMPARE(store.running(), words.at(0) == "on"_L1);
             } else if (verb == "runningChanges"_L1) {
@@ -481,7 +480,7 @@ private slots:
         store.start();
         QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur ce Mac."));
         QVERIFY(!store.running());
-        QVERIFY(store.processes().isEmpty());
+        QVERIFY(store.runs().isEmpty());
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);
     }
 
@@ -505,7 +504,7 @@ private slots:
             QVERIFY(!store.jobs().at(row).detail.isEmpty());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!store.running(), processTimeout);
-        QVERIFY(store.processes().isEmpty());
+        QVERIFY(store.runs().isEmpty());
         QCOMPARE(fixture.saved().at(1).state, JobState::failed);
     }
 
@@ -564,7 +563,7 @@ private slots:
         const auto id = fixture.add(fakeLink(u"clip"_s, steps));
         QSignalSpy changed(&store, &DownloadStore::jobChanged);
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
 
         const auto &job = store.jobs().at(store.indexOf(id));
         QCOMPARE(job.log, log);
@@ -640,7 +639,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
             store.cancel(id);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), QStringList(), processTimeout);
         QCOMPARE(QFile::exists(file), !removed);
     }
@@ -715,7 +714,8 @@ private slots:
         fixture.add(fakeLink(u"clip"_s, stepsFor(kind, 0)));
         store.start();
         QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
-        const auto pid = pid_t(store.processes().value(store.jobs().at(0).id)->processId());
+        const auto pid =
+            pid_t(qobject_cast<ChildRun *>(store.runs().value(store.jobs().at(0).id))->processId());
         QVERIFY(pid > 0);
 
         fixture.store.reset();

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(m_store->jobs().size(), 6);
         m_store->start();
         QVERIFY(m_store->running());
-        QCOMPARE(m_store->processes().size(), 3);
+        QCOMPARE(m_store->runs().size(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!m_store->running(), downloadTimeout);
         qInfo("six real downloads took %lld ms", timer.elapsed());
     }
@@ -187,7 +187,7 @@ private slots:
 
         store.cancel(id);
         QCOMPARE(store.jobs().at(0).state, JobState::downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), downloadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), downloadTimeout);
         QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
         QCOMPARE(store.jobs().at(0).detail, JobDetail::stopped);
         QVERIFY(store.jobs().at(0).progress < 1.0);

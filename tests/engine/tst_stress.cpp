@@ -87,7 +87,7 @@ private slots:
             const auto &job = store.jobs().at(row);
             if (job.detail == JobDetail::analysing && job.log.isEmpty())
                 ++runs;
-            mostAtOnce = std::max(mostAtOnce, int(store.processes().size()));
+            mostAtOnce = std::max(mostAtOnce, int(store.runs().size()));
         });
 
         QList<LastAction> last(jobCount, LastAction::none);
@@ -103,7 +103,7 @@ private slots:
             const auto roll = action(random);
             const auto row = anyJob(random);
             const auto id = store.jobs().at(row).id;
-            const bool hasProcess = store.processes().contains(id);
+            const bool hasProcess = store.runs().contains(id);
             if (roll < 15) {
                 store.cancel(id);
                 ++cancels;
@@ -120,16 +120,15 @@ private slots:
             } else if (roll < 40) {
                 store.start();
             }
-            QVERIFY(store.processes().size() <= store.parallel());
+            QVERIFY(store.runs().size() <= store.parallel());
         }
 
         QList<bool> runningAtStop(jobCount);
         for (int row = 0; row < jobCount; ++row)
-            runningAtStop[row] = store.processes().contains(store.jobs().at(row).id);
+            runningAtStop[row] = store.runs().contains(store.jobs().at(row).id);
         store.stopAll();
         QVERIFY(!store.running());
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), 120000);
-        QVERIFY(store.cancelled().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), 120000);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(store.findChildren<QProcess *>().size(), 0);
@@ -186,12 +185,12 @@ private slots:
 
         store.retry(id);
         QCOMPARE(store.jobs().first().state, JobState::downloading);
-        QCOMPARE(store.processes().size(), 1);
+        QCOMPARE(store.runs().size(), 1);
         QCOMPARE(store.findChildren<QProcess *>().size(), 1);
         QCOMPARE(childProcesses().size(), 1);
 
         fixture.release(u"release"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(store.processes().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), 60000);
         QCOMPARE(store.jobs().first().state, JobState::finished);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(childProcesses(), QStringList());

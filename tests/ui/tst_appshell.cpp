@@ -78,7 +78,7 @@ private slots:
         f.answer = false;
         QVERIFY(!f.window.close());
         QTest::qWait(300);
-        QCOMPARE(f.store->processes().size(), 1);
+        QCOMPARE(f.store->runs().size(), 1);
         QCOMPARE(f.store->jobs().first().state, JobState::downloading);
         QVERIFY(f.store->running());
         f.store->stopAll();
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(f.window.close());
         QCOMPARE(f.questions, 1);
         QVERIFY(!f.store->running());
-        QVERIFY(f.store->cancelled().contains(f.store->jobs().first().id));
+        QVERIFY(f.store->runs().value(f.store->jobs().first().id)->stopping());
 
         DownloadStore next(f.queue, f.tools.folders());
         QCOMPARE(next.jobs().size(), 1);

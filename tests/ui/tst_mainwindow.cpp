@@ -88,7 +88,7 @@ struct Harness
     ~Harness()
     {
         store().stopAll();
-        QTRY_VERIFY_WITH_TIMEOUT(store().processes().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(store().runs().isEmpty(), 20000);
     }
 
     DownloadStore &store() const { return window->store(); }
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(start->text(), L("Tout télécharger"));
         // The one job is downloading, so nothing waits.
         QVERIFY(!start->isEnabled());
-        QCOMPARE(harness.store().processes().size(), 1);
+        QCOMPARE(harness.store().runs().size(), 1);
     }
 
     void raisingSimultanesStartsMoreDownloads()
@@ -431,19 +431,18 @@ private slots:
             QStringLiteral("https://v.example/1 https://v.example/2 https://v.example/3 https://v.example/4 "
                            "https://v.example/5 https://v.example/6"));
         harness.click(L("Tout télécharger"));
-        QCOMPARE(harness.store().processes().size(), 3);
+        QCOMPARE(harness.store().runs().size(), 3);
 
         auto *parallel = harness.named<QComboBox>(L("Simultanés"));
         parallel->setFocus();
         QTest::keyClick(parallel, Qt::Key_Down);
         QTest::keyClick(parallel, Qt::Key_Down);
         QCOMPARE(harness.store().parallel(), 5);
-        QCOMPARE(harness.store().processes().size(), 5);
+        QCOMPARE(harness.store().runs().size(), 5);
 
         QTest::keyClick(parallel, Qt::Key_Home);
         QCOMPARE(harness.store().parallel(), 1);
-        QCOMPARE(harness.store().processes().size(), 5);
-        QVERIFY(harness.store().cancelled().isEmpty());
+        QCOMPARE(harness.store().runs().size(), 5);
     }
 
     void clearFinishedRemovesThemAndClosesTheirSheet()
