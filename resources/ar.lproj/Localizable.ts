@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>حفظ البلاغ…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>جارٍ الإيقاف…</translation>
     </message>
 </context>
 </TS>

@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Bericht speichern…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>Wird gestoppt…</translation>
     </message>
 </context>
 </TS>

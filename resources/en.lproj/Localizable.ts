@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Save Report…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>Stopping…</translation>
     </message>
 </context>
 </TS>

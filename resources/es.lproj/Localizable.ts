@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Guardar el informe…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>Deteniendo…</translation>
     </message>
 </context>
 </TS>

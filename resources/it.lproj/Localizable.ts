@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Salva la segnalazione…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>Arresto in corso…</translation>
     </message>
 </context>
 </TS>

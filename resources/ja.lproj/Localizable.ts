@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>レポートを保存…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>停止中…</translation>
     </message>
 </context>
 </TS>

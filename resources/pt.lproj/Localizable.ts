@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Salvar o relatório…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>Parando…</translation>
     </message>
 </context>
 </TS>

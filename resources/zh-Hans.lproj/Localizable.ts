@@ -586,6 +586,9 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>保存报告…</translation>
+    <message id="Arrêt…">
+        <source></source>
+        <translation>正在停止…</translation>
     </message>
 </context>
 </TS>
