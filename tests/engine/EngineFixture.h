@@ -45,6 +45,14 @@ struct StoreFixture
         return *store;
     }
 
+    // A store whose runs stop with these delays between the signals.
+    DownloadStore &open(StopDelays delays)
+    {
+        store = std::make_unique<DownloadStore>(queuePath(), tools.folders(),
+                                                std::make_unique<ProcessRunFactory>(tools.folders(), delays));
+        return *store;
+    }
+
     // Adds one link the way the add panel does (quality "best", format "MP4", no tags, no cover).
     QUuid add(const QString &link, const QString &folder = {}, const QString &cover = {},
               const QString &format = QStringLiteral("MP4"))

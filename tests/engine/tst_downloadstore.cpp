@@ -35,6 +35,16 @@ QStringList stepsFor(const QString &kind, int row)
     return {u"say=ready"_s, release};
 }
 
+// Running, or stopped: not ended, and not a zombie whose parent has yet to reap it.
+bool isAlive(pid_t pid)
+{
+    QFile stat(u"/proc/"_s + QString::number(pid) + u"/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const auto fields = stat.readAll().split(')').last().trimmed().split(' ');
+    return !fields.isEmpty() && fields.at(0) != "Z";
+}
+
 QList<int> rowsOf(const QStringList &words)
 {
     QList<int> rows;
@@ -546,6 +556,9 @@ private slots:
         QTest::newRow("a carriage return stays in its line")
             << QStringList{u"raw=610d0a0d62"_s} << u"a\r\n\rb\n"_s << JobState::finished << JobDetail::saved
             << 1.0;
+        QTest::newRow("a line its child writes after it has exited still reaches the log")
+            << QStringList{u"say=first"_s, u"spawn=late"_s} << u"first\nlate line\n"_s << JobState::finished
+            << JobDetail::saved << 1.0;
         QTest::newRow("no output at all")
             << QStringList{u"exit=0"_s} << QString() << JobState::finished << JobDetail::saved << 1.0;
     }
@@ -697,6 +710,67 @@ private slots:
         const auto runtime = sameFile ? QStringList{u"--js-runtimes"_s, u"quickjs:/rt/qjs"_s} : QStringList();
         QCOMPARE(run.value(u"arguments"_s).toVariant().toStringList(),
                  arguments(job, fixture.tools.folders(), runtime));
+    }
+
+    // Runs that SIGINT alone does not end: cancel, stopAll and the store's end still end them, through
+    // SIGTERM and SIGKILL to the whole process group, and leave no process behind.
+    void stubbornRunsEnd_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("ender");
+
+        const QStringList kinds{u"ignores SIGINT"_s, u"stopped"_s, u"its child ignores SIGINT"_s};
+        const QList<QStringList> stepsOfKind{
+            {u"sigint=ignore"_s, u"say=ready"_s, u"wait=never"_s},
+            {u"say=ready"_s, u"halt=1"_s, u"wait=never"_s},
+            {u"spawn=ignore"_s, u"wait=child.pid"_s, u"say=ready"_s, u"wait=never"_s},
+        };
+        for (const auto &ender : {u"cancel"_s, u"stopAll"_s, u"store end"_s}) {
+            for (qsizetype kind = 0; kind < kinds.size(); ++kind) {
+                QTest::addRow("%s, %s", qPrintable(kinds.at(kind)), qPrintable(ender))
+                    << stepsOfKind.at(kind) << ender;
+            }
+        }
+    }
+
+    void stubbornRunsEnd()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, ender);
+
+        StoreFixture fixture;
+        auto &store =
+            fixture.open(StopDelays{std::chrono::milliseconds(800), std::chrono::milliseconds(800)});
+        const auto descriptors = openDescriptors();
+        const auto id = fixture.add(fakeLink(u"clip"_s, steps));
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
+        // The stopped kind stops itself right after its line: give it the time to get there.
+        QTest::qWait(200);
+        QList<pid_t> pids{pid_t(qobject_cast<ChildRun *>(store.runs().value(id))->processId())};
+        if (QFile child(QDir(fixture.downloads()).filePath(u"child.pid"_s)); child.open(QIODevice::ReadOnly))
+            pids << pid_t(child.readAll().toInt());
+
+        if (ender == "store end"_L1) {
+            fixture.store.reset();
+        } else {
+            if (ender == "cancel"_L1)
+                store.cancel(id);
+            else
+                store.stopAll();
+            QCOMPARE(store.jobs().at(0).state, JobState::downloading);
+            QCOMPARE(store.jobs().at(0).detail, JobDetail::stopping);
+            QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
+            QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
+            QCOMPARE(store.jobs().at(0).detail, JobDetail::stopped);
+            QCOMPARE(fixture.saved().at(0).state, JobState::cancelled);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        for (const auto pid : pids)
+            QVERIFY2(!isAlive(pid), qPrintable(QString::number(pid)));
+        QCOMPARE(childProcesses(), QStringList());
+        if (fixture.store)
+            QCOMPARE(openDescriptors(), descriptors);
     }
 
     void destroyingTheStoreReapsItsChildren_data()

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The store's scheduling rules against runs that start no process: which job starts when, what each
+// kind of end does to its job, and what cancel, retry, pause and the store's end ask of a run.
+#include "EngineFixture.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FakeRun : public JobRun
+{
+    Q_OBJECT
+
+public:
+    FakeRun(QString kind, int *waits)
+        : kind(std::move(kind))
+        , waits(waits)
+    {}
+
+    void start() override { started = true; }
+    void stop() override { stopAsked = true; }
+    void stopAndWait() override { ++*waits; }
+    bool stopping() const override { return stopAsked; }
+
+    void end(Outcome outcome, const QString &detail, const QString &errors = {})
+    {
+        emit ended(outcome, detail, errors);
+    }
+
+    QString kind; // "download" or "cover"
+    bool started = false;
+    bool stopAsked = false;
+    int *waits;
+};
+
+// Every run it makes, in order; `alive` drops the ones the store has deleted.
+class FakeRuns : public RunFactory
+{
+public:
+    JobRun *download(const QString &, const VideoJob &job) override { return make(u"download"_s, job); }
+    JobRun *cover(const QString &, const VideoJob &job, const QString &) override
+    {
+        return make(u"cover"_s, job);
+    }
+
+    explicit FakeRuns(int *waits)
+        : waits(waits)
+    {}
+
+    QList<std::pair<QUuid, QPointer<FakeRun>>> made;
+    int *waits; // stopAndWait calls of all runs
+
+private:
+    JobRun *make(const QString &kind, const VideoJob &job)
+    {
+        auto *run = new FakeRun(kind, waits);
+        made.append({job.id, run});
+        return run;
+    }
+};
+
+} // namespace
+
+class SchedulerTest : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        explicit Fixture(int jobs, int parallel = 2, const QString &cover = {})
+        {
+            auto factory = std::make_unique<FakeRuns>(&waits);
+            runs = factory.get();
+            store =
+                std::make_unique<DownloadStore>(files.queuePath(), files.tools.folders(), std::move(factory));
+            store->setParallel(parallel);
+            for (int row = 0; row < jobs; ++row)
+                store->add(u"https://example.org/"_s + QString::number(row), u"best"_s, u"MP4"_s,
+                           files.downloads(), {}, cover);
+        }
+
+        // Rows of the jobs whose run is under way, in list order.
+        QList<int> runningRows() const
+        {
+            QList<int> rows;
+            for (int row = 0; row < store->jobs().size(); ++row) {
+                if (store->runs().contains(store->jobs().at(row).id))
+                    rows << row;
+            }
+            return rows;
+        }
+
+        FakeRun *runOf(int row) const { return static_cast<FakeRun *>(store->runs().value(job(row).id)); }
+        const VideoJob &job(int row) const { return store->jobs().at(row); }
+
+        StoreFixture files;
+        int waits = 0;
+        FakeRuns *runs = nullptr; // owned by the store
+        std::unique_ptr<DownloadStore> store;
+    };
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, u"fr"_s);
+    }
+
+    void cleanupTestCase() { QSettings(u"Lumatrek"_s, u"Lumatrek"_s).remove(u"appLanguage"_s); }
+
+    void limitTwoFourWaitingEachEndStartsTheNext()
+    {
+        Fixture f(4);
+        f.store->start();
+        QCOMPARE(f.runningRows(), (QList<int>{0, 1}));
+        QVERIFY(f.runOf(0)->started && f.runOf(1)->started);
+        QCOMPARE(f.job(0).state, JobState::downloading);
+        QCOMPARE(f.job(0).detail, JobDetail::analysing);
+
+        f.runOf(1)->end(JobRun::Outcome::finished, JobDetail::saved);
+        QCOMPARE(f.runningRows(), (QList<int>{0, 2}));
+        QCOMPARE(f.job(1).state, JobState::finished);
+        QCOMPARE(f.job(1).progress, 1.0);
+        QCOMPARE(f.files.saved().at(1).state, JobState::finished);
+
+        f.runOf(0)->end(JobRun::Outcome::failed, u"No such file"_s);
+        QCOMPARE(f.job(0).state, JobState::failed);
+        QCOMPARE(f.job(0).detail, u"No such file"_s);
+        QCOMPARE(f.runningRows(), (QList<int>{2, 3}));
+
+        f.runOf(2)->end(JobRun::Outcome::finished, JobDetail::saved);
+        f.runOf(3)->end(JobRun::Outcome::finished, JobDetail::saved);
+        QVERIFY(f.store->runs().isEmpty());
+        QVERIFY(!f.store->running());
+        // Ended runs are deleted, once control is back in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(std::all_of(f.runs->made.cbegin(), f.runs->made.cend(),
+                            [](const auto &made) { return made.second.isNull(); }));
+    }
+
+    void pausedWhileTwoRunNothingNewStarts()
+    {
+        Fixture f(4);
+        f.store->start();
+        f.store->setRunning(false);
+        f.runOf(0)->end(JobRun::Outcome::finished, JobDetail::saved);
+        f.runOf(1)->end(JobRun::Outcome::finished, JobDetail::saved);
+        QCOMPARE(f.runningRows(), QList<int>());
+        QVERIFY(f.job(2).isWaiting() && f.job(3).isWaiting());
+        f.store->start();
+        QCOMPARE(f.runningRows(), (QList<int>{2, 3}));
+    }
+
+    void cancelAsksTheRunToStopAndTheRowSaysSo()
+    {
+        Fixture f(3, 1);
+        f.store->start();
+        f.store->cancel(f.job(0).id);
+        QVERIFY(f.runOf(0)->stopAsked);
+        QCOMPARE(f.job(0).state, JobState::downloading);
+        QCOMPARE(f.job(0).detail, JobDetail::stopping);
+        // A progress line while it winds down keeps the stopping text.
+        f.runOf(0)->lineRead(u"CLIP_PROGRESS: 50%|1MiB/s|00:01"_s);
+        QCOMPARE(f.job(0).progress, 0.5);
+        QCOMPARE(f.job(0).detail, JobDetail::stopping);
+        // A retry while the run winds down would start a second run under the same id.
+        f.store->retry(f.job(0).id);
+        QCOMPARE(f.runs->made.size(), 1);
+
+        f.runOf(0)->end(JobRun::Outcome::cancelled, JobDetail::stopped);
+        QCOMPARE(f.job(0).state, JobState::cancelled);
+        QCOMPARE(f.job(0).detail, JobDetail::stopped);
+        QCOMPARE(f.files.saved().at(0).state, JobState::cancelled);
+        QCOMPARE(f.runningRows(), QList<int>{1});
+    }
+
+    void stopAllStopsEveryRunAndStartsNothing()
+    {
+        Fixture f(3);
+        f.store->start();
+        f.store->stopAll();
+        QVERIFY(!f.store->running());
+        QVERIFY(f.runOf(0)->stopAsked && f.runOf(1)->stopAsked);
+        QCOMPARE(f.files.saved().at(0).state, JobState::downloading);
+        f.runOf(0)->end(JobRun::Outcome::cancelled, JobDetail::stopped);
+        QCOMPARE(f.runningRows(), QList<int>{1});
+        QVERIFY(f.job(2).isWaiting());
+    }
+
+    void coverPassTakesTheSameSlot()
+    {
+        Fixture f(2, 1, u"/covers/c.png"_s);
+        f.store->start();
+        f.store->change(f.job(0).id, [](VideoJob &job) { job.file = u"/downloads/clip.mp4"_s; });
+        f.runOf(0)->end(JobRun::Outcome::finished, JobDetail::saved);
+        QCOMPARE(f.runOf(0)->kind, u"cover"_s);
+        QCOMPARE(f.job(0).state, JobState::downloading);
+        QCOMPARE(f.job(0).detail, JobDetail::addingCover);
+        QCOMPARE(f.runningRows(), QList<int>{0});
+
+        f.runOf(0)->end(JobRun::Outcome::failed, JobDetail::coverFailed, u"ffmpeg: bad picture\n"_s);
+        QCOMPARE(f.job(0).state, JobState::failed);
+        QVERIFY(f.job(0).log.endsWith(u"ffmpeg: bad picture\n"_s));
+        QCOMPARE(f.runningRows(), QList<int>{1});
+        // No file reported: the download counts as done, without a pass.
+        f.runOf(1)->end(JobRun::Outcome::finished, JobDetail::saved);
+        QCOMPARE(f.job(1).state, JobState::finished);
+        QCOMPARE(f.runs->made.size(), 3);
+    }
+
+    void theStoresEndWaitsForEveryRun()
+    {
+        Fixture f(3);
+        f.store->start();
+        const auto first = f.runs->made.at(0).second;
+        const auto second = f.runs->made.at(1).second;
+        QSignalSpy changed(f.store.get(), &DownloadStore::jobChanged);
+        f.store.reset();
+        // Both were waited for and deleted at once; no job was touched on the way.
+        QCOMPARE(f.waits, 2);
+        QVERIFY(first.isNull() && second.isNull());
+        QCOMPARE(changed.size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(SchedulerTest)
+#include "tst_scheduler.moc"
