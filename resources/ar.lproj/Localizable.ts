@@ -590,5 +590,13 @@
         <source></source>
         <translation>جارٍ الإيقاف…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>لم يتم التعرف على رد البحث.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>رد البحث كبير جدًا. حدّد كلمات البحث بدقة أكبر.</translation>
+    </message>
 </context>
 </TS>

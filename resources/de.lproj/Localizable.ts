@@ -590,5 +590,13 @@
         <source></source>
         <translation>Wird gestoppt…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>Suchantwort nicht erkannt.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>Die Suchantwort ist zu groß. Bitte die Suchbegriffe präzisieren.</translation>
+    </message>
 </context>
 </TS>

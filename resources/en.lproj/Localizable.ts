@@ -590,5 +590,13 @@
         <source></source>
         <translation>Stopping…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>Search response not recognised.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>The search response is too large. Try more specific terms.</translation>
+    </message>
 </context>
 </TS>

@@ -590,5 +590,13 @@
         <source></source>
         <translation>Deteniendo…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>Respuesta de búsqueda no reconocida.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>La respuesta de la búsqueda es demasiado grande. Precise los términos.</translation>
+    </message>
 </context>
 </TS>

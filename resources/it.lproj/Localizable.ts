@@ -590,5 +590,13 @@
         <source></source>
         <translation>Arresto in corso…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>Risposta della ricerca non riconosciuta.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>La risposta della ricerca è troppo grande. Precisa i termini.</translation>
+    </message>
 </context>
 </TS>

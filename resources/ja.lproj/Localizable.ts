@@ -590,5 +590,13 @@
         <source></source>
         <translation>停止中…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>検索の応答を認識できません。</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>検索の応答が大きすぎます。検索語を絞り込んでください。</translation>
+    </message>
 </context>
 </TS>

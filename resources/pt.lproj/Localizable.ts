@@ -590,5 +590,13 @@
         <source></source>
         <translation>Parando…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>Resposta da pesquisa não reconhecida.</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>A resposta da pesquisa é grande demais. Especifique os termos.</translation>
+    </message>
 </context>
 </TS>

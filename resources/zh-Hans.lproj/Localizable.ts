@@ -590,5 +590,13 @@
         <source></source>
         <translation>正在停止…</translation>
     </message>
+    <message id="Réponse de recherche non reconnue.">
+        <source></source>
+        <translation>无法识别搜索响应。</translation>
+    </message>
+    <message id="La réponse de la recherche est trop volumineuse. Précisez les termes.">
+        <source></source>
+        <translation>搜索响应过大。请使用更具体的搜索词。</translation>
+    </message>
 </context>
 </TS>

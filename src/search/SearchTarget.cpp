@@ -80,6 +80,11 @@ QString searchTarget(const QString &query, const QString &source)
            encodeSearchTerms(query) + QStringLiteral("/videos");
 }
 
+qsizetype searchResultLimit(const QString &source)
+{
+    return source == QLatin1String("YouTube") ? 20 : 200;
+}
+
 std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data, const QString &source)
 {
     QJsonParseError parseError;
@@ -103,7 +108,10 @@ std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data
     const bool youTube = source == QLatin1String("YouTube");
     QSet<QString> seen;
     QList<FoundVideo> results;
+    const auto limit = searchResultLimit(source);
     for (const auto &value : list) {
+        if (results.size() == limit)
+            break;
         const auto entry = value.toObject();
         const auto idValue = entry.value(QLatin1String("id"));
         const auto identifier = idValue.isString() ? idValue.toString() : QString();

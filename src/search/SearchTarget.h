@@ -30,6 +30,10 @@ struct SearchError
 // Dailymotion search page for every other platform. `query` is already trimmed.
 QString searchTarget(const QString &query, const QString &source);
 
-// The results in yt-dlp's single-JSON answer, in order; unusable entries are skipped, only a document
-// that is not the expected shape fails.
+// How many results a search keeps: the 20 the YouTube search asks for; for a search page, its own
+// count, but never more than 200.
+qsizetype searchResultLimit(const QString &source);
+
+// The results in yt-dlp's single-JSON answer, in order, at most searchResultLimit(source) of them;
+// unusable entries are skipped, only a document that is not the expected shape fails.
 std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data, const QString &source);

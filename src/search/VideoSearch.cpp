@@ -48,9 +48,15 @@ QString lastCharacters(const QString &text, int count)
 } // namespace
 
 VideoSearch::VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, QObject *parent)
+    : VideoSearch(std::move(toolFolders), timeLimit, StopDelays{}, parent)
+{}
+
+VideoSearch::VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
+                         QObject *parent)
     : QObject(parent)
     , m_toolFolders(std::move(toolFolders))
     , m_timeLimit(timeLimit)
+    , m_stopDelays(stopDelays)
 {}
 
 VideoSearch::~VideoSearch()
@@ -59,9 +65,20 @@ VideoSearch::~VideoSearch()
     const auto processes = findChildren<QProcess *>(Qt::FindDirectChildrenOnly);
     for (auto *process : processes) {
         process->disconnect(this);
-        process->kill();
-        process->waitForFinished(5000);
+        process->findChild<GroupStop *>()->wait(process->processId(), [process](
+                                                                          std::chrono::milliseconds slice) {
+            return process->state() == QProcess::NotRunning || process->waitForFinished(int(slice.count()));
+        });
     }
+}
+
+void VideoSearch::stopProcess(QProcess *process)
+{
+    if (process->state() == QProcess::NotRunning)
+        return;
+    // What it still prints is not wanted.
+    process->closeReadChannel(QProcess::StandardOutput);
+    process->findChild<GroupStop *>()->begin(process->processId());
 }
 
 void VideoSearch::setResults(const QList<FoundVideo> &results)
@@ -109,24 +126,44 @@ void VideoSearch::search(const QString &query, const QString &source)
     process->setProcessEnvironment(toolEnvironment(m_toolFolders));
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardInputFile(QProcess::nullDevice());
+    auto *stop = new GroupStop(m_stopDelays, process);
 
-    // The error pipe is drained as it fills so that a talkative process never blocks on it; only its
-    // end is kept. The answer itself is read whole once the process has exited.
+    // Both pipes are drained as they fill, so that a talkative process never blocks on them: of the
+    // errors only the end is kept, and the answer is kept only up to its limit.
     const auto errors = std::make_shared<SearchErrorBuffer>();
+    const auto output = std::make_shared<QByteArray>();
     connect(process, &QProcess::readyReadStandardError, this, [process, errors] {
         const auto bytes = process->readAllStandardError();
         if (!bytes.isEmpty())
             errors->append(bytes);
     });
+    // False once the answer has grown past its limit: the search is then over.
+    const auto takeOutput = [this, process, output, token] {
+        const auto bytes = process->readAllStandardOutput();
+        if (token != m_generation)
+            return false;
+        if (output->size() + bytes.size() > outputLimit) {
+            output->clear();
+            cancel();
+            setMessage(QString::fromUtf8(
+                QT_TRID_NOOP("La réponse de la recherche est trop volumineuse. Précisez les termes.")));
+            return false;
+        }
+        output->append(bytes);
+        return true;
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this, takeOutput);
     connect(process, &QProcess::finished, this,
-            [runner = QPointer<VideoSearch>(this), process, errors, source,
+            [runner = QPointer<VideoSearch>(this), process, stop, errors, output, takeOutput, source,
              token](int exitCode, QProcess::ExitStatus status) {
+                stop->finish();
                 errors->append(process->readAllStandardError());
-                const auto output = process->readAllStandardOutput();
-                const int exitStatus = status == QProcess::NormalExit ? exitCode : -1;
                 process->deleteLater();
+                if (!takeOutput())
+                    return;
+                const int exitStatus = status == QProcess::NormalExit ? exitCode : -1;
                 QThreadPool::globalInstance()->start(QRunnable::create([=] {
-                    const auto decoded = decodeSearch(output, source);
+                    const auto decoded = decodeSearch(*output, source);
                     std::optional<QList<FoundVideo>> results;
                     if (const auto *list = std::get_if<QList<FoundVideo>>(&decoded))
                         results = *list;
@@ -141,13 +178,23 @@ void VideoSearch::search(const QString &query, const QString &source)
                         Qt::QueuedConnection);
                 }));
             });
+    // Queued: a failed fork reports from inside start(). A program that cannot be run reports later,
+    // so the window never waits for the start.
+    connect(
+        process, &QProcess::errorOccurred, this,
+        [this, process, token](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            process->deleteLater();
+            if (token != m_generation)
+                return;
+            m_process = nullptr;
+            setBusy(false);
+            setMessage(process->errorString());
+        },
+        Qt::QueuedConnection);
 
-    process->start();
-    if (!process->waitForStarted()) {
-        setMessage(process->errorString());
-        delete process;
-        return;
-    }
+    startInOwnGroup(*process);
     m_process = process;
     setBusy(true);
     QTimer::singleShot(m_timeLimit, [runner = QPointer<VideoSearch>(this), token] {
@@ -159,8 +206,8 @@ void VideoSearch::search(const QString &query, const QString &source)
 void VideoSearch::cancel()
 {
     m_generation = QUuid::createUuid();
-    if (m_process && m_process->state() != QProcess::NotRunning)
-        m_process->terminate();
+    if (m_process)
+        stopProcess(m_process);
     m_process = nullptr;
     setBusy(false);
 }
@@ -179,6 +226,8 @@ void VideoSearch::complete(const QUuid &token, const std::optional<QList<FoundVi
         setMessage(
             LF(QT_TRID_NOOP("Recherche indisponible sur %@. Réessayez ou utilisez un lien direct."), source) +
             QLatin1Char('\n') + lastCharacters(errors, 500));
+    } else if (!results) {
+        setMessage(QString::fromUtf8(QT_TRID_NOOP("Réponse de recherche non reconnue.")));
     } else {
         setMessage(QString::fromUtf8(QT_TRID_NOOP("Aucun résultat. Essayez un autre artiste ou titre.")));
     }

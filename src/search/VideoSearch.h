@@ -3,6 +3,7 @@
 
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
+#include "engine/ProcessGroup.h"
 #include "search/FoundVideo.h"
 
 #include <QList>
@@ -17,17 +18,23 @@
 #include <optional>
 
 // Runs one platform search at a time through yt-dlp and publishes its outcome. Everything here is used
-// on the main thread; only the decoding of the answer runs on a worker. A search that is cancelled or
-// replaced may still finish, but its generation token no longer matches and its answer is dropped.
+// on the main thread; only the decoding of the answer runs on a worker, so the window never waits for
+// it. A search that is cancelled or replaced is stopped as a download is (its process group gets
+// SIGINT, then SIGTERM and SIGKILL) and may still finish, but its generation token no longer matches
+// and its answer is dropped.
 class VideoSearch : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds defaultTimeLimit{50000};
+    // Past this much standard output the answer is refused unread: no search page is that large.
+    static constexpr qsizetype outputLimit = 32 * 1024 * 1024;
 
     explicit VideoSearch(QStringList toolFolders = defaultToolFolders(),
                          std::chrono::milliseconds timeLimit = defaultTimeLimit, QObject *parent = nullptr);
+    VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
+                QObject *parent = nullptr);
     ~VideoSearch() override;
 
     const QList<FoundVideo> &results() const { return m_results; }
@@ -55,10 +62,12 @@ private:
     void complete(const QUuid &token, const std::optional<QList<FoundVideo>> &results, int exitStatus,
                   const QString &errors, const QString &source);
     void timeLimitReached(const QUuid &token);
+    static void stopProcess(QProcess *process);
 
     const QStringList m_toolFolders;
     const std::chrono::milliseconds m_timeLimit;
     ToolStatus m_toolStatus;
+    const StopDelays m_stopDelays;
     QList<FoundVideo> m_results;
     bool m_busy = false;
     QString m_message;

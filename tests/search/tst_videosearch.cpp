@@ -3,6 +3,7 @@
 #include "search/SearchErrorBuffer.h"
 #include "search/VideoSearch.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <thread>
 #include <vector>
@@ -138,9 +140,8 @@ private slots:
             << QStringLiteral("2 vidéos trouvées sur YouTube.");
         QTest::newRow("no results") << QStringLiteral("nothing") << QStringLiteral("YouTube") << 0
                                     << QStringLiteral("Aucun résultat. Essayez un autre artiste ou titre.");
-        QTest::newRow("answer that is not JSON")
-            << QStringLiteral("garbage") << QStringLiteral("YouTube") << 0
-            << QStringLiteral("Aucun résultat. Essayez un autre artiste ou titre.");
+        QTest::newRow("answer that is not JSON") << QStringLiteral("garbage") << QStringLiteral("YouTube")
+                                                 << 0 << QStringLiteral("Réponse de recherche non reconnue.");
         // 600 "é" written as two code points each: characters are counted as a reader sees them.
         QTest::newRow("failure ends with the last 500 characters of its errors")
             << QStringLiteral("fail") << QStringLiteral("Dailymotion") << 0
@@ -181,7 +182,7 @@ private slots:
         QVERIFY(runner.busy());
         QTRY_VERIFY_WITH_TIMEOUT(!runner.busy(), 30000);
         QCOMPARE(runner.results().size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("TERM")),
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("INT")),
                                  30000);
 
         // The first search still prints a result after its SIGTERM (a second later), and exits 0.
@@ -204,7 +205,7 @@ private slots:
         const auto timeOut =
             QStringLiteral("La recherche prend trop de temps. Réessayez ou collez directement un lien.");
         QCOMPARE(runner.message(), timeOut);
-        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("TERM")),
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("INT")),
                                  30000);
 
         // Its answer, printed after the signal, changes nothing.
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(!runner.busy());
         QVERIFY(runner.results().isEmpty());
         QVERIFY(runner.message().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("TERM")),
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(QStringLiteral("events.log")).contains(QStringLiteral("INT")),
                                  30000);
         settle(runner);
         QCOMPARE(logLines(QStringLiteral("calls.jsonl")).size(), 1);
@@ -273,10 +274,77 @@ private slots:
         VideoSearch runner({folder.path()});
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(QStringLiteral("jazz"), QStringLiteral("YouTube"));
-        QVERIFY(!runner.message().isEmpty());
+        // Reported once the start has failed, without the window waiting for it.
+        QTRY_VERIFY_WITH_TIMEOUT(!runner.message().isEmpty(), 30000);
         QVERIFY(!runner.message().contains(QLatin1String("introuvable")));
-        QCOMPARE(busy.count(), 0);
+        QVERIFY(!runner.busy());
+        QCOMPARE(busy.count(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(runner.findChildren<QProcess *>().isEmpty());
+    }
+
+    // Answers far larger than any search page: the search keeps what it asked for or refuses the
+    // answer, and the event loop keeps turning all along (the longest stall is printed).
+    void largeAnswers_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        const auto tooLarge =
+            QStringLiteral("La réponse de la recherche est trop volumineuse. Précisez les termes.");
+        QTest::newRow("3,000 entries on YouTube: the 20 asked for")
+            << QStringLiteral("many 3000") << QStringLiteral("YouTube") << 20
+            << QStringLiteral("20 vidéos trouvées sur YouTube.");
+        QTest::newRow("3,000 entries on a search page: at most 200")
+            << QStringLiteral("many 3000") << QStringLiteral("Dailymotion") << 200
+            << QStringLiteral("200 vidéos trouvées sur Dailymotion.");
+        QTest::newRow("50,000 entries, just below the output limit")
+            << QStringLiteral("many 50000") << QStringLiteral("YouTube") << 20
+            << QStringLiteral("20 vidéos trouvées sur YouTube.");
+        QTest::newRow("200,000 entries: too large")
+            << QStringLiteral("many 200000") << QStringLiteral("YouTube") << 0 << tooLarge;
+        QTest::newRow("100 MiB of output: too large")
+            << QStringLiteral("flood 100") << QStringLiteral("YouTube") << 0 << tooLarge;
+    }
+
+    void largeAnswers()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        VideoSearch runner(m_tools->folders());
+        QElapsedTimer sinceTick;
+        qint64 longestStall = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this,
+                [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
+        ticker.start(5);
+        sinceTick.start();
+        runner.search(query, source);
+        QTRY_VERIFY_WITH_TIMEOUT(!runner.busy(), 60000);
+        ticker.stop();
+        qInfo("longest stall of the event loop: %lld ms", longestStall);
+        QCOMPARE(runner.results().size(), count);
+        QCOMPARE(runner.message(), message);
+        // A refused answer ends its process.
+        settle(runner);
+    }
+
+    void aSearchThatIgnoresSignalsIsStillEnded()
+    {
+        VideoSearch runner(m_tools->folders(), VideoSearch::defaultTimeLimit,
+                           StopDelays{std::chrono::milliseconds(300), std::chrono::milliseconds(300)});
+        runner.search(QStringLiteral("stubborn"), QStringLiteral("YouTube"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            logLines(QStringLiteral("events.log")).contains(QStringLiteral("started stubborn")), 30000);
+        runner.cancel();
+        settle(runner);
+        const auto events = logLines(QStringLiteral("events.log"));
+        QVERIFY(events.contains(QStringLiteral("ignored 2")));
+        QVERIFY(events.contains(QStringLiteral("ignored 15")));
+        QCOMPARE(childProcesses(), QStringList());
     }
 
     void errorBufferKeepsTheLast4000Bytes()
