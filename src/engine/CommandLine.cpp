@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include <optional>
 
 QString appToolsFolder()
 {
@@ -66,6 +69,56 @@ bool validURL(const QString &text)
 }
 
 namespace {
+
+bool isHostOf(const QString &host, QLatin1String domain)
+{
+    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+}
+
+std::optional<QString> youTubeId(const QUrl &url, const QStringList &path)
+{
+    const auto host = url.host();
+    if (host == QLatin1String("youtu.be"))
+        return path.value(0);
+    if (!isHostOf(host, QLatin1String("youtube.com")) &&
+        !isHostOf(host, QLatin1String("youtube-nocookie.com")))
+        return std::nullopt;
+    if (path.value(0) == QLatin1String("watch"))
+        return QUrlQuery(url).queryItemValue(QStringLiteral("v"), QUrl::FullyDecoded);
+    static const QStringList pages{QStringLiteral("shorts"), QStringLiteral("embed"), QStringLiteral("live"),
+                                   QStringLiteral("v")};
+    if (pages.contains(path.value(0)))
+        return path.value(1);
+    return std::nullopt;
+}
+
+std::optional<QString> dailymotionId(const QUrl &url, const QStringList &path)
+{
+    const auto host = url.host();
+    if (host == QLatin1String("dai.ly"))
+        return path.value(0);
+    if (!isHostOf(host, QLatin1String("dailymotion.com")))
+        return std::nullopt;
+    // "/video/x8abc12", also with the old title suffix "_some-title", or "/embed/video/x8abc12".
+    const auto at = path.indexOf(QStringLiteral("video"));
+    if (at < 0 || at > 1 || (at == 1 && path.value(0) != QLatin1String("embed")))
+        return std::nullopt;
+    return path.value(at + 1).section(QLatin1Char('_'), 0, 0);
+}
+
+std::optional<QString> vimeoId(const QUrl &url, const QStringList &path)
+{
+    if (!isHostOf(url.host(), QLatin1String("vimeo.com")))
+        return std::nullopt;
+    // The first all-digit segment: "/123", "/channels/staffpicks/123", "/video/123" on the player host;
+    // a segment after it (the key of an unlisted video) names no other video.
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    for (const auto &segment : path) {
+        if (digits.match(segment).hasMatch())
+            return segment;
+    }
+    return std::nullopt;
+}
 
 QString heightLimit(const QString &quality)
 {
@@ -166,4 +219,20 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
 
     list << runtime << QStringLiteral("--") << job.url;
     return list;
+}
+
+QString videoIdentity(const QString &link)
+{
+    const QUrl url(link, QUrl::StrictMode);
+    const auto path = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const std::pair<QLatin1String, std::optional<QString>> platforms[] = {
+        {QLatin1String("youtube"), youTubeId(url, path)},
+        {QLatin1String("dailymotion"), dailymotionId(url, path)},
+        {QLatin1String("vimeo"), vimeoId(url, path)},
+    };
+    for (const auto &[platform, id] : platforms) {
+        if (id && !id->isEmpty())
+            return platform + QLatin1Char(':') + *id;
+    }
+    return link;
 }

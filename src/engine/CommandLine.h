@@ -30,6 +30,11 @@ std::optional<QString> executable(const QString &name, const QStringList &folder
 // Whether `text` may be queued: an absolute http(s) link with a host and no user name or password.
 bool validURL(const QString &text);
 
+// What tells one video from another for the duplicate rule of the queue: for YouTube, Dailymotion and
+// Vimeo links, the platform and the video's identifier, whatever the spelling of the link (short
+// host, mobile host, embed or shorts page, extra parameters); for any other link, the link itself.
+QString videoIdentity(const QString &link);
+
 // The exact yt-dlp argument list for a job (the program itself not included). `runtime` (the
 // JavaScript runtime option, or nothing) goes just before "--"; the link always comes after "--", so it
 // is never read as an option.

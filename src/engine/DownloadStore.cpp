@@ -5,6 +5,7 @@
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
 
+#include <QSet>
 #include <QUrl>
 
 DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent)
@@ -138,17 +139,24 @@ QStringList DownloadStore::add(const QString &text, const QString &quality, cons
     QList<VideoJob> added;
     QStringList invalid;
     int duplicates = 0;
+    // Two spellings of one video would have two jobs write the same file at once, so links are compared
+    // by the video they name. Jobs added earlier in this call take part.
+    QSet<QString> pending;
+    for (const auto &job : std::as_const(m_jobs)) {
+        if (job.isPending())
+            pending.insert(videoIdentity(job.url));
+    }
     for (const auto &candidate : splitLinks(text)) {
         if (!validURL(candidate)) {
             invalid << candidate;
             continue;
         }
-        const auto sameLink = [&](const VideoJob &job) { return job.url == candidate && job.isPending(); };
-        if (std::any_of(m_jobs.cbegin(), m_jobs.cend(), sameLink) ||
-            std::any_of(added.cbegin(), added.cend(), sameLink)) {
+        const auto identity = videoIdentity(candidate);
+        if (pending.contains(identity)) {
             ++duplicates;
             continue;
         }
+        pending.insert(identity);
         auto title = QUrl(candidate).host();
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");

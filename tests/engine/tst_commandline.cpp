@@ -232,6 +232,67 @@ private slots:
         QCOMPARE(::validURL(text), valid);
     }
 
+    // Pairs of links that do and do not name one video, for the duplicate rule of the queue.
+    void videoIdentity_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        const auto watch = QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ");
+        const QList<std::tuple<const char *, QString, QString, bool>> rows{
+            {"YouTube short host", watch, QStringLiteral("https://youtu.be/dQw4w9WgXcQ"), true},
+            {"YouTube short host with a time", watch, QStringLiteral("http://youtu.be/dQw4w9WgXcQ?t=42"),
+             true},
+            {"YouTube shorts page", watch, QStringLiteral("https://youtube.com/shorts/dQw4w9WgXcQ"), true},
+            {"YouTube embed page", watch, QStringLiteral("https://www.youtube.com/embed/dQw4w9WgXcQ?rel=0"),
+             true},
+            {"YouTube live page", watch, QStringLiteral("https://www.youtube.com/live/dQw4w9WgXcQ"), true},
+            {"YouTube mobile host", watch, QStringLiteral("https://m.youtube.com/watch?v=dQw4w9WgXcQ"), true},
+            {"YouTube Music host", watch,
+             QStringLiteral("https://music.youtube.com/watch?v=dQw4w9WgXcQ&feature=share"), true},
+            {"YouTube parameters before and after", watch,
+             QStringLiteral("https://www.youtube.com/watch?feature=youtu.be&v=dQw4w9WgXcQ&list=PL1&t=3s"),
+             true},
+            {"YouTube host in capitals", watch, QStringLiteral("https://WWW.YouTube.com/watch?v=dQw4w9WgXcQ"),
+             true},
+            {"YouTube identifiers differ in case", watch, QStringLiteral("https://youtu.be/dqw4w9wgxcq"),
+             false},
+            {"YouTube other video", watch, QStringLiteral("https://www.youtube.com/watch?v=9bZkp7q19f0"),
+             false},
+            {"YouTube channel page is not a video", QStringLiteral("https://www.youtube.com/@channel"),
+             QStringLiteral("https://www.youtube.com/@channel/videos"), false},
+            {"Dailymotion short host", QStringLiteral("https://www.dailymotion.com/video/x8abc12"),
+             QStringLiteral("https://dai.ly/x8abc12"), true},
+            {"Dailymotion title suffix and embed",
+             QStringLiteral("https://www.dailymotion.com/video/x8abc12_a-title"),
+             QStringLiteral("https://www.dailymotion.com/embed/video/x8abc12?autoplay=1"), true},
+            {"Dailymotion other video", QStringLiteral("https://www.dailymotion.com/video/x8abc12"),
+             QStringLiteral("https://www.dailymotion.com/video/x8abc13"), false},
+            {"Vimeo player host", QStringLiteral("https://vimeo.com/76979871"),
+             QStringLiteral("https://player.vimeo.com/video/76979871?h=8272103f6e"), true},
+            {"Vimeo channel page", QStringLiteral("https://vimeo.com/76979871"),
+             QStringLiteral("https://vimeo.com/channels/staffpicks/76979871"), true},
+            {"Vimeo other video", QStringLiteral("https://vimeo.com/76979871"),
+             QStringLiteral("https://vimeo.com/1"), false},
+            {"YouTube and Vimeo with the same digits", QStringLiteral("https://youtu.be/12345678901"),
+             QStringLiteral("https://vimeo.com/12345678901"), false},
+            {"other sites: exact link only", QStringLiteral("https://example.org/v?id=1"),
+             QStringLiteral("https://example.org/v?id=1&x=2"), false},
+            {"other sites: the same link", QStringLiteral("https://example.org/v?id=1"),
+             QStringLiteral("https://example.org/v?id=1"), true},
+        };
+        for (const auto &[name, a, b, same] : rows)
+            QTest::newRow(name) << a << b << same;
+    }
+
+    void videoIdentity()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(::videoIdentity(a) == ::videoIdentity(b), same);
+    }
+
     void formatSelection_data()
     {
         QTest::addColumn<QString>("quality");

@@ -132,6 +132,10 @@ private slots:
         QTest::newRow("duplicate and invalid links in one paste")
             << QStringList{a + u" En attente"_s} << a + u" javascript:alert(1) "_s + b + u" "_s + b
             << QStringList{b} << u"1 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s;
+        QTest::newRow("another spelling of a waiting video is a duplicate")
+            << QStringList{u"https://www.youtube.com/watch?v=dQw4w9WgXcQ En attente"_s}
+            << u"https://youtu.be/dQw4w9WgXcQ https://m.youtube.com/shorts/dQw4w9WgXcQ"_s << QStringList()
+            << u"0 lien(s) ajouté(s) · 2 doublon(s) ignoré(s)"_s;
         QTest::newRow("a link already downloading is a duplicate")
             << QStringList{a + u" Téléchargement"_s} << a << QStringList()
             << u"0 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s;
