@@ -598,5 +598,9 @@
         <source></source>
         <translation>رد البحث كبير جدًا. حدّد كلمات البحث بدقة أكبر.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek مفتوح بالفعل لكنه لا يستجيب.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,9 @@
         <source></source>
         <translation>Die Suchantwort ist zu groß. Bitte die Suchbegriffe präzisieren.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek ist bereits geöffnet, reagiert aber nicht.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,9 @@
         <source></source>
         <translation>The search response is too large. Try more specific terms.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek is already open but is not responding.</translation>
+    </message>
 </context>
 </TS>

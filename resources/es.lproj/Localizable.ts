@@ -598,5 +598,9 @@
         <source></source>
         <translation>La respuesta de la búsqueda es demasiado grande. Precise los términos.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek ya está abierto pero no responde.</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,9 @@
         <source></source>
         <translation>La risposta della ricerca è troppo grande. Precisa i termini.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek è già aperto ma non risponde.</translation>
+    </message>
 </context>
 </TS>

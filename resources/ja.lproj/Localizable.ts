@@ -598,5 +598,9 @@
         <source></source>
         <translation>検索の応答が大きすぎます。検索語を絞り込んでください。</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek はすでに開いていますが、応答しません。</translation>
+    </message>
 </context>
 </TS>

@@ -598,5 +598,9 @@
         <source></source>
         <translation>A resposta da pesquisa é grande demais. Especifique os termos.</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>O Lumatrek já está aberto, mas não responde.</translation>
+    </message>
 </context>
 </TS>

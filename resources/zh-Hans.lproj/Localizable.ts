@@ -598,5 +598,9 @@
         <source></source>
         <translation>搜索响应过大。请使用更具体的搜索词。</translation>
     </message>
+    <message id="Lumatrek est déjà ouvert mais ne répond pas.">
+        <source></source>
+        <translation>Lumatrek 已经打开，但没有响应。</translation>
+    </message>
 </context>
 </TS>

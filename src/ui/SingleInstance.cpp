@@ -4,6 +4,7 @@
 #include "core/Files.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 
@@ -57,9 +58,15 @@ SingleInstance::Claim SingleInstance::claim()
                 std::strerror(m_lock.error() == QLockFile::PermissionError ? EACCES : EIO));
         return Claim::unwritable;
     }
+    // The kernel accepts a connection even for a stopped process: only the running one's closing of
+    // the connection proves that it is alive and has seen the request.
+    const QDeadlineTimer deadline(2000);
     QLocalSocket socket;
     socket.connectToServer(m_socketName);
-    if (socket.waitForConnected(2000))
-        socket.waitForDisconnected(2000);
-    return Claim::otherInstance;
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Claim::unresponsive;
+    return socket.state() == QLocalSocket::UnconnectedState ||
+                   socket.waitForDisconnected(int(std::max<qint64>(0, deadline.remainingTime())))
+               ? Claim::otherInstance
+               : Claim::unresponsive;
 }

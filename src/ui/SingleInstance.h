@@ -8,7 +8,8 @@
 
 // Two windows on one queue file would overwrite each other's work, so Lumatrek runs once per user.
 // The first start holds a lock beside the queue file and listens on a local socket; a later start finds
-// the lock taken, asks the running one to come to the front and gives up.
+// the lock taken, asks the running one to come to the front and gives up. A running one that does not
+// answer is told apart, so that the user is not left without a window and without a word.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
         claimed,
         // Another one runs and was asked to come to the front.
         otherInstance,
+        // Another one holds the lock but did not answer within two seconds (hung, or stopped).
+        unresponsive,
         // The lock cannot be written at all (read-only or full file system, no permission);
         // writeError() says why.
         unwritable,

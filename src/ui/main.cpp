@@ -40,6 +40,13 @@ int main(int argc, char *argv[])
         break;
     case SingleInstance::Claim::otherInstance:
         return 0;
+    case SingleInstance::Claim::unresponsive: {
+        const auto message = L("Lumatrek est déjà ouvert mais ne répond pas.");
+        std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumatrek"), message, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
     case SingleInstance::Claim::unwritable: {
         // Running on would lose every change to the queue without a word.
         const auto message =

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -119,16 +120,30 @@ private slots:
         QCOMPARE(saved.first().detail, JobDetail::interrupted);
     }
 
-    void aSecondStartLeavesTheFirstInCharge()
+    // The first start runs in a helper process: a running instance answers from its own event loop.
+    void aSecondStartAndTheFirstInstance()
     {
         QTemporaryDir dir;
         const auto lock = dir.filePath(QStringLiteral("queue.lock"));
-        SingleInstance first(lock);
-        QCOMPARE(first.claim(), SingleInstance::Claim::claimed);
-        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-        SingleInstance second(lock);
-        QCOMPARE(second.claim(), SingleInstance::Claim::otherInstance);
-        QTRY_COMPARE(raised.size(), 1);
+        QProcess first;
+        first.start(QStringLiteral(INSTANCE_HOLDER), {lock});
+        QVERIFY(first.waitForReadyRead(10000));
+        QCOMPARE(first.readLine(), QByteArray("HELD\n"));
+
+        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
+        QTRY_VERIFY(first.canReadLine());
+        QCOMPARE(first.readLine(), QByteArray("RAISED\n"));
+
+        // Stopped, it holds the lock but cannot answer.
+        ::kill(pid_t(first.processId()), SIGSTOP);
+        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::unresponsive);
+        ::kill(pid_t(first.processId()), SIGCONT);
+        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        // A lock left by a process that is gone does not count.
+        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::claimed);
     }
 
     // A folder where the lock cannot be written is not another running copy: the start must say why
