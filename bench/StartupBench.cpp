@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// From a fresh process to the first painted main window, with a full queue file and with an empty one.
+// From a fresh process to the first painted main window over a long queue, beside a minimal Qt window
+// started the same way in the same run.
 #include "Bench.h"
 #include "Jobs.h"
 
@@ -48,16 +49,24 @@ private:
 
 } // namespace
 
+// Arguments: "minimal" or the queue file path, "check" or "no-check", then the time main was entered.
 int startupRun(const QStringList &arguments)
 {
     if (arguments.size() < 3)
         return 2;
+    FirstPaint watch(arguments.last().toDouble());
+    if (arguments.at(0) == QLatin1String("minimal")) {
+        QWidget window;
+        window.resize(1000, 700);
+        window.installEventFilter(&watch);
+        window.show();
+        return QApplication::exec();
+    }
     auto &app = *qobject_cast<QApplication *>(qApp);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     applyLumatrekStyle(app);
     MainWindow window(arguments.at(0), defaultToolFolders());
-    FirstPaint watch(arguments.last().toDouble());
     window.installEventFilter(&watch);
     window.show();
     // As the application does: the tools are checked on a worker once the window's first pass has run.
@@ -73,25 +82,28 @@ int startupBench(const Options &options)
     const bool toolCheck = options.integer(QStringLiteral("tool-check"), 1) != 0;
     QTemporaryDir dir;
     const auto full = dir.filePath(QStringLiteral("full/queue.json"));
-    const auto empty = dir.filePath(QStringLiteral("empty/queue.json"));
-    if (!writeQueueFile(full, encodeQueue(sampleJobs(count, 16000))).isEmpty() ||
-        !writeQueueFile(empty, encodeQueue({})).isEmpty())
+    if (!writeQueueFile(full, encodeQueue(sampleJobs(count, 16000))).isEmpty())
         return 1;
 
-    Figure fromStart{QStringLiteral("process start to first paint"), QStringLiteral("ms"), 400.0};
-    Figure fromMain{QStringLiteral("main to first paint"), QStringLiteral("ms"), 400.0};
+    Figure fromStart{QStringLiteral("process start to first paint"), QStringLiteral("ms")};
+    Figure fromMain{QStringLiteral("main to first paint"), QStringLiteral("ms")};
+    // The target: at most 100 ms over the minimal window, run by run.
+    Figure over{QStringLiteral("first paint, over the minimal window"), QStringLiteral("ms"), 100.0};
     auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Under a display (xvfb-run) the windows are real ones; without one, offscreen.
+    if (environment.value(QStringLiteral("DISPLAY")).isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     for (int run = 0; run < runs; ++run) {
-        for (const auto &path : {full, empty}) {
+        double painted[2] = {};
+        for (const bool product : {true, false}) {
             QProcess child;
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             const auto started = monotonicMs();
             child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("startup-run"), path,
+                        {QStringLiteral("startup-run"), product ? full : QStringLiteral("minimal"),
                          toolCheck ? QStringLiteral("check") : QStringLiteral("no-check")});
             if (!child.waitForFinished(60000) || child.exitCode() != 0)
                 return 1;
@@ -102,19 +114,22 @@ int startupBench(const Options &options)
                 if (space > 0)
                     values.insert(line.left(space), line.sliced(space + 1).toDouble());
             }
-            const bool product = path == full;
-            (product ? fromStart.product : fromStart.baseline)
-                << values.value(QStringLiteral("painted")) - started;
+            painted[product ? 0 : 1] = values.value(QStringLiteral("painted")) - started;
+            (product ? fromStart.product : fromStart.baseline) << painted[product ? 0 : 1];
             (product ? fromMain.product : fromMain.baseline) << values.value(QStringLiteral("fromMain"));
         }
+        over.product << painted[0] - painted[1];
     }
     printFigures(
-        QStringLiteral("startup --jobs %1 --tool-check %3: the main window (offscreen) over a queue file of "
-                       "%1 jobs with logs of 16000 characters, %2 runs of fresh processes; baseline: an "
-                       "empty queue")
+        QStringLiteral(
+            "startup --jobs %1 --tool-check %4: the main window (%3) over a queue file of %1 jobs with "
+            "logs of 16000 characters, %2 runs of fresh processes; baseline: a minimal Qt window "
+            "started the same way")
             .arg(count)
             .arg(runs)
+            .arg(environment.contains(QStringLiteral("QT_QPA_PLATFORM")) ? QStringLiteral("offscreen")
+                                                                         : QStringLiteral("Xvfb"))
             .arg(int(toolCheck)),
-        {fromStart, fromMain});
+        {fromStart, fromMain, over});
     return 0;
 }

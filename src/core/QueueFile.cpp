@@ -161,9 +161,10 @@ namespace {
 class QueueReader
 {
 public:
-    explicit QueueReader(const QByteArray &bytes)
+    QueueReader(const QByteArray &bytes, QueueLogs logs)
         : m_p(bytes.constData())
         , m_end(bytes.constData() + bytes.size())
+        , m_logs(logs)
     {}
 
     std::optional<QList<VideoJob>> read()
@@ -253,8 +254,10 @@ private:
 
     bool readJob(VideoJob &job)
     {
+        // A log left out is decoded into the same scratch text each time, whose memory is reused.
+        auto *const log = m_logs == QueueLogs::kept ? &job.log : &m_scratch;
         QString *const texts[] = {&job.cover, &job.detail, &job.file, &job.folder,  &job.format,
-                                  nullptr,    &job.log,    nullptr,   &job.quality, &job.state,
+                                  nullptr,    log,         nullptr,   &job.quality, &job.state,
                                   nullptr,    &job.title,  &job.url};
         return readObject({"cover", "detail", "file", "folder", "format", "id", "log", "progress", "quality",
                            "state", "tags", "title", "url"},
@@ -461,19 +464,26 @@ private:
 
     const char *m_p;
     const char *const m_end;
+    const QueueLogs m_logs;
+    QString m_scratch;
 };
 
 } // namespace
 
-std::optional<QList<VideoJob>> decodeQueue(const QByteArray &bytes)
+std::optional<QList<VideoJob>> decodeQueue(const QByteArray &bytes, QueueLogs logs)
 {
-    if (auto jobs = QueueReader(bytes).read())
+    if (auto jobs = QueueReader(bytes, logs).read())
         return jobs;
     QJsonParseError error;
     const auto document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    return jobsFromJson(document.array());
+    auto jobs = jobsFromJson(document.array());
+    if (jobs && logs == QueueLogs::left) {
+        for (auto &job : *jobs)
+            job.log.clear();
+    }
+    return jobs;
 }
 
 void normaliseLoadedJobs(QList<VideoJob> &jobs)
@@ -488,19 +498,23 @@ void normaliseLoadedJobs(QList<VideoJob> &jobs)
 
 namespace {
 
-// The stored jobs, or nothing when the file holds no valid queue. `exists` tells a missing file apart.
-std::optional<QList<VideoJob>> readJobs(const QString &path, bool &exists)
+// The queue file's bytes, or nothing when it cannot be opened; `exists` tells a missing file apart.
+// Decoded straight from the page cache: copying a long queue into a fresh buffer first costs a page
+// fault per page. A file that cannot be mapped (or an empty one) is read as usual. The mapping lives
+// as long as the bytes do, even once the file is replaced or removed.
+std::shared_ptr<const QByteArray> readBytes(const QString &path, bool &exists)
 {
-    QFile file(path);
-    exists = file.exists();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Decoded straight from the page cache: copying a long queue into a fresh buffer first costs a page
-    // fault per page. A file that cannot be mapped (or an empty one) is read as usual.
-    const auto size = file.size();
-    auto *mapped = size > 0 ? file.map(0, size) : nullptr;
-    return decodeQueue(mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
-                              : file.readAll());
+    auto file = std::make_shared<QFile>(path);
+    exists = file->exists();
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    const auto size = file->size();
+    auto *mapped = size > 0 ? file->map(0, size) : nullptr;
+    if (!mapped)
+        return std::make_shared<const QByteArray>(file->readAll());
+    return std::shared_ptr<const QByteArray>(
+        new QByteArray(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)),
+        [file](const QByteArray *data) { delete data; });
 }
 
 constexpr qsizetype keptUnreadableCopies = 5;
@@ -527,24 +541,26 @@ QString keepUnreadable(const QString &path)
 
 } // namespace
 
-QList<VideoJob> readQueueFile(const QString &path)
+QList<VideoJob> readQueueFile(const QString &path, QueueLogs logs)
 {
     bool exists = false;
-    auto jobs = readJobs(path, exists);
+    const auto bytes = readBytes(path, exists);
+    auto jobs = bytes ? decodeQueue(*bytes, logs) : std::nullopt;
     if (!jobs)
         return {};
     normaliseLoadedJobs(*jobs);
     return *jobs;
 }
 
-LoadedQueue loadQueueFile(const QString &path)
+LoadedQueue loadQueueFile(const QString &path, QueueLogs logs)
 {
     bool exists = false;
-    auto jobs = readJobs(path, exists);
+    const auto bytes = readBytes(path, exists);
+    auto jobs = bytes ? decodeQueue(*bytes, logs) : std::nullopt;
     if (!jobs)
-        return {{}, exists ? keepUnreadable(path) : QString()};
+        return {{}, exists ? keepUnreadable(path) : QString(), nullptr};
     normaliseLoadedJobs(*jobs);
-    return {*jobs, {}};
+    return {*jobs, {}, bytes};
 }
 
 QString writeQueueFile(const QString &path, const QByteArray &encoded)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // ~/.local/share/Sorvane-Licences-Test/queue.json
@@ -14,13 +15,17 @@ QString defaultQueuePath();
 
 // Compact JSON with every solidus escaped, ids in upper case.
 QByteArray encodeQueue(const QList<VideoJob> &jobs);
+// Whether the logs are decoded into the jobs or left empty. Left out, they are still read and checked
+// exactly as when kept, so that both ways accept the same files; they only take no memory.
+enum class QueueLogs { kept, left };
+
 // The jobs as stored, or nothing when anything about the document is wrong.
-std::optional<QList<VideoJob>> decodeQueue(const QByteArray &bytes);
+std::optional<QList<VideoJob>> decodeQueue(const QByteArray &bytes, QueueLogs logs = QueueLogs::kept);
 // Jobs that were downloading when the file was written wait again, marked as interrupted.
 void normaliseLoadedJobs(QList<VideoJob> &jobs);
 
 // The normalised queue, or an empty one when the file is missing or not a valid queue.
-QList<VideoJob> readQueueFile(const QString &path);
+QList<VideoJob> readQueueFile(const QString &path, QueueLogs logs = QueueLogs::kept);
 
 struct LoadedQueue
 {
@@ -28,9 +33,12 @@ struct LoadedQueue
     // Where a queue file that could not be read was moved before the queue started empty, so that the
     // next save does not destroy it; empty when there was nothing to keep (or it could not be moved).
     QString keptCopy;
+    // The bytes the jobs were decoded from. They stay as they were read even once the file is replaced
+    // or removed, so they can be decoded again later, for example for the logs left out at first.
+    std::shared_ptr<const QByteArray> bytes;
 };
 // What the store starts from: readQueueFile, with an unreadable file moved aside rather than left to
 // be overwritten. At most the five newest such copies are kept.
-LoadedQueue loadQueueFile(const QString &path);
+LoadedQueue loadQueueFile(const QString &path, QueueLogs logs = QueueLogs::kept);
 // Writes atomically; returns the description of a failure, or an empty text. The old file stays on failure.
 QString writeQueueFile(const QString &path, const QByteArray &encoded);

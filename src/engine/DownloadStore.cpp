@@ -23,17 +23,41 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
             this, [this] { reportSaveFailures(); }, Qt::QueuedConnection);
     })
 {
-    auto loaded = loadQueueFile(saveUrl);
+    auto loaded = loadQueueFile(saveUrl, QueueLogs::left);
     m_jobs = std::move(loaded.jobs);
     if (!loaded.keptCopy.isEmpty())
         m_notice = {
             {QT_TRID_NOOP("La file enregistrée n’a pas pu être lue ; une copie a été conservée."), {}}};
     active = this;
     rebuildIndex();
+    if (!m_jobs.isEmpty()) {
+        m_loadedLogs = std::async(std::launch::async, [this, bytes = std::move(loaded.bytes)] {
+            auto jobs = decodeQueue(*bytes).value_or(QList<VideoJob>());
+            QMetaObject::invokeMethod(this, &DownloadStore::waitForLogs, Qt::QueuedConnection);
+            return jobs;
+        });
+    }
+}
+
+void DownloadStore::waitForLogs()
+{
+    if (!m_loadedLogs.valid())
+        return;
+    const auto loaded = m_loadedLogs.get();
+    for (const auto &job : loaded) {
+        const auto row = indexOf(job.id);
+        if (row < 0 || job.log.isEmpty())
+            continue;
+        // Untouched since the load: every edit of a job waits for the logs first.
+        m_jobs[row].log = job.log;
+        emit jobChanged(row);
+    }
 }
 
 DownloadStore::~DownloadStore()
 {
+    if (m_loadedLogs.valid())
+        m_loadedLogs.wait();
     // The application quits right after stopAll, usually before the interrupted children have ended.
     // Every run is stopped for good here (its remaining signals sent as their time comes) so that no
     // child outlives the application; the jobs stay as they are, so the next start finds them
@@ -186,6 +210,7 @@ QStringList DownloadStore::add(const QString &text, const QString &quality, cons
 
 void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)> &edit)
 {
+    waitForLogs();
     const auto row = indexOf(id);
     if (row < 0)
         return;
@@ -240,6 +265,7 @@ void DownloadStore::stopAll()
 
 void DownloadStore::save()
 {
+    waitForLogs();
     // A short save must not overtake longer ones still on their way.
     if (m_writer.idle() && textSize(m_jobs) < backgroundSaveSize) {
         reportSaveFailure(writeQueueFile(m_saveUrl, encodeQueue(m_jobs)));

@@ -17,6 +17,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 class QProcess;
@@ -69,6 +70,10 @@ public:
     void save();
     // Blocks until every save so far is written or has failed (its failure then already in `notice`).
     void waitForSaved();
+    // The logs of the loaded queue are decoded on a worker, so that the first window does not wait for
+    // them; they reach the jobs shortly after construction (one jobChanged per row that has one), or at
+    // once when anything edits a job or saves. Blocks until they are in.
+    void waitForLogs();
     // Removes every finished job (the caller saves afterwards).
     void removeFinished();
 
@@ -127,6 +132,7 @@ private:
     int m_parallel = 3;
     QList<NoticePart> m_notice;
     std::unique_ptr<RunFactory> m_runFactory;
+    std::future<QList<VideoJob>> m_loadedLogs;
     QHash<QUuid, JobRun *> m_runs;
     // Jobs whose failed run's files are being probed, and the probes.
     QSet<QUuid> m_checking;

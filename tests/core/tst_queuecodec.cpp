@@ -225,7 +225,14 @@ private slots:
     void decodingIsQtsDecoding()
     {
         QFETCH(QByteArray, document);
-        QCOMPARE(describe(decodeQueue(document)), describe(qtDecoding(document)));
+        auto decoded = decodeQueue(document);
+        QCOMPARE(describe(decoded), describe(qtDecoding(document)));
+        // Left out, the logs are still checked: the same documents are accepted, the same jobs come out.
+        if (decoded) {
+            for (auto &job : *decoded)
+                job.log.clear();
+        }
+        QCOMPARE(describe(decodeQueue(document, QueueLogs::left)), describe(decoded));
     }
 };
 

@@ -112,6 +112,49 @@ private slots:
         QVERIFY(DownloadStore::active.isNull());
     }
 
+    // The logs reach the jobs after construction, from the bytes read then: whatever happens to the file
+    // meanwhile, and whatever is edited first, no log is lost or overwritten.
+    void loadedLogs_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("nothing: they arrive on their own") << QString();
+        QTest::newRow("the file removed, then a save") << u"remove and save"_s;
+        QTest::newRow("a job's log edited first") << u"edit"_s;
+    }
+
+    void loadedLogs()
+    {
+        QFETCH(QString, first);
+        StoreFixture fixture;
+        QList<VideoJob> queue;
+        for (int row = 0; row < 3; ++row) {
+            auto job = VideoJob::create(u"https://example.org/"_s + QString::number(row), u"t"_s, u"best"_s,
+                                        u"MP4"_s, fixture.downloads());
+            job.state = JobState::finished;
+            job.log = u"line of job %1\n"_s.arg(row).repeated(2000);
+            queue << job;
+        }
+        QVERIFY(writeQueueFile(fixture.queuePath(), encodeQueue(queue)).isEmpty());
+        auto &store = fixture.open();
+        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+
+        auto expected = queue;
+        if (first == "remove and save"_L1) {
+            QVERIFY(QFile::remove(fixture.queuePath()));
+            store.save();
+            store.waitForSaved();
+            QCOMPARE(fixture.saved().size(), 3);
+            for (int row = 0; row < 3; ++row)
+                QCOMPARE(fixture.saved().at(row).log, queue.at(row).log);
+        } else if (first == "edit"_L1) {
+            store.change(queue.at(1).id, [](VideoJob &job) { job.log = u"new run\n"_s; });
+            expected[1].log = u"new run\n"_s;
+        }
+        for (int row = 0; row < 3; ++row)
+            QTRY_COMPARE(store.jobs().at(row).log, expected.at(row).log);
+        QVERIFY(changed.size() >= 3);
+    }
+
     void add_data()
     {
         QTest::addColumn<QStringList>("queued"); // "<url> <state>" of jobs already in the queue

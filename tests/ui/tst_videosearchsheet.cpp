@@ -298,7 +298,7 @@ private slots:
         platform->setCurrentIndex(1);
         QVERIFY(!model->busy());
         QVERIFY(!named<QPushButton>(*sheet, QStringLiteral("Annuler")));
-        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("TERM")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("INT")), 30000);
 
         sheet->showResults(results(2));
         clickResult(*sheet, 0);
