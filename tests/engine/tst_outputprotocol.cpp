@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EngineFixture.h"
+#include "engine/OutputProtocol.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -195,21 +196,20 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QStringList, lines);
 
-        StoreFixture fixture;
-        auto &store = fixture.open();
-        const auto id = fixture.add(u"https://example.org/v"_s);
-        store.change(id, [&](VideoJob &job) { job.log = start; });
-
+        // As a run applies its lines: the log's character count is carried from one line to the next.
+        VideoJob job;
+        job.log = start;
+        std::optional<qsizetype> length;
         QString everything = start;
         for (const auto &text : lines) {
-            store.line(text, id);
+            length = applyOutputLine(job, text, length);
             everything += text + u"\n"_s;
         }
 
         const auto starts = characterStarts(everything);
         const auto expected =
             starts.size() <= 16000 ? everything : everything.sliced(starts.at(starts.size() - 16000));
-        const auto &log = store.jobs().at(0).log;
+        const auto &log = job.log;
         QCOMPARE(log.size(), expected.size());
         QVERIFY(log == expected);
         QCOMPARE(characterStarts(log).size(), std::min<qsizetype>(16000, starts.size()));
