@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>حفظ البلاغ…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>جارٍ الإيقاف…</translation>

@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Bericht speichern…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>Wird gestoppt…</translation>

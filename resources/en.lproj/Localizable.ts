@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Save Report…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>Stopping…</translation>

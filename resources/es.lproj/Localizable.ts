@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Guardar el informe…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>Deteniendo…</translation>

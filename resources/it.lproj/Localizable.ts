@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Salva la segnalazione…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>Arresto in corso…</translation>

@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>レポートを保存…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>停止中…</translation>

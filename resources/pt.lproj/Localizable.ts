@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>Salvar o relatório…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>Parando…</translation>

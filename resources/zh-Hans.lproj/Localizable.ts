@@ -586,6 +586,7 @@
     <message id="Enregistrer le signalement…">
         <source></source>
         <translation>保存报告…</translation>
+    </message>
     <message id="Arrêt…">
         <source></source>
         <translation>正在停止…</translation>
