@@ -126,7 +126,7 @@ class DownloadRun : public ChildRun
 public:
     // `folder` is the job's destination folder.
     DownloadRun(const QString &program, const QStringList &arguments, const QString &folder,
-                StopDelays delays);
+                const QProcessEnvironment &environment, StopDelays delays);
 
     void start() override;
     // The files named by its "CLIP_DEST:" lines that were not in the folder when it started, with the

@@ -42,7 +42,10 @@ public:
 class FakeRuns : public RunFactory
 {
 public:
-    JobRun *download(const QString &, const VideoJob &job) override { return make(u"download"_s, job); }
+    JobRun *download(const QString &, const QStringList &, const QString &) override
+    {
+        return make(u"download"_s, {});
+    }
     JobRun *cover(const QString &, const VideoJob &job, const QString &) override
     {
         return make(u"cover"_s, job);
