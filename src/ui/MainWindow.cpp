@@ -674,13 +674,13 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    const auto *data = event->mimeData();
+    const auto *mime = event->mimeData();
     QStringList links;
-    if (data->hasUrls()) {
-        for (const auto &url : data->urls())
+    if (mime->hasUrls()) {
+        for (const auto &url : mime->urls())
             links << url.toString();
     } else {
-        links << data->text().trimmed();
+        links << mime->text().trimmed();
     }
     // Added to what is there; nothing is queued until the user says so.
     auto text = m_input->toPlainText();

@@ -38,6 +38,7 @@ const DesktopActions noDesktop{
     [](const QUrl &) { return true; },
     [](QWidget *, const QString &) { return QString(); },
     [](const QString &) {},
+    [](const QString &, const QString &, const std::function<void()> &) {},
 };
 
 const QHash<QString, QString> downloadsFolderNames{

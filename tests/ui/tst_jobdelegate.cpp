@@ -165,7 +165,8 @@ private slots:
         });
         // The menu key: the menu opens on the current row.
         view.setCurrentIndex(model.index(0));
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                view.viewport()->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(view.viewport(), &event);
 
         QCOMPARE(offered, (QStringList{L("Réessayer"), L("Voir les détails")}));
