@@ -7,20 +7,21 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-sanitize fuzz build-debug build-release screenshots translations bench clean
+.PHONY: deps run test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
 
 deps:
 	scripts/install-deps
 
-build-release: deps
+configure-release: deps
 	cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_RELEASE) -j $(JOBS)
 
 build-debug: deps
 	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BUILD_DEBUG) -j $(JOBS)
 
-run: build-release
+# Only what the application needs: the tests are built by `make test`, in Debug.
+run: configure-release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target lumatrek
 	$(BUILD_RELEASE)/lumatrek
 
 test: build-debug
