@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek مفتوح بالفعل لكنه لا يستجيب.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>الاستخدام: %@ [خيار] [رابط…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>يضيف كل رابط إلى قائمة انتظار نافذة Lumatrek المفتوحة، أو إلى نافذة جديدة، كما لو أنه أُلصق ثم أُضيف بالجودة والصيغة والمجلد المختارة.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>يعرض الإصدار.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>خيار غير معروف: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>راجع «%@ --help».</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek ist bereits geöffnet, reagiert aber nicht.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>Aufruf: %@ [Option] [Link…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>Fügt jeden Link der Warteschlange des bereits geöffneten Lumatrek-Fensters oder eines neuen Fensters hinzu, als wäre er eingefügt und mit der gewählten Qualität, dem gewählten Format und Ordner hinzugefügt worden.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>Unbekannte Option: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>Siehe „%@ --help“.</translation>
+    </message>
 </context>
 </TS>

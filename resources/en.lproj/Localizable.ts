@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek is already open but is not responding.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>Usage: %@ [option] [link…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>Adds each link to the queue of the Lumatrek window already open, or of a new window, as if it had been pasted and added with the chosen quality, format and folder.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>Unknown option: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>See “%@ --help”.</translation>
+    </message>
 </context>
 </TS>

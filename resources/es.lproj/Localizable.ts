@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek ya está abierto pero no responde.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>Uso: %@ [opción] [enlace…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>Añade cada enlace a la cola de la ventana de Lumatrek ya abierta, o de una ventana nueva, como si se hubiera pegado y añadido con la calidad, el formato y la carpeta elegidos.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>Opción desconocida: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>Consulte «%@ --help».</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek è già aperto ma non risponde.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>Uso: %@ [opzione] [link…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>Aggiunge ogni link alla coda della finestra di Lumatrek già aperta, o di una nuova finestra, come se fosse stato incollato e aggiunto con la qualità, il formato e la cartella scelti.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>Opzione sconosciuta: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>Vedi «%@ --help».</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek はすでに開いていますが、応答しません。</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>使い方: %@ [オプション] [リンク…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>各リンクを、すでに開いている Lumatrek ウィンドウ（または新しいウィンドウ）のキューに、貼り付けて選択中の画質・形式・フォルダーで追加したのと同じように追加します。</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>バージョンを表示します。</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>不明なオプション: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>「%@ --help」を参照してください。</translation>
+    </message>
 </context>
 </TS>

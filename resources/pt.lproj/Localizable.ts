@@ -603,5 +603,29 @@
         <source></source>
         <translation>O Lumatrek já está aberto, mas não responde.</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>Uso: %@ [opção] [link…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>Adiciona cada link à fila da janela do Lumatrek já aberta, ou de uma nova janela, como se tivesse sido colado e adicionado com a qualidade, o formato e a pasta escolhidos.</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>Mostra a versão.</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>Opção desconhecida: %@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>Veja “%@ --help”.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,29 @@
         <source></source>
         <translation>Lumatrek 已经打开，但没有响应。</translation>
     </message>
+    <message id="Utilisation : %@ [option] [lien…]">
+        <source></source>
+        <translation>用法：%@ [选项] [链接…]</translation>
+    </message>
+    <message id="Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.">
+        <source></source>
+        <translation>将每个链接添加到已打开的 Lumatrek 窗口（或新窗口）的队列中，如同将其粘贴后按所选的画质、格式和文件夹添加一样。</translation>
+    </message>
+    <message id="Affiche cette aide.">
+        <source></source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message id="Affiche la version.">
+        <source></source>
+        <translation>显示版本。</translation>
+    </message>
+    <message id="Option inconnue : %@">
+        <source></source>
+        <translation>未知选项：%@</translation>
+    </message>
+    <message id="Voir « %@ --help ».">
+        <source></source>
+        <translation>请参阅“%@ --help”。</translation>
+    </message>
 </context>
 </TS>

@@ -736,6 +736,21 @@ void MainWindow::addToQueue()
     m_input->setPlainText(rejected.join(QLatin1Char('\n')));
 }
 
+void MainWindow::addLinks(const QStringList &links)
+{
+    // Nothing to add is no add: the notice keeps what it said.
+    if (links.isEmpty())
+        return;
+    const auto rejected = m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
+    if (rejected.isEmpty())
+        return;
+    // As after the add button, what is no link waits in the input to be mended; what was typed there stays.
+    auto text = m_input->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    m_input->setPlainText(text + rejected.join(QLatin1Char('\n')));
+}
+
 void MainWindow::paste()
 {
     m_input->setPlainText(QGuiApplication::clipboard()->text());

@@ -49,6 +49,9 @@ public:
     // What the search sheet hands back: one add for all the links, then each result's title given to the
     // waiting job that holds its link.
     void addSearchResults(const QList<FoundVideo> &results);
+    // Links from outside the window (the command line), added as if pasted and added by hand: what is no
+    // link joins the input. None, nothing.
+    void addLinks(const QStringList &links);
     void showDetails(const QUuid &id);
     // The one preferences dialog, shown at `section`.
     PreferencesDialog *

@@ -4,6 +4,7 @@
 #include "core/Files.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -26,10 +27,26 @@ SingleInstance::SingleInstance(const QString &lockPath, QObject *parent)
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (auto *socket = m_server.nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            emit raiseRequested();
-            socket->disconnectFromServer();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { receive(socket); });
         }
     });
+}
+
+void SingleInstance::receive(QLocalSocket *socket)
+{
+    // The message, the links one a line, may arrive in pieces: wait until all of it is there.
+    QDataStream in(socket);
+    in.setVersion(QDataStream::Qt_6_4);
+    in.startTransaction();
+    QByteArray message;
+    in >> message;
+    if (in.commitTransaction()) {
+        emit raiseRequested(QString::fromUtf8(message).split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+        // Closing is the answer the later start waits for.
+        socket->disconnectFromServer();
+    } else if (in.status() != QDataStream::ReadPastEnd) {
+        socket->abort();
+    }
 }
 
 QString SingleInstance::folder() const
@@ -37,7 +54,7 @@ QString SingleInstance::folder() const
     return QFileInfo(m_lock.fileName()).absolutePath();
 }
 
-SingleInstance::Claim SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim(const QStringList &links)
 {
     m_writeError = createFolder(folder());
     if (!m_writeError.isEmpty())
@@ -65,6 +82,9 @@ SingleInstance::Claim SingleInstance::claim()
     socket.connectToServer(m_socketName);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
         return Claim::unresponsive;
+    QDataStream out(&socket);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << links.join(QLatin1Char('\n')).toUtf8();
     return socket.state() == QLocalSocket::UnconnectedState ||
                    socket.waitForDisconnected(int(std::max<qint64>(0, deadline.remainingTime())))
                ? Claim::otherInstance

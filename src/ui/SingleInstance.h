@@ -2,14 +2,17 @@
 #pragma once
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // Two windows on one queue file would overwrite each other's work, so Lumatrek runs once per user.
 // The first start holds a lock beside the queue file and listens on a local socket; a later start finds
-// the lock taken, asks the running one to come to the front and gives up. A running one that does not
-// answer is told apart, so that the user is not left without a window and without a word.
+// the lock taken, hands its links to the running one, which comes to the front, and gives up. A running
+// one that does not answer is told apart, so that the user is not left without a window and without a
+// word.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -22,7 +25,7 @@ public:
     enum class Claim {
         // This process is now the one in charge.
         claimed,
-        // Another one runs and was asked to come to the front.
+        // Another one runs, was handed the links and asked to come to the front.
         otherInstance,
         // Another one holds the lock but did not answer within two seconds (hung, or stopped).
         unresponsive,
@@ -30,14 +33,17 @@ public:
         // writeError() says why.
         unwritable,
     };
-    Claim claim();
+    Claim claim(const QStringList &links = {});
     QString writeError() const { return m_writeError; }
     QString folder() const;
 
 signals:
-    void raiseRequested();
+    // A later start asked to come to the front; `links` are those it was given, in order.
+    void raiseRequested(const QStringList &links);
 
 private:
+    void receive(QLocalSocket *socket);
+
     QString m_socketName;
     QString m_writeError;
     QLockFile m_lock;

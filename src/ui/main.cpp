@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Languages.h"
 #include "core/QueueFile.h"
+#include "core/StartArguments.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
+#include "services/LumatrekServices.h"
 #include "services/ServiceActions.h"
 #include "ui/AppShell.h"
 #include "ui/DesktopDialogs.h"
@@ -22,10 +24,24 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Read before any window system is reached, so that --help and --version answer in a terminal
+    // without a display and touch neither the lock nor the queue.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto request = parseStartArguments(arguments, LumatrekServices::version());
+    if (request.action != StartRequest::Action::open) {
+        const bool failed = request.action == StartRequest::Action::fail;
+        std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
+        return failed ? 2 : 0;
+    }
+
+    // The arguments are all links: none goes to Qt's own option parsing.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
-    QApplication::setApplicationVersion(QStringLiteral("0.9.2"));
+    QApplication::setApplicationVersion(LumatrekServices::version());
     QGuiApplication::setDesktopFileName(QStringLiteral("app.lumatrek.Lumatrek"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/LumatrekLogo.png")));
     QApplication::setQuitOnLastWindowClosed(true);
@@ -35,7 +51,7 @@ int main(int argc, char *argv[])
 
     const auto queuePath = defaultQueuePath();
     SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
-    switch (instance.claim()) {
+    switch (instance.claim(request.links)) {
     case SingleInstance::Claim::claimed:
         break;
     case SingleInstance::Claim::otherInstance:
@@ -73,9 +89,13 @@ int main(int argc, char *argv[])
         window.raise();
         window.activateWindow();
     };
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, bringToFront);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&](const QStringList &links) {
+        bringToFront();
+        window.addLinks(links);
+    });
     window.show();
     bringToFront();
+    window.addLinks(request.links);
     // Once the window's first pass has run; the check itself runs on a worker and only changes what the
     // window shows.
     QTimer::singleShot(0, &window, [&window] { window.toolChecker().refresh(); });

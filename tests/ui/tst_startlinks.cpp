@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Languages.h"
+#include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
+#include "services/LumatrekServices.h"
+#include "ui/MainWindow.h"
+#include "ui/SingleInstance.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList urlsIn(const QString &queuePath)
+{
+    QStringList urls;
+    for (const auto &job : readQueueFile(queuePath))
+        urls << job.url;
+    return urls;
+}
+
+} // namespace
+
+// The program itself, started as a user starts it from a terminal: what it prints, and where the links
+// it is given end up.
+class StartLinksTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QString m_queue;
+
+    QString lockPath() const { return QFileInfo(m_queue).dir().filePath(QStringLiteral("lumatrek.lock")); }
+
+    // The program with this test's data and configuration folders, without a display.
+    static void start(QProcess &process, const QStringList &arguments)
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LUMATREK_BINARY), arguments);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // Set before the first QSettings and shared with every child, so that all agree on the files.
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
+        m_queue = defaultQueuePath();
+        QVERIFY(m_queue.startsWith(m_home.path()));
+        QSettings preferences(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+        preferences.setValue(QStringLiteral("quality"), QStringLiteral("720"));
+        preferences.setValue(QStringLiteral("format"), QStringLiteral("MKV"));
+        preferences.setValue(QStringLiteral("folder"), m_home.filePath(QStringLiteral("out")));
+    }
+
+    void cleanup() { QDir(QFileInfo(m_queue).path()).removeRecursively(); }
+
+    // Printing needs no window system: the window system is made unreachable, so that opening one would
+    // end the program by Qt's fatal error. The queue folder, an unreadable queue file in it, stays as it was.
+    void printsWithoutWindowOrQueue_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                                   << QStringLiteral("Lumatrek ") + LumatrekServices::version() +
+                                          QLatin1Char('\n')
+                                   << QString();
+        QTest::newRow("--help with a link")
+            << QStringList{QStringLiteral("https://youtu.be/x"), QStringLiteral("-h")} << 0
+            << QStringLiteral("--version") << QString();
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("https://youtu.be/x"), QStringLiteral("--bogus")} << 2 << QString()
+            << LF(QT_TRID_NOOP("Option inconnue : %@"), QStringLiteral("--bogus"));
+    }
+
+    void printsWithoutWindowOrQueue()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const auto folder = QFileInfo(m_queue).dir();
+        QVERIFY(QDir().mkpath(folder.path()));
+        const QByteArray unreadable("{\"jobs\": [ {\"id\": 7,} ");
+        QFile file(m_queue);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(unreadable) == unreadable.size());
+        file.close();
+        const auto before = QFileInfo(m_queue).lastModified();
+
+        QProcess process;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LUMATREK_BINARY), arguments);
+        QVERIFY(process.waitForFinished(20000));
+        const auto stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+        const auto stdErr = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() == status, qPrintable(stdErr));
+        if (out.isEmpty())
+            QVERIFY(stdOut.isEmpty());
+        else if (out.endsWith(QLatin1Char('\n')))
+            QCOMPARE(stdOut, out);
+        else
+            QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+        if (err.isEmpty())
+            QVERIFY(stdErr.isEmpty());
+        else
+            QVERIFY2(stdErr.contains(err), qPrintable(stdErr));
+
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(m_queue).fileName()});
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), unreadable);
+        QCOMPARE(QFileInfo(m_queue).lastModified(), before);
+    }
+
+    // A later start hands its links to the open window, which adds them as its own add button would: the
+    // window's quality, format and folder, the same refusals, the same notice. Without links it only
+    // asks the window to come forward.
+    void linksReachTheOpenWindow()
+    {
+        SingleInstance instance(lockPath());
+        QCOMPARE(instance.claim(), SingleInstance::Claim::claimed);
+        MainWindow window(m_queue, {});
+        auto &store = window.store();
+        store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"), QStringLiteral("best"),
+                  QStringLiteral("MP4"), m_home.path(), {}, {});
+        const auto noticeBefore = store.notice();
+        connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::addLinks);
+        window.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("https://youtu.be/typed"));
+        QSignalSpy raised(&instance, &SingleInstance::raiseRequested);
+
+        QProcess plain;
+        start(plain, {});
+        QTRY_COMPARE_WITH_TIMEOUT(plain.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(plain.exitCode(), 0);
+        QCOMPARE(raised.size(), 1);
+        QCOMPARE(store.jobs().size(), 1);
+        QCOMPARE(store.notice(), noticeBefore);
+
+        const QStringList links{QStringLiteral("https://vimeo.com/76979871"),
+                                QStringLiteral("ftp://example.com/v.mp4"),
+                                QStringLiteral("https://www.youtube.com/watch?v=waiting"),
+                                QStringLiteral("https://www.dailymotion.com/video/x7tgad0")};
+        QProcess withLinks;
+        start(withLinks, links);
+        QTRY_COMPARE_WITH_TIMEOUT(withLinks.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(withLinks.exitCode(), 0);
+        QCOMPARE(raised.size(), 2);
+        QCOMPARE(raised.at(1).at(0).toStringList(), links);
+
+        const auto &jobs = store.jobs();
+        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.at(1).url, links.at(0));
+        QCOMPARE(jobs.at(2).url, links.at(3));
+        for (const auto &job : {jobs.at(1), jobs.at(2)}) {
+            QCOMPARE(job.quality, QStringLiteral("720"));
+            QCOMPARE(job.format, QStringLiteral("MKV"));
+            QCOMPARE(job.folder, m_home.filePath(QStringLiteral("out")));
+        }
+        const auto separator = QStringLiteral(" · ");
+        QCOMPARE(store.notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + separator +
+                                     LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + separator +
+                                     LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
+        QCOMPARE(urlsIn(m_queue), (QStringList{jobs.at(0).url, links.at(0), links.at(3)}));
+        // The refused link waits in the input, after what the user had typed there.
+        QCOMPARE(window.findChild<QPlainTextEdit *>()->toPlainText(),
+                 QStringLiteral("https://youtu.be/typed\n") + links.at(1));
+    }
+
+    // Both starts are the program: the first queues its own links in its new window, the second hands
+    // its links over and ends, and the first's queue file holds them all.
+    void bothStartsQueue()
+    {
+        const auto first = QStringLiteral("https://youtu.be/aqz-KE-bpKQ");
+        const auto second = QStringLiteral("https://vimeo.com/76979871");
+        QProcess window;
+        start(window, {first});
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), QStringList{first}, 20000);
+
+        QProcess later;
+        start(later, {second});
+        QVERIFY(later.waitForFinished(20000));
+        QCOMPARE(later.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, second}), 20000);
+
+        // The end waits for the start-up check of the tools, which runs yt-dlp and ffmpeg several times:
+        // seconds each on a loaded machine.
+        window.terminate();
+        QVERIFY(window.waitForFinished(90000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(urlsIn(m_queue), (QStringList{first, second}));
+    }
+};
+
+QTEST_MAIN(StartLinksTest)
+#include "tst_startlinks.moc"
