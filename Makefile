@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
+.PHONY: deps run package check-package test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
 
 deps:
 	scripts/install-deps
@@ -23,6 +23,18 @@ build-debug: deps
 run: configure-release
 	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target lumatrek
 	$(BUILD_RELEASE)/lumatrek
+
+# build/release/lumatrek_<version>_amd64.deb, from the application alone; cpack only installs.
+VERSION := $(shell awk '/^project.Lumatrek VERSION/ {print $$3}' CMakeLists.txt)
+PACKAGE := $(BUILD_RELEASE)/lumatrek_$(VERSION)_amd64.deb
+package: configure-release
+	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target lumatrek
+	cd $(BUILD_RELEASE) && cpack -G DEB
+	@echo "package: $(PACKAGE)"
+
+# What CI checks of the package: lintian, the files it holds, and the packaged program's --version.
+check-package: package
+	scripts/check-package $(PACKAGE) $(VERSION)
 
 test: build-debug
 	cd $(BUILD_DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
