@@ -142,7 +142,7 @@ QString quotedMetadata(const QString &key, const QString &value)
 
 } // namespace
 
-QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const QStringList &runtime)
+QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const QStringList &extraOptions)
 {
     QStringList list{
         QStringLiteral("--ignore-config"),
@@ -217,7 +217,7 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
     if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders))
         list << QStringLiteral("--ffmpeg-location") << QFileInfo(*ffmpeg).path();
 
-    list << runtime << QStringLiteral("--") << job.url;
+    list << extraOptions << QStringLiteral("--") << job.url;
     return list;
 }
 

@@ -35,8 +35,8 @@ bool validURL(const QString &text);
 // host, mobile host, embed or shorts page, extra parameters); for any other link, the link itself.
 QString videoIdentity(const QString &link);
 
-// The exact yt-dlp argument list for a job (the program itself not included). `runtime` (the
-// JavaScript runtime option, or nothing) goes just before "--"; the link always comes after "--", so it
-// is never read as an option.
+// The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
+// JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes
+// after "--", so it is never read as an option.
 QStringList arguments(const VideoJob &job, const QStringList &toolFolders = defaultToolFolders(),
-                      const QStringList &runtime = {});
+                      const QStringList &extraOptions = {});

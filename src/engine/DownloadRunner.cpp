@@ -4,6 +4,7 @@
 #include "engine/DownloadStore.h"
 
 #include "core/Files.h"
+#include "engine/BrowserCookies.h"
 #include "engine/CommandLine.h"
 #include "engine/OutputProtocol.h"
 
@@ -60,7 +61,8 @@ void DownloadStore::launch(const VideoJob &job)
     }
 
     auto *run = m_runFactory->download(
-        *program, arguments(job, m_toolFolders, m_toolStatus.runtimeArgumentsFor(*program)), job.folder);
+        *program, arguments(job, m_toolFolders,
+                            m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)), job.folder);
     track(id, run);
     // The log is emptied below: its count is known from the first line on.
     run->logLength = 0;

@@ -56,6 +56,8 @@ public:
     void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
     // The run of each job that has one; its size is the number of busy slots.
     const QHash<QUuid, JobRun *> &runs() const { return m_runs; }
+    // The browser whose cookies the downloads started from now on hand to yt-dlp, "" for none.
+    void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
 
     // Queues every link of `text` not already waiting or running; returns the parts that are no links.
     QStringList add(const QString &text, const QString &quality, const QString &format, const QString &folder,
@@ -126,6 +128,7 @@ private:
     QString m_saveUrl;
     QStringList m_toolFolders;
     ToolStatus m_toolStatus;
+    QString m_cookiesBrowser;
     QList<VideoJob> m_jobs;
     QHash<QUuid, qsizetype> m_index;
     bool m_running = false;

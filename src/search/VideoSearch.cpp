@@ -2,6 +2,8 @@
 #include "search/VideoSearch.h"
 
 #include "core/Languages.h"
+#include "engine/BrowserCookies.h"
+#include "engine/FailureCause.h"
 #include "search/SearchErrorBuffer.h"
 #include "search/SearchTarget.h"
 
@@ -15,7 +17,7 @@
 
 namespace {
 
-QStringList searchArguments(const QString &query, const QString &source, const QStringList &runtime)
+QStringList searchArguments(const QString &query, const QString &source, const QStringList &options)
 {
     return QStringList{QStringLiteral("--ignore-config"),
                        QStringLiteral("--flat-playlist"),
@@ -30,7 +32,7 @@ QStringList searchArguments(const QString &query, const QString &source, const Q
                        QStringLiteral("1"),
                        QStringLiteral("--extractor-retries"),
                        QStringLiteral("1")}
-           << runtime << QStringLiteral("--") << searchTarget(query, source);
+           << options << QStringLiteral("--") << searchTarget(query, source);
 }
 
 // The last `count` user-perceived characters, so that an accent or an emoji is never cut in two.
@@ -122,7 +124,8 @@ void VideoSearch::search(const QString &query, const QString &source)
 
     auto *process = new QProcess(this);
     process->setProgram(*program);
-    process->setArguments(searchArguments(terms, source, m_toolStatus.runtimeArgumentsFor(*program)));
+    process->setArguments(searchArguments(
+        terms, source, m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)));
     process->setProcessEnvironment(toolEnvironment(m_toolFolders));
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardInputFile(QProcess::nullDevice());

@@ -46,6 +46,8 @@ public:
     void setMessage(const QString &message);
     // The last check of the tools; its JavaScript runtime reaches the searches it applies to.
     void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
+    // The browser whose cookies the searches hand to yt-dlp, "" for none.
+    void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
 
     // `query` as typed; `source` is "YouTube" or "Dailymotion".
     void search(const QString &query, const QString &source);
@@ -68,6 +70,7 @@ private:
     const std::chrono::milliseconds m_timeLimit;
     ToolStatus m_toolStatus;
     const StopDelays m_stopDelays;
+    QString m_cookiesBrowser;
     QList<FoundVideo> m_results;
     bool m_busy = false;
     QString m_message;

@@ -386,11 +386,18 @@ void VideoSearchSheet::setToolStatus(const ToolStatus &status)
     m_model->setToolStatus(status);
 }
 
+void VideoSearchSheet::setCookiesBrowser(const QString &browser)
+{
+    m_cookiesBrowser = browser;
+    m_model->setCookiesBrowser(browser);
+}
+
 void VideoSearchSheet::startFresh()
 {
     delete m_model;
     m_model = new VideoSearch(m_toolFolders, m_timeLimit, this);
     m_model->setToolStatus(m_toolStatus);
+    m_model->setCookiesBrowser(m_cookiesBrowser);
     connect(m_model, &VideoSearch::resultsChanged, this, [this](const QList<FoundVideo> &results) {
         m_results->setResults(results, m_source);
         refresh();

@@ -44,6 +44,8 @@ public:
 
     // The last check of the tools, for the JavaScript runtime of the searches.
     void setToolStatus(const ToolStatus &status);
+    // The browser whose cookies the searches hand to yt-dlp, "" for none.
+    void setCookiesBrowser(const QString &browser);
 
     // Searches, or for Vimeo opens the browser. Return in the field and the search button call it.
     void launch();
@@ -71,6 +73,7 @@ private:
     const UrlOpener m_openUrl;
     const QStringList m_toolFolders;
     ToolStatus m_toolStatus;
+    QString m_cookiesBrowser;
     const std::chrono::milliseconds m_timeLimit;
 
     VideoSearch *m_model = nullptr;

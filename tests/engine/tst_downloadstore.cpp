@@ -820,6 +820,56 @@ private slots:
             QCOMPARE(openDescriptors(), descriptors);
     }
 
+    // A chosen browser's cookies go after the runtime option, just before "--"; none leaves the list alone.
+    void cookiesOfTheChosenBrowser_data()
+    {
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<bool>("runtime");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("none") << QString() << false << QStringList();
+        QTest::newRow("Chromium") << u"chromium"_s << false
+                                  << QStringList{u"--cookies-from-browser"_s, u"chromium"_s};
+        QTest::newRow("Snap Firefox, after the runtime")
+            << u"firefox:/home/u/snap/firefox/common/.mozilla/firefox"_s << true
+            << QStringList{u"--js-runtimes"_s, u"quickjs:/rt/qjs"_s, u"--cookies-from-browser"_s,
+                           u"firefox:/home/u/snap/firefox/common/.mozilla/firefox"_s};
+    }
+
+    void cookiesOfTheChosenBrowser()
+    {
+        QFETCH(QString, browser);
+        QFETCH(bool, runtime);
+        QFETCH(QStringList, options);
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
+        const auto job = store.jobs().at(0);
+        if (runtime) {
+            ToolStatus status;
+            status.ytdlpPath = *executable(u"yt-dlp"_s, fixture.tools.folders());
+            status.ytdlpModified = QFileInfo(status.ytdlpPath).lastModified();
+            status.runtimeOption = true;
+            status.runtime = {JavaScriptRuntime::Kind::quickjs, u"/rt/qjs"_s, {}};
+            store.setToolStatus(status);
+        }
+        store.setCookiesBrowser(browser);
+        store.start();
+        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+
+        QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const auto recorded = QJsonDocument::fromJson(record.readAll())
+                                  .object()
+                                  .value(u"arguments"_s)
+                                  .toVariant()
+                                  .toStringList();
+        auto expected = arguments(job, fixture.tools.folders());
+        const auto end = expected.indexOf(u"--"_s);
+        for (qsizetype i = 0; i < options.size(); ++i)
+            expected.insert(end + i, options.at(i));
+        QCOMPARE(recorded, expected);
+    }
+
     void destroyingTheStoreReapsItsChildren_data()
     {
         QTest::addColumn<QString>("kind");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "engine/FailureCause.h"
 #include "search/SearchErrorBuffer.h"
 #include "search/VideoSearch.h"
 
@@ -71,15 +72,23 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("target");
-        QTest::addColumn<bool>("node"); // a checked yt-dlp that knows --js-runtimes, and Node found
+        QTest::addColumn<bool>("node");       // a checked yt-dlp that knows --js-runtimes, and Node found
+        QTest::addColumn<QString>("browser"); // the browser whose cookies are used, "" for none
         QTest::newRow("YouTube") << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano")
-                                 << false;
+                                 << false << QString();
         QTest::newRow("Dailymotion") << QStringLiteral("Dailymotion")
                                      << QStringLiteral(
                                             "https://www.dailymotion.com/search/jazz%20piano/videos")
-                                     << false;
+                                     << false << QString();
         QTest::newRow("YouTube with Node")
-            << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano") << true;
+            << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano") << true << QString();
+        QTest::newRow("YouTube with Firefox's cookies")
+            << QStringLiteral("YouTube") << QStringLiteral("ytsearch20:jazz piano") << false
+            << QStringLiteral("firefox");
+        QTest::newRow("Node and Flatpak Firefox's cookies")
+            << QStringLiteral("Dailymotion")
+            << QStringLiteral("https://www.dailymotion.com/search/jazz%20piano/videos") << true
+            << QStringLiteral("firefox:/home/u/.var/app/org.mozilla.firefox/.mozilla/firefox");
     }
 
     void commandLine()
@@ -87,7 +96,9 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, target);
         QFETCH(bool, node);
+        QFETCH(QString, browser);
         VideoSearch runner(m_tools->folders());
+        runner.setCookiesBrowser(browser);
         if (node) {
             ToolStatus status;
             status.ytdlpPath = *executable(QStringLiteral("yt-dlp"), m_tools->folders());
@@ -120,6 +131,10 @@ private slots:
         if (node) {
             expected.insert(expected.size() - 2, QStringLiteral("--js-runtimes"));
             expected.insert(expected.size() - 2, QStringLiteral("node:/rt/node"));
+        }
+        if (!browser.isEmpty()) {
+            expected.insert(expected.size() - 2, QStringLiteral("--cookies-from-browser"));
+            expected.insert(expected.size() - 2, browser);
         }
         QCOMPARE(QJsonDocument::fromJson(calls.first().toUtf8()).array().toVariantList(),
                  QVariant(expected).toList());
