@@ -225,6 +225,9 @@ void VideoSearch::complete(const QUuid &token, const std::optional<QList<FoundVi
     if (results && !results->isEmpty()) {
         setResults(*results);
         setMessage(LF(QT_TRID_NOOP("%d vidéos trouvées sur %@."), results->size(), source));
+    } else if (const auto cause = failureCauseOfOutput(errors);
+               exitStatus != 0 && (cause == FailureCause::signIn || cause == FailureCause::outdated)) {
+        setMessage(QString::fromUtf8(failureSentence(cause)));
     } else if (exitStatus != 0) {
         setMessage(
             LF(QT_TRID_NOOP("Recherche indisponible sur %@. Réessayez ou utilisez un lien direct."), source) +

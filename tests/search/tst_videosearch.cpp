@@ -163,6 +163,17 @@ private slots:
             << QStringLiteral(
                    "Recherche indisponible sur Dailymotion. Réessayez ou utilisez un lien direct.\n") +
                    QStringLiteral("e\u0301").repeated(500);
+        // The two causes a person can mend from here are said in plain words; the others keep the end of
+        // the errors.
+        QTest::newRow("sign-in asked") << QStringLiteral("signin") << QStringLiteral("YouTube") << 0
+                                       << QString::fromUtf8(failureSentence(FailureCause::signIn));
+        QTest::newRow("yt-dlp too old") << QStringLiteral("outdated") << QStringLiteral("YouTube") << 0
+                                        << QString::fromUtf8(failureSentence(FailureCause::outdated));
+        QTest::newRow("video gone")
+            << QStringLiteral("gone") << QStringLiteral("YouTube") << 0
+            << QStringLiteral("Recherche indisponible sur YouTube. Réessayez ou utilisez un lien direct.\n"
+                              "WARNING: [youtube] Falling back to generic n function search\n"
+                              "ERROR: [youtube] abc: Video unavailable\n");
     }
 
     void outcomes()
