@@ -627,5 +627,73 @@
         <source></source>
         <translation>راجع «%@ --help».</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>يطلب الموقع تسجيل الدخول لهذا الفيديو (تحقّق من أنك لست روبوتًا، أو من العمر، أو فيديو خاص أو للأعضاء فقط).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>إصدار yt-dlp قديم جدًا لهذا الموقع، أو تنقصه بيئة JavaScript.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>هذه الجودة غير متاحة لهذا الفيديو.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>هذا الفيديو لم يعد موجودًا، أو لا يمكن حفظ هذا الرابط.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>هذا الفيديو محمي بنظام DRM ولا يمكن حفظه.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>تعذّر العثور على FFmpeg: ثبّت حزمة Debian ‏«ffmpeg» ‏(sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>القرص الذي يضم مجلد التنزيل ممتلئ.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>لا يملك Lumatrek إذنًا بالكتابة في مجلد التنزيل.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>يقيّد الموقع التنزيلات حاليًا: انتظر قليلًا ثم أعد المحاولة.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>يتعذّر الوصول إلى الموقع: تحقّق من الاتصال بالإنترنت.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>تعذّر تشغيل yt-dlp.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>استخدام ملفات تعريف الارتباط من المتصفح</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>إعادة المحاولة بجودة «الأفضل»</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>ملفات تعريف الارتباط من المتصفح</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>لا شيء</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>للفيديوهات التي تتطلب تسجيل الدخول. تبقى ملفات تعريف الارتباط على هذا الحاسوب: لا يقرؤها إلا yt-dlp.</translation>
+    </message>
 </context>
 </TS>

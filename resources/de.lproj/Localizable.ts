@@ -627,5 +627,73 @@
         <source></source>
         <translation>Siehe „%@ --help“.</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>Die Website verlangt für dieses Video eine Anmeldung (Bot-Prüfung, Altersprüfung, privates Video oder nur für Mitglieder).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp ist für diese Website zu alt, oder ihm fehlt eine JavaScript-Laufzeit.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>Diese Qualität wird für dieses Video nicht angeboten.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>Dieses Video existiert nicht mehr, oder dieser Link kann nicht gespeichert werden.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>Dieses Video ist durch DRM geschützt und kann nicht gespeichert werden.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>FFmpeg wurde nicht gefunden: Installieren Sie das Debian-Paket „ffmpeg“ (sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>Der Datenträger des Download-Ordners ist voll.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek darf nicht in den Download-Ordner schreiben.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>Die Website begrenzt Downloads im Moment: Warten Sie etwas und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>Die Website ist nicht erreichbar: Prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>yt-dlp konnte nicht gestartet werden.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>Cookies des Browsers verwenden</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>In Qualität „Beste“ erneut versuchen</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>Browser-Cookies</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>Keiner</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>Für Videos, die eine Anmeldung verlangen. Die Cookies bleiben auf diesem Computer: Nur yt-dlp liest sie.</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,73 @@
         <source></source>
         <translation>See “%@ --help”.</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>The site wants you signed in for this video (bot check, age check, private or members-only video).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp is too old for this site, or it lacks a JavaScript runtime.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>This quality is not offered for this video.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>This video no longer exists, or this link cannot be saved.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>This video is protected by DRM and cannot be saved.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>FFmpeg cannot be found: install the Debian package “ffmpeg” (sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>The disk of the download folder is full.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek is not allowed to write in the download folder.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>The site is limiting downloads for now: wait a little, then try again.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>The site cannot be reached: check the Internet connection.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>yt-dlp could not start.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>Use the Browser’s Cookies</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>Retry in Best Quality</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>Browser cookies</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>None</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>Sign-in</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>For videos that require you to be signed in. The cookies stay on this computer: only yt-dlp reads them.</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,73 @@
         <source></source>
         <translation>Consulte «%@ --help».</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>El sitio pide iniciar sesión para este vídeo (control antibots, edad, vídeo privado o solo para miembros).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp es demasiado antiguo para este sitio o le falta un entorno JavaScript.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>Esta calidad no está disponible para este vídeo.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>Este vídeo ya no existe o este enlace no se puede guardar.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>Este vídeo está protegido con DRM y no se puede guardar.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>No se encuentra FFmpeg: instale el paquete de Debian «ffmpeg» (sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>El disco de la carpeta de descarga está lleno.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek no tiene permiso para escribir en la carpeta de descarga.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>El sitio limita las descargas por ahora: espere un poco y vuelva a intentarlo.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>No se puede acceder al sitio: compruebe la conexión a Internet.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>yt-dlp no se pudo iniciar.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>Usar las cookies del navegador</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>Reintentar en calidad Máxima</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>Cookies del navegador</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>Ninguno</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>Para los vídeos que piden iniciar sesión. Las cookies se quedan en este ordenador: solo yt-dlp las lee.</translation>
+    </message>
 </context>
 </TS>

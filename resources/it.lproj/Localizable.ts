@@ -627,5 +627,73 @@
         <source></source>
         <translation>Vedi «%@ --help».</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>Il sito richiede l’accesso per questo video (controllo anti-bot, età, video privato o riservato ai membri).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp è troppo vecchio per questo sito, oppure gli manca un ambiente JavaScript.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>Questa qualità non è disponibile per questo video.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>Questo video non esiste più oppure questo link non può essere salvato.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>Questo video è protetto da DRM e non può essere salvato.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>FFmpeg non trovato: installa il pacchetto Debian «ffmpeg» (sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>Il disco della cartella di download è pieno.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek non ha il permesso di scrivere nella cartella di download.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>Il sito sta limitando i download per il momento: attendi un po’, poi riprova.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>Il sito non è raggiungibile: controlla la connessione a Internet.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>Impossibile avviare yt-dlp.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>Usa i cookie del browser</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>Riprova in qualità Massima</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>Cookie del browser</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>Accesso</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>Per i video che richiedono l’accesso. I cookie restano su questo computer: solo yt-dlp li legge.</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,73 @@
         <source></source>
         <translation>「%@ --help」を参照してください。</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>この動画にはサイトへのログインが必要です（ボット確認、年齢確認、非公開またはメンバー限定の動画）。</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp がこのサイトには古すぎるか、JavaScript ランタイムがありません。</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>この動画ではこの画質を選べません。</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>この動画はもう存在しないか、このリンクは保存できません。</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>この動画は DRM で保護されているため保存できません。</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>FFmpeg が見つかりません。Debian パッケージ「ffmpeg」をインストールしてください（sudo apt install ffmpeg）。</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>ダウンロードフォルダのディスクがいっぱいです。</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek にはダウンロードフォルダへの書き込み権限がありません。</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>サイトが現在ダウンロードを制限しています。しばらく待ってから再試行してください。</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>サイトに接続できません。インターネット接続を確認してください。</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>yt-dlp を起動できませんでした。</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>ブラウザの Cookie を使う</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>画質「最高」で再試行</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>ブラウザの Cookie</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>なし</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>ログイン</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>ログインが必要な動画のための設定です。Cookie はこのコンピュータから出ず、yt-dlp だけが読み取ります。</translation>
+    </message>
 </context>
 </TS>

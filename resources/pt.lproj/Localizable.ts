@@ -627,5 +627,73 @@
         <source></source>
         <translation>Veja “%@ --help”.</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>O site pede que você esteja conectado para este vídeo (verificação antirrobô, idade, vídeo privado ou exclusivo para membros).</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>O yt-dlp está desatualizado para este site ou falta um ambiente JavaScript.</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>Esta qualidade não está disponível para este vídeo.</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>Este vídeo não existe mais ou este link não pode ser salvo.</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>Este vídeo está protegido por DRM e não pode ser salvo.</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>O FFmpeg não foi encontrado: instale o pacote Debian “ffmpeg” (sudo apt install ffmpeg).</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>O disco da pasta de download está cheio.</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>O Lumatrek não tem permissão para gravar na pasta de download.</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>O site está limitando os downloads no momento: aguarde um pouco e tente novamente.</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>Não é possível acessar o site: verifique a conexão com a Internet.</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>Não foi possível iniciar o yt-dlp.</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>Usar os cookies do navegador</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>Tentar novamente na qualidade Máxima</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>Cookies do navegador</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>Login</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>Para vídeos que pedem para estar conectado. Os cookies ficam neste computador: só o yt-dlp os lê.</translation>
+    </message>
 </context>
 </TS>

@@ -627,5 +627,73 @@
         <source></source>
         <translation>请参阅“%@ --help”。</translation>
     </message>
+    <message id="Le site demande d’être connecté pour cette vidéo (contrôle anti-robot, âge, vidéo privée ou réservée aux membres).">
+        <source></source>
+        <translation>该网站要求登录后才能获取此视频（人机验证、年龄验证、私享视频或仅限会员）。</translation>
+    </message>
+    <message id="yt-dlp est trop ancien pour ce site, ou il lui manque un moteur JavaScript.">
+        <source></source>
+        <translation>yt-dlp 版本过旧，无法处理此网站，或缺少 JavaScript 运行环境。</translation>
+    </message>
+    <message id="Cette qualité n’est pas proposée pour cette vidéo.">
+        <source></source>
+        <translation>此视频不提供该画质。</translation>
+    </message>
+    <message id="Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.">
+        <source></source>
+        <translation>此视频已不存在，或无法保存此链接。</translation>
+    </message>
+    <message id="Cette vidéo est protégée par DRM et ne peut pas être enregistrée.">
+        <source></source>
+        <translation>此视频受 DRM 保护，无法保存。</translation>
+    </message>
+    <message id="FFmpeg est introuvable : installez le paquet Debian « ffmpeg » (sudo apt install ffmpeg).">
+        <source></source>
+        <translation>找不到 FFmpeg：请安装 Debian 软件包“ffmpeg”（sudo apt install ffmpeg）。</translation>
+    </message>
+    <message id="Le disque du dossier de téléchargement est plein.">
+        <source></source>
+        <translation>下载文件夹所在的磁盘已满。</translation>
+    </message>
+    <message id="Lumatrek n’a pas le droit d’écrire dans le dossier de téléchargement.">
+        <source></source>
+        <translation>Lumatrek 无权写入下载文件夹。</translation>
+    </message>
+    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
+        <source></source>
+        <translation>该网站暂时限制了下载：请稍候片刻再重试。</translation>
+    </message>
+    <message id="Le site est injoignable : vérifiez la connexion à Internet.">
+        <source></source>
+        <translation>无法访问该网站：请检查互联网连接。</translation>
+    </message>
+    <message id="yt-dlp n’a pas pu démarrer.">
+        <source></source>
+        <translation>yt-dlp 无法启动。</translation>
+    </message>
+    <message id="Utiliser les cookies du navigateur">
+        <source></source>
+        <translation>使用浏览器的 Cookie</translation>
+    </message>
+    <message id="Réessayer en qualité Meilleure">
+        <source></source>
+        <translation>以“最佳”画质重试</translation>
+    </message>
+    <message id="Cookies du navigateur">
+        <source></source>
+        <translation>浏览器 Cookie</translation>
+    </message>
+    <message id="Aucun">
+        <source></source>
+        <translation>无</translation>
+    </message>
+    <message id="Connexion">
+        <source></source>
+        <translation>登录</translation>
+    </message>
+    <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
+        <source></source>
+        <translation>用于需要登录的视频。Cookie 保留在这台电脑上：只有 yt-dlp 会读取。</translation>
+    </message>
 </context>
 </TS>

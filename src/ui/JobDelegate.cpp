@@ -380,6 +380,10 @@ bool JobDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QS
             return true;
         }
     }
+    if (const auto rowTip = index.data(Qt::ToolTipRole).toString(); !rowTip.isEmpty()) {
+        QToolTip::showText(event->globalPos(), rowTip, view->viewport(), option.rect);
+        return true;
+    }
     QToolTip::hideText();
     return true;
 }

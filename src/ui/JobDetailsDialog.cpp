@@ -8,6 +8,7 @@
 #include "ui/Theme.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -21,6 +22,8 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     , m_id(id)
     , m_title(new PlainText(3, this))
     , m_url(new PlainText(3, this))
+    , m_cause(new QLabel(this))
+    , m_fix(new QPushButton(this))
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
 {
@@ -37,6 +40,11 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     QPalette urlPalette = m_url->palette();
     urlPalette.setColor(QPalette::Text, Theme::secondaryText());
     m_url->setPalette(urlPalette);
+
+    m_cause->setTextFormat(Qt::PlainText);
+    m_cause->setWordWrap(true);
+    m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    connect(m_fix, &QPushButton::clicked, this, [this] { emit fixRequested(m_id, m_shownFix); });
 
     auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);
@@ -55,6 +63,8 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
 
     layout->addWidget(m_title);
     layout->addWidget(m_url);
+    layout->addWidget(m_cause);
+    layout->addWidget(m_fix, 0, Qt::AlignLeft);
     layout->addWidget(logBackdrop, 1);
     layout->addWidget(m_close, 0, Qt::AlignLeft);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -100,6 +110,16 @@ void JobDetailsDialog::refresh()
     const auto &job = m_store->jobs().at(row);
     m_title->setText(job.title);
     m_url->setText(job.url);
+    const auto cause = failureCause(job);
+    const auto *sentence = failureSentence(cause);
+    m_cause->setText(sentence ? L(sentence) : QString());
+    m_cause->setAccessibleName(m_cause->text());
+    m_cause->setVisible(sentence);
+    m_shownFix = failureFix(cause);
+    const auto *fix = fixLabel(m_shownFix);
+    m_fix->setText(fix ? L(fix) : QString());
+    m_fix->setAccessibleName(m_fix->text());
+    m_fix->setVisible(fix);
     if (m_shownLog && *m_shownLog == job.log)
         return;
     auto *bar = m_log->verticalScrollBar();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/FailureCause.h"
+
 #include <QDialog>
 #include <QUuid>
 
@@ -8,10 +10,12 @@
 
 class DownloadStore;
 class PlainText;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-// One job's title, link and full log. It follows the job as the store changes it (the log of a running
+// One job's title, link and full log, and for a failure whose cause is known, that cause in plain words
+// with the button that mends it. It follows the job as the store changes it (the log of a running
 // download grows in place) and closes itself when the job leaves the store.
 class JobDetailsDialog : public QDialog
 {
@@ -20,6 +24,10 @@ class JobDetailsDialog : public QDialog
 public:
     JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent = nullptr);
     QUuid jobId() const { return m_id; }
+
+signals:
+    // The fix button was pressed; the window carries it out.
+    void fixRequested(const QUuid &id, FailureFix fix);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -32,6 +40,9 @@ private:
     QUuid m_id;
     PlainText *m_title;
     PlainText *m_url;
+    QLabel *m_cause;
+    QPushButton *m_fix;
+    FailureFix m_shownFix = FailureFix::none;
     QPlainTextEdit *m_log;
     QPushButton *m_close;
     // The log as shown; nothing before the first refresh (or after a change of language).

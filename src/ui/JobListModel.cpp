@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "engine/DownloadStore.h"
+#include "engine/FailureCause.h"
 
 #include <QLocale>
 
@@ -50,6 +51,11 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case TitleRole:
         return job.title;
+    case Qt::ToolTipRole:
+        // What a failure means, when its cause is one a person knows what to do about.
+        if (const auto *sentence = failureSentence(failureCause(job)))
+            return L(sentence);
+        return {};
     case Qt::AccessibleTextRole: {
         QStringList parts{job.title, L(job.state)};
         if (job.state == JobState::downloading) {

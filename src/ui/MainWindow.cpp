@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "core/Languages.h"
+#include "engine/BrowserCookies.h"
 #include "engine/CommandLine.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
@@ -153,6 +154,7 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
 {
     m_proxy->setSourceModel(m_model.get());
     setAcceptDrops(true);
+    m_store->setCookiesBrowser(cookiesBrowser());
 
     // On a screen smaller than the window's usual minimum, the window keeps to the screen and its
     // content scrolls.
@@ -721,6 +723,20 @@ QString MainWindow::format() const
     return preference(QStringLiteral("format"), QStringLiteral("MP4")).toString();
 }
 
+QString MainWindow::cookiesBrowser() const
+{
+    return preference(QStringLiteral("cookiesBrowser"), QString()).toString();
+}
+
+void MainWindow::setCookiesBrowser(const QString &browser)
+{
+    setPreference(QStringLiteral("cookiesBrowser"), browser);
+    // The downloads and searches started from now on; running ones keep what they were given.
+    m_store->setCookiesBrowser(browser);
+    if (m_searchSheet)
+        m_searchSheet->setCookiesBrowser(browser);
+}
+
 QString MainWindow::folder() const
 {
     return preference(QStringLiteral("folder"),
@@ -789,8 +805,11 @@ void MainWindow::refreshToolWarning()
 PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section section)
 {
     if (!m_preferences) {
-        m_preferences = new PreferencesDialog(*m_toolChecker, *m_installer, this);
+        m_preferences = new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
+                                              cookiesBrowser(), this);
         m_preferences->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_preferences, &PreferencesDialog::cookiesBrowserChosen, this,
+                &MainWindow::setCookiesBrowser);
     }
     m_preferences->showSection(section);
     m_preferences->show();
@@ -811,6 +830,7 @@ void MainWindow::openSearch()
         new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, this,
                              m_desktop.openUrl, m_store->toolFolders());
     sheet->setToolStatus(m_toolChecker->status());
+    sheet->setCookiesBrowser(cookiesBrowser());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_searchSheet = sheet;
     sheet->open();
@@ -850,5 +870,28 @@ void MainWindow::showDetails(const QUuid &id)
     if (m_details)
         m_details->close();
     m_details = new JobDetailsDialog(m_store.get(), id, this);
+    connect(m_details, &JobDetailsDialog::fixRequested, this, &MainWindow::applyFix);
     m_details->show();
+}
+
+void MainWindow::applyFix(const QUuid &id, FailureFix fix)
+{
+    switch (fix) {
+    case FailureFix::none:
+        break;
+    case FailureFix::useBrowserCookies:
+        openPreferences(PreferencesDialog::Section::signIn);
+        break;
+    case FailureFix::updateYtDlp:
+    case FailureFix::installYtDlp:
+        openPreferences()->startUpdate();
+        break;
+    case FailureFix::retryInBestQuality:
+        m_store->change(id, [](VideoJob &job) { job.quality = QStringLiteral("best"); });
+        m_store->retry(id);
+        break;
+    case FailureFix::chooseFolder:
+        chooseFolder();
+        break;
+    }
 }

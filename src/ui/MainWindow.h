@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/FailureCause.h"
 #include "search/FoundVideo.h"
 #include "ui/DesktopActions.h"
 #include "ui/PreferencesDialog.h"
@@ -91,10 +92,14 @@ private:
     void chooseFolder();
     void clearFinished();
     void showFile(const QUuid &id);
+    void applyFix(const QUuid &id, FailureFix fix);
+    void setCookiesBrowser(const QString &browser);
 
     QString quality() const;
     QString format() const;
     QString folder() const;
+    // The browser whose cookies yt-dlp reads (its yt-dlp value), "" for none.
+    QString cookiesBrowser() const;
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last.

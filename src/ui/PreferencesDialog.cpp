@@ -6,6 +6,7 @@
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QFormLayout>
@@ -53,7 +54,9 @@ QString toolText(const QString &path, const QString &version)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer, QWidget *parent)
+PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
+                                     const QList<CookieBrowser> &browsers, const QString &cookiesBrowser,
+                                     QWidget *parent)
     : QDialog(parent)
     , m_checker(checker)
     , m_installer(installer)
@@ -67,6 +70,7 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller 
     layout->setSpacing(16);
     // In the order of Section.
     m_sections->addTab(buildToolsSection(), QString());
+    m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
     layout->addWidget(m_sections, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -136,9 +140,38 @@ QWidget *PreferencesDialog::buildToolsSection()
     return m_tools;
 }
 
+QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &browsers, const QString &chosen)
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(8);
+    m_cookiesLabel = new QLabel(section);
+    m_cookies = new QComboBox(section);
+    m_cookiesLabel->setBuddy(m_cookies);
+    // "Aucun" first, its text set with the others'.
+    m_cookies->addItem(QString(), QString());
+    for (const auto &browser : browsers)
+        m_cookies->addItem(browser.name, browser.value);
+    // A browser chosen earlier whose profile has gone stays shown as it is, rather than as "Aucun".
+    if (m_cookies->findData(chosen) < 0)
+        m_cookies->addItem(chosen, chosen);
+    m_cookies->setCurrentIndex(m_cookies->findData(chosen));
+    connect(m_cookies, &QComboBox::activated, this,
+            [this](int index) { emit cookiesBrowserChosen(m_cookies->itemData(index).toString()); });
+    m_cookiesNote = valueLabel(section);
+    layout->addWidget(m_cookiesLabel);
+    layout->addWidget(m_cookies);
+    layout->addWidget(m_cookiesNote);
+    layout->addStretch(1);
+    return section;
+}
+
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
+    if (section == Section::signIn)
+        m_cookies->setFocus();
 }
 
 PreferencesDialog::Section PreferencesDialog::currentSection() const
@@ -169,6 +202,13 @@ void PreferencesDialog::retranslate()
     setLayoutDirection(::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(L("Préférences"));
     m_sections->setTabText(int(Section::tools), L("Outils"));
+    m_sections->setTabText(int(Section::signIn), L("Connexion"));
+    m_cookiesLabel->setText(L("Cookies du navigateur"));
+    m_cookies->setAccessibleName(m_cookiesLabel->text());
+    m_cookies->setItemText(0, L("Aucun"));
+    m_cookiesNote->setText(L("Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet "
+                             "ordinateur : seul yt-dlp les lit."));
+    m_cookiesNote->setAccessibleName(m_cookiesNote->text());
     m_runtimeName->setText(L("Environnement JavaScript"));
     m_recheck->setText(L("Vérifier de nouveau"));
     m_cancel->setText(L("Annuler"));

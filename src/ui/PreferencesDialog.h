@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/BrowserCookies.h"
 #include "services/YtDlpInstaller.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QProgressBar;
@@ -16,16 +18,20 @@ class ToolStatusChecker;
 
 // The application's settings, one tab per section. The tools section shows what the last check found
 // of yt-dlp, the JavaScript runtime and FFmpeg, checks again on request, and installs or updates the
-// application's own yt-dlp. The dialog only shows and asks: the checker and the installer belong to the
-// main window and go on while the dialog is closed.
+// application's own yt-dlp. The sign-in section picks the browser whose cookies yt-dlp reads. The
+// dialog only shows and asks: the checker and the installer belong to the main window and go on while
+// the dialog is closed, and the window keeps the chosen browser.
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class Section { tools };
+    enum class Section { tools, signIn };
 
-    PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer, QWidget *parent = nullptr);
+    // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
+    PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
+                      const QList<CookieBrowser> &browsers = {}, const QString &cookiesBrowser = {},
+                      QWidget *parent = nullptr);
 
     // Brings the section forward; the dialog is shown by the caller.
     void showSection(Section section);
@@ -33,11 +39,16 @@ public:
     // The install or update of yt-dlp, as its button starts it.
     void startUpdate();
 
+signals:
+    // A browser picked for its cookies (its yt-dlp value), "" for none.
+    void cookiesBrowserChosen(const QString &browser);
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildToolsSection();
+    QWidget *buildSignInSection(const QList<CookieBrowser> &browsers, const QString &chosen);
     void retranslate();
     void refreshTools();
     void refreshInstall();
@@ -58,6 +69,9 @@ private:
     QPushButton *m_cancel = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_outcome = nullptr;
+    QLabel *m_cookiesLabel = nullptr;
+    QComboBox *m_cookies = nullptr;
+    QLabel *m_cookiesNote = nullptr;
     QPushButton *m_close = nullptr;
     // The last install's outcome, kept to be said again in another language.
     std::optional<std::pair<YtDlpInstaller::Outcome, QString>> m_lastOutcome;

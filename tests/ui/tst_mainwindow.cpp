@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
+#include "engine/FailureCause.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
 #include "ui/JobDelegate.h"
@@ -23,11 +24,14 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
@@ -59,10 +63,11 @@ struct Harness
     std::function<void()> clickNotification;
     std::unique_ptr<MainWindow> window;
 
-    explicit Harness(bool withFolder = true)
+    explicit Harness(bool withFolder = true,
+                     const QString &downloader = testsDir() +
+                                                 QStringLiteral("/ui/fake-yt-dlp-until-interrupted"))
     {
-        tools.link(QStringLiteral("yt-dlp"),
-                   testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
+        tools.link(QStringLiteral("yt-dlp"), downloader);
         tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
         if (withFolder)
             QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
@@ -166,6 +171,19 @@ struct Harness
     {
         store().change(store().jobs().at(row).id, edit);
     }
+
+    // The arguments of the last run of the engine tests' downloader, recorded by its "record" step.
+    QStringList recordedArguments() const
+    {
+        QFile record(QDir(out).filePath(QStringLiteral("run.json")));
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(record.readAll())
+            .object()
+            .value(QStringLiteral("arguments"))
+            .toVariant()
+            .toStringList();
+    }
 };
 
 // The texts of the plain-text views in `widget`, in order.
@@ -175,6 +193,13 @@ QStringList shownTexts(QWidget *widget)
     for (const auto *text : widget->findChildren<PlainText *>())
         texts << text->toPlainText();
     return texts;
+}
+
+// A link for the engine tests' downloader: it records its arguments, prints `error` and fails.
+QString failingLink(const QString &error)
+{
+    return QStringLiteral("https://v.example/clip?record=run.json&say=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(error)) + QStringLiteral("&exit=1");
 }
 
 } // namespace
@@ -594,6 +619,97 @@ private slots:
         auto *path = harness.named<ElidedLabel>(preferences().value(QStringLiteral("folder")).toString());
         QVERIFY(path);
         QVERIFY(path->width() < path->sizeHint().width());
+    }
+
+    // A failure whose cause is known is told in plain words in the row's tooltip and above the log, the
+    // stored detail staying the usual one; the sheet's button opens the browser picker, and the browser
+    // picked there reaches the next run, just before "--".
+    void signInFailureLeadsToTheBrowserCookies()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral(".config/chromium")));
+        const auto realHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        Harness harness(true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"));
+        harness.add(
+            failingLink(QStringLiteral("ERROR: [youtube] abc: Sign in to confirm you’re not a bot. "
+                                       "Use --cookies-from-browser or --cookies for the authentication.")));
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QCOMPARE(harness.store().jobs().first().detail, JobDetail::failedSeeDetails);
+        QVERIFY(!harness.recordedArguments().contains(QStringLiteral("--cookies-from-browser")));
+        const auto sentence = L(failureSentence(FailureCause::signIn));
+        const auto *view = harness.window->findChild<JobListView *>();
+        QCOMPARE(view->model()->index(0, 0).data(Qt::ToolTipRole).toString(), sentence);
+
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet);
+        auto *cause = harness.labelSaying(sentence);
+        QVERIFY(cause && cause->isVisible() && cause->window() == sheet);
+        harness.click(L("Utiliser les cookies du navigateur"));
+        auto *dialog = harness.window->findChild<PreferencesDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
+        auto *picker = dialog->findChild<QComboBox *>();
+        QCOMPARE(dialog->focusWidget(), picker);
+        auto *accessible = QAccessible::queryAccessibleInterface(picker);
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        // On Linux a combo box's name is its current entry; what it is for comes from its label.
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), L("Cookies du navigateur"));
+        QCOMPARE(picker->accessibleName(), L("Cookies du navigateur"));
+        QCOMPARE(picker->count(), 2);
+        QCOMPARE(picker->itemText(0), L("Aucun"));
+        QCOMPARE(picker->itemText(1), QStringLiteral("Chromium"));
+        QVERIFY(
+            harness.labelSaying(L("Pour les vidéos qui demandent d’être connecté. Les cookies restent sur "
+                                  "cet ordinateur : seul yt-dlp les lit.")));
+
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(preferences().value(QStringLiteral("cookiesBrowser")).toString(),
+                 QStringLiteral("chromium"));
+        QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
+        harness.clickRowButton(0, JobDelegate::Action::Retry);
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        const auto arguments = harness.recordedArguments();
+        const auto end = arguments.indexOf(QStringLiteral("--"));
+        QCOMPARE(arguments.mid(end - 2, 2),
+                 (QStringList{QStringLiteral("--cookies-from-browser"), QStringLiteral("chromium")}));
+
+        // Chosen once, it is there for the next window as well.
+        MainWindow next(harness.dir.filePath(QStringLiteral("next.json")), harness.tools.folders());
+        QCOMPARE(
+            next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
+            QStringLiteral("Chromium"));
+    }
+
+    // A quality the video does not offer: the sheet's button sets this job to the best one and runs it
+    // again with the matching format choice.
+    void formatFailureRetriesInBestQuality()
+    {
+        Harness harness(true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"));
+        harness.add(failingLink(QStringLiteral("ERROR: [youtube] abc: Requested format is not available. Use "
+                                               "--list-formats for a list of available formats")));
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QVERIFY(
+            harness.recordedArguments().contains(QStringLiteral("bv*[height<=?1080]+ba/b[height<=?1080]")));
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        QVERIFY(harness.labelSaying(L(failureSentence(FailureCause::formatUnavailable))));
+
+        QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
+        // Queued again like the row's retry: it runs with the queue.
+        harness.click(L("Réessayer en qualité Meilleure"));
+        QCOMPARE(harness.store().jobs().first().quality, QStringLiteral("best"));
+        QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        const auto arguments = harness.recordedArguments();
+        QCOMPARE(arguments.value(arguments.indexOf(QStringLiteral("-f")) + 1), QStringLiteral("bv*+ba/b"));
     }
 
     void rowButtonsActOnTheStore()

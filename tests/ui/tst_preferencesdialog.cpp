@@ -9,6 +9,7 @@
 #include "ui/PreferencesDialog.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -117,6 +118,29 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(window.openPreferences(), dialog);
         QCOMPARE(window.findChildren<PreferencesDialog *>().size(), 1);
+    }
+
+    // The picker shows the browser chosen before, even one whose profile has gone since, and says what
+    // is picked from the keyboard.
+    void cookiesBrowserPicker()
+    {
+        QTemporaryDir tools;
+        ToolStatusChecker checker({tools.path()});
+        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        PreferencesDialog dialog(checker, installer, {{u"Chromium"_s, u"chromium"_s}}, u"firefox:/gone"_s);
+        dialog.showSection(PreferencesDialog::Section::signIn);
+        auto *picker = named<QComboBox>(&dialog, L("Cookies du navigateur"));
+        QVERIFY(picker);
+        QCOMPARE(picker->count(), 3);
+        QCOMPARE(picker->currentText(), u"firefox:/gone"_s);
+
+        QSignalSpy chosen(&dialog, &PreferencesDialog::cookiesBrowserChosen);
+        QTest::keyClick(picker, Qt::Key_Home);
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(0).at(0).toString(), QString());
+        QCOMPARE(chosen.at(1).at(0).toString(), u"chromium"_s);
+        QCOMPARE(picker->currentText(), u"Chromium"_s);
     }
 
     // The install is started from the keyboard; its outcome is one sentence, said again in another language.
