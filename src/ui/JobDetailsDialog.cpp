@@ -22,10 +22,10 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     , m_id(id)
     , m_title(new PlainText(3, this))
     , m_url(new PlainText(3, this))
-    , m_cause(new QLabel(this))
-    , m_fix(new QPushButton(this))
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
+    , m_cause(new QLabel(this))
+    , m_fix(new QPushButton(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The usual size at the usual font; a larger font or a smaller screen lets the user resize it.
@@ -45,6 +45,7 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     m_cause->setWordWrap(true);
     m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     connect(m_fix, &QPushButton::clicked, this, [this] { emit fixRequested(m_id, m_shownFix); });
+    setTabOrder(m_url, m_fix);
 
     auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);

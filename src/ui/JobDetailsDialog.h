@@ -40,11 +40,12 @@ private:
     QUuid m_id;
     PlainText *m_title;
     PlainText *m_url;
+    QPlainTextEdit *m_log;
+    QPushButton *m_close;
+    // Made after the sheet's other parts; the tab order puts them where they are shown.
     QLabel *m_cause;
     QPushButton *m_fix;
     FailureFix m_shownFix = FailureFix::none;
-    QPlainTextEdit *m_log;
-    QPushButton *m_close;
     // The log as shown; nothing before the first refresh (or after a change of language).
     std::optional<QString> m_shownLog;
 };
