@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto start = qsizetype(data[0] % startLogs().size());
     const auto output = bytesOf(data + 1, size - 1);
     DownloadStore store(queuePath(start), {});
+    // The stored log reaches the job from a worker; the first edit would bring it in anyway.
+    store.waitForLogs();
     FUZZ_CHECK(store.jobs().size() == 1);
     const auto id = store.jobs().first().id;
     QString log = store.jobs().first().log;
