@@ -17,9 +17,9 @@ class FakeRun : public JobRun
     Q_OBJECT
 
 public:
-    FakeRun(QString kind, int *waits)
-        : kind(std::move(kind))
-        , waits(waits)
+    FakeRun(QString runKind, int *waitCount)
+        : kind(std::move(runKind))
+        , waits(waitCount)
     {}
 
     void start() override { started = true; }
