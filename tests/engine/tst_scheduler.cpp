@@ -51,8 +51,8 @@ public:
         return make(u"cover"_s, job);
     }
 
-    explicit FakeRuns(int *waits)
-        : waits(waits)
+    explicit FakeRuns(int *waitCount)
+        : waits(waitCount)
     {}
 
     QList<std::pair<QUuid, QPointer<FakeRun>>> made;

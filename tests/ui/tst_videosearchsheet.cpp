@@ -527,12 +527,12 @@ private slots:
         const auto redIn = [list](int row) {
             const auto picture =
                 list->viewport()->grab().toImage().copy(list->visualRect(list->model()->index(row, 0)));
-            int red = 0;
+            int count = 0;
             for (int y = 0; y < picture.height(); ++y) {
                 for (int x = 0; x < picture.width(); ++x)
-                    red += picture.pixelColor(x, y) == QColor(Qt::red);
+                    count += picture.pixelColor(x, y) == QColor(Qt::red);
             }
-            return red;
+            return count;
         };
         QTRY_VERIFY_WITH_TIMEOUT(redIn(0) > 100 * 50, 30000);
         QCOMPARE(redIn(1), 0);
