@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchResultView.h"
 
+#include "ui/ItemListAccessible.h"
+
 #include "core/Languages.h"
 #include "ui/Icons.h"
 #include "ui/SearchResultModel.h"
@@ -329,69 +331,20 @@ private:
 
 namespace {
 
-// A result for assistive technology: an item named by its title and details, checkable, whose actions
-// are its tick and its button.
-class ResultAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+// A result for assistive technology: checkable, whose actions are its tick and its button.
+class ResultAccessible : public ListRowAccessible
 {
 public:
     ResultAccessible(SearchResultView *view, const QModelIndex &index)
-        : m_view(view)
-        , m_index(index)
+        : ListRowAccessible(view, index, SearchResultModel::UrlRole)
     {}
-
-    QModelIndex index() const { return m_index; }
-
-    bool isValid() const override { return m_view && m_index.isValid(); }
-    QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_view->window()->windowHandle(); }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_view); }
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (!isValid())
-            return {};
-        if (kind == QAccessible::Name)
-            return m_index.data(Qt::AccessibleTextRole).toString();
-        if (kind == QAccessible::Description)
-            return m_index.data(SearchResultModel::UrlRole).toString();
-        return {};
-    }
-    void setText(QAccessible::Text, const QString &) override {}
-
-    QRect rect() const override
-    {
-        if (!isValid())
-            return {};
-        const auto area = m_view->visualRect(m_index);
-        return {m_view->viewport()->mapToGlobal(area.topLeft()), area.size()};
-    }
-
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state;
-        state.focusable = true;
+        auto state = ListRowAccessible::state();
         state.checkable = true;
-        if (isValid()) {
-            const bool current = m_view->currentIndex() == QModelIndex(m_index);
-            state.focused = current && m_view->hasFocus();
-            state.checked = m_index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-            state.invisible = !m_view->viewport()->rect().intersects(m_view->visualRect(m_index));
-            state.offscreen = state.invisible;
-        }
+        state.checked = isValid() && index().data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
         return state;
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
     }
 
     QStringList actionNames() const override { return {toggleAction(), openText()}; }
@@ -406,107 +359,23 @@ public:
         if (!isValid())
             return;
         if (name == toggleAction())
-            m_view->press(SearchResultView::Part::Tick, m_index);
+            resultView()->press(SearchResultView::Part::Tick, index());
         else if (name == openText())
-            m_view->press(SearchResultView::Part::Open, m_index);
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QPointer<SearchResultView> m_view;
-    QPersistentModelIndex m_index;
-};
-
-// The list, whose children are its results. A result's interface lives as long as its row, so that an
-// assistive technology holding it keeps talking about the same video.
-class ResultListAccessible : public QAccessibleWidget
-{
-public:
-    explicit ResultListAccessible(SearchResultView *view)
-        : QAccessibleWidget(view, QAccessible::List)
-    {}
-
-    ~ResultListAccessible() override
-    {
-        for (const auto id : std::as_const(m_rows)) {
-            if (QAccessible::accessibleInterface(id))
-                QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-
-    int childCount() const override
-    {
-        const auto *model = view()->model();
-        return model ? model->rowCount() : 0;
-    }
-
-    QAccessibleInterface *child(int row) const override
-    {
-        const auto *model = view()->model();
-        if (!model || row < 0 || row >= model->rowCount())
-            return nullptr;
-        const auto index = model->index(row, 0);
-        const auto key = index.data(SearchResultModel::IdRole).toString();
-        if (const auto id = m_rows.value(key)) {
-            auto *known = static_cast<ResultAccessible *>(QAccessible::accessibleInterface(id));
-            if (known && known->isValid() && known->index() == index)
-                return known;
-            if (known)
-                QAccessible::deleteAccessibleInterface(id);
-        }
-        auto *made = new ResultAccessible(view(), index);
-        m_rows.insert(key, QAccessible::registerAccessibleInterface(made));
-        if (m_rows.size() > 2 * qMax(64, childCount()))
-            prune();
-        return made;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        const auto *row = dynamic_cast<const ResultAccessible *>(child);
-        return row && row->isValid() ? row->index().row() : -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const auto index = view()->indexAt(view()->viewport()->mapFromGlobal(QPoint(x, y)));
-        return index.isValid() ? child(index.row()) : nullptr;
-    }
-
-    QAccessibleInterface *focusChild() const override
-    {
-        const auto current = view()->currentIndex();
-        return view()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+            resultView()->press(SearchResultView::Part::Open, index());
     }
 
 private:
-    SearchResultView *view() const { return static_cast<SearchResultView *>(widget()); }
-
-    // Results that left the list (or moved in it) give their interfaces back.
-    void prune() const
-    {
-        for (auto it = m_rows.begin(); it != m_rows.end();) {
-            auto *row = static_cast<ResultAccessible *>(QAccessible::accessibleInterface(it.value()));
-            if (row && row->isValid() &&
-                row->index().data(SearchResultModel::IdRole).toString() == it.key()) {
-                ++it;
-                continue;
-            }
-            if (row)
-                QAccessible::deleteAccessibleInterface(it.value());
-            it = m_rows.erase(it);
-        }
-    }
-
-    mutable QHash<QString, QAccessible::Id> m_rows;
+    SearchResultView *resultView() const { return static_cast<SearchResultView *>(view()); }
 };
 
 QAccessibleInterface *resultListAccessible(const QString &className, QObject *object)
 {
     if (className == QLatin1String("SearchResultView")) {
-        if (auto *view = qobject_cast<SearchResultView *>(object))
-            return new ResultListAccessible(view);
+        if (auto *view = qobject_cast<SearchResultView *>(object)) {
+            return new ItemListAccessible(view, SearchResultModel::IdRole, [view](const QModelIndex &index) {
+                return new ResultAccessible(view, index);
+            });
+        }
     }
     return nullptr;
 }
