@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSslConfiguration>
 #include <QSysInfo>
 #include <QTextBoundaryFinder>
 
@@ -117,6 +118,24 @@ bool secure(const QUrl &url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
            url.userName().isEmpty() && url.password().isEmpty() && !url.hasFragment();
+}
+
+QNetworkRequest statelessRequest(const QUrl &url, int transferTimeoutMs,
+                                 const QList<QSslCertificate> &extraCertificates)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(transferTimeoutMs);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    if (!extraCertificates.isEmpty()) {
+        auto ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(extraCertificates);
+        request.setSslConfiguration(ssl);
+    }
+    return request;
 }
 
 qsizetype userCharacters(const QString &text)

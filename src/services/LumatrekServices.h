@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QNetworkRequest>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 
@@ -35,6 +38,10 @@ std::optional<VersionParts> versionParts(const QString &text);
 bool isNewer(const VersionParts &own, const VersionParts &announced);
 // HTTPS with a host, and no user name, password or fragment.
 bool secure(const QUrl &url);
+// A GET that keeps nothing between requests: no cache, no cookies, no stored credentials. Extra
+// certificates are trusted beside the system's (tests' local servers).
+QNetworkRequest statelessRequest(const QUrl &url, int transferTimeoutMs,
+                                 const QList<QSslCertificate> &extraCertificates);
 qsizetype userCharacters(const QString &text);
 
 // What a finished manifest request left behind.

@@ -13,7 +13,6 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSslConfiguration>
 #include <QUuid>
 
 #include <cstdio>
@@ -127,19 +126,9 @@ void YtDlpInstaller::checkPython()
 
 QNetworkReply *YtDlpInstaller::get(const QString &name)
 {
-    QNetworkRequest request(QUrl(m_base.toString() + QLatin1Char('/') + name));
+    auto request = LumatrekServices::statelessRequest(QUrl(m_base.toString() + QLatin1Char('/') + name),
+                                                      transferTimeout, m_extraCertificates);
     request.setMaximumRedirectsAllowed(redirectLimit);
-    request.setTransferTimeout(transferTimeout);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    if (!m_extraCertificates.isEmpty()) {
-        auto ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(m_extraCertificates);
-        request.setSslConfiguration(ssl);
-    }
     auto *reply = m_manager->get(request);
     // Release files move to another host by redirection; every step must stay HTTPS.
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &to) {
