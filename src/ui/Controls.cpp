@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "ui/Icons.h"
+#include "ui/Style.h"
 #include "ui/Theme.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,7 +18,7 @@
 Panel::Panel(const QColor &color, qreal radius, QWidget *parent)
     : QWidget(parent)
     , m_color(color)
-    , m_radius(radius)
+    , m_radius(Fonts::scaledF(radius))
 {}
 
 void Panel::paintEvent(QPaintEvent *)
@@ -29,9 +30,9 @@ void Panel::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 
-CapsuleLabel::CapsuleLabel(const QColor &color, QWidget *parent)
+CapsuleLabel::CapsuleLabel(double accentOpacity, QWidget *parent)
     : QLabel(parent)
-    , m_color(color)
+    , m_accentOpacity(accentOpacity)
 {}
 
 void CapsuleLabel::paintEvent(QPaintEvent *event)
@@ -40,7 +41,7 @@ void CapsuleLabel::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color);
+        painter.setBrush(Theme::accent(palette(), m_accentOpacity));
         const qreal radius = height() / 2.0;
         painter.drawRoundedRect(QRectF(rect()), radius, radius);
     }
@@ -177,37 +178,52 @@ SidebarEntry::SidebarEntry(const QString &icon, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+// An entry's inner margin, the frame its icon is centred in, the icon and the gap before the title.
+struct EntryMetrics
+{
+    int margin = Fonts::scaled(11);
+    int iconFrame = Fonts::scaled(22);
+    int icon = Fonts::scaled(17);
+    int gap = Fonts::scaled(7);
+    qreal radius = Fonts::scaledF(8);
+};
+} // namespace
+
 QSize SidebarEntry::sizeHint() const
 {
+    const EntryMetrics sizes;
     const QFontMetrics metrics(font());
-    return {11 + 22 + 6 + metrics.horizontalAdvance(text()) + 11, 11 + qMax(18, metrics.height()) + 11};
+    return {sizes.margin + sizes.iconFrame + sizes.gap + metrics.horizontalAdvance(text()) + sizes.margin,
+            sizes.margin + qMax(sizes.icon, metrics.height()) + sizes.margin};
 }
 
 void SidebarEntry::paintEvent(QPaintEvent *)
 {
+    const EntryMetrics sizes;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool chosen = isChecked();
     if (chosen || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(chosen ? Theme::accent(0.18) : Theme::white(0.04));
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
+        painter.setBrush(chosen ? Theme::accent(palette(), 0.18) : Theme::white(0.04));
+        painter.drawRoundedRect(QRectF(rect()), sizes.radius, sizes.radius);
     }
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(Theme::accent(0.7), 1.5));
+        painter.setPen(QPen(Theme::accent(palette(), 0.7), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 7, 7);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), sizes.radius - 1, sizes.radius - 1);
     }
-    const auto color = chosen ? Theme::accent() : Theme::secondaryText();
-    const auto inner = rect().adjusted(11, 11, -11, -11);
-    const QRect iconFrame(inner.left(), inner.top(), 22, inner.height());
-    const int side = 17;
-    const QRect iconRect(iconFrame.left() + (22 - side) / 2, iconFrame.center().y() - side / 2 + 1, side,
-                         side);
+    const auto color = chosen ? Theme::accent(palette()) : Theme::secondaryText();
+    const auto inner = rect().adjusted(sizes.margin, sizes.margin, -sizes.margin, -sizes.margin);
+    const QRect iconFrame(inner.left(), inner.top(), sizes.iconFrame, inner.height());
+    const int side = sizes.icon;
+    const QRect iconRect(iconFrame.left() + (sizes.iconFrame - side) / 2,
+                         iconFrame.center().y() - side / 2 + 1, side, side);
     painter.drawPixmap(QStyle::visualRect(layoutDirection(), rect(), iconRect),
                        iconPixmap(m_icon, color, {side, side}, devicePixelRatioF()));
-    const QRect textRect(iconFrame.right() + 7, inner.top(), inner.right() - iconFrame.right() - 7,
-                         inner.height());
+    const QRect textRect(iconFrame.right() + sizes.gap, inner.top(),
+                         inner.right() - iconFrame.right() - sizes.gap, inner.height());
     painter.setPen(color);
     painter.setFont(font());
     const QFontMetrics metrics(font());
@@ -218,8 +234,14 @@ void SidebarEntry::paintEvent(QPaintEvent *)
 
 namespace {
 // Padding and border of a push button in the style sheet.
-constexpr int buttonPaddingX = 12;
-constexpr int buttonPaddingY = 5;
+int buttonPaddingX()
+{
+    return Fonts::scaled(11) + 1;
+}
+int buttonPaddingY()
+{
+    return Fonts::scaled(4) + 1;
+}
 } // namespace
 
 WrappingButton::WrappingButton(QWidget *parent)
@@ -232,7 +254,7 @@ WrappingButton::WrappingButton(QWidget *parent)
 
 QRect WrappingButton::textRect(const QRect &bounds) const
 {
-    return bounds.adjusted(buttonPaddingX, buttonPaddingY, -buttonPaddingX, -buttonPaddingY);
+    return bounds.adjusted(buttonPaddingX(), buttonPaddingY(), -buttonPaddingX(), -buttonPaddingY());
 }
 
 int WrappingButton::heightForWidth(int width) const
@@ -240,18 +262,19 @@ int WrappingButton::heightForWidth(int width) const
     const QFontMetrics metrics(font());
     const auto inner = textRect(QRect(0, 0, width, 1000));
     return metrics.boundingRect(inner, Qt::TextWordWrap | Qt::AlignCenter, text()).height() +
-           2 * buttonPaddingY;
+           2 * buttonPaddingY();
 }
 
 QSize WrappingButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * buttonPaddingX, metrics.height() + 2 * buttonPaddingY};
+    return {metrics.horizontalAdvance(text()) + 2 * buttonPaddingX(),
+            metrics.height() + 2 * buttonPaddingY()};
 }
 
 QSize WrappingButton::minimumSizeHint() const
 {
-    return {60, QFontMetrics(font()).height() + 2 * buttonPaddingY};
+    return {Fonts::scaled(60), QFontMetrics(font()).height() + 2 * buttonPaddingY()};
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
@@ -267,25 +290,31 @@ void WrappingButton::paintEvent(QPaintEvent *)
     painter.drawText(textRect(rect()), Qt::TextWordWrap | Qt::AlignCenter, text());
 }
 
-IconLabel::IconLabel(const QString &icon, const QColor &color, int size, QWidget *parent)
+IconLabel::IconLabel(const QString &icon, int size, QWidget *parent)
     : QWidget(parent)
     , m_icon(icon)
-    , m_color(color)
-    , m_size(size)
+    , m_size(Fonts::scaled(size))
 {
-    setFixedSize(size, size);
+    setFixedSize(m_size, m_size);
+}
+
+void IconLabel::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
 }
 
 void IconLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), iconPixmap(m_icon, m_color, {m_size, m_size}, devicePixelRatioF()));
+    painter.drawPixmap(rect(), iconPixmap(m_icon, m_color.value_or(Theme::accent(palette())),
+                                          {m_size, m_size}, devicePixelRatioF()));
 }
 
 LogoLabel::LogoLabel(int size, QWidget *parent)
     : QWidget(parent)
 {
-    setFixedSize(size, size);
+    setFixedSize(Fonts::scaled(size), Fonts::scaled(size));
 }
 
 void LogoLabel::paintEvent(QPaintEvent *)
@@ -304,7 +333,7 @@ LinkInput::LinkInput(QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     setFrameShape(QFrame::NoFrame);
     setTabChangesFocus(true);
-    document()->setDocumentMargin(4);
+    document()->setDocumentMargin(Fonts::scaled(4));
     auto options = document()->defaultTextOption();
     options.setTextDirection(Qt::LeftToRight);
     document()->setDefaultTextOption(options);

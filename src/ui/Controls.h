@@ -12,8 +12,10 @@
 #include <QTextOption>
 #include <QWidget>
 
+#include <optional>
+
 // A rounded, translucent surface that holds a layout: the add panel, the saved-videos card, the link
-// input's backdrop.
+// input's backdrop. Its corner radius is given at the usual font.
 class Panel : public QWidget
 {
 public:
@@ -27,17 +29,17 @@ private:
     qreal m_radius;
 };
 
-// A label on a capsule (the finished tally).
+// A label on a capsule of the accent at `accentOpacity` (the finished tally).
 class CapsuleLabel : public QLabel
 {
 public:
-    CapsuleLabel(const QColor &color, QWidget *parent = nullptr);
+    CapsuleLabel(double accentOpacity, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    double m_accentOpacity;
 };
 
 // Secondary text on at most `maxLines` lines, elided where it does not fit, the full text as the
@@ -101,11 +103,13 @@ private:
     QRect textRect(const QRect &bounds) const;
 };
 
-// An icon in a given tint, drawn at the screen's pixel ratio.
+// An icon in the accent, or in another tint, drawn at the screen's pixel ratio; its size is given at the
+// usual font.
 class IconLabel : public QWidget
 {
 public:
-    IconLabel(const QString &icon, const QColor &color, int size, QWidget *parent = nullptr);
+    IconLabel(const QString &icon, int size, QWidget *parent = nullptr);
+    void setColor(const QColor &color);
     QSize sizeHint() const override { return {m_size, m_size}; }
 
 protected:
@@ -113,11 +117,12 @@ protected:
 
 private:
     QString m_icon;
-    QColor m_color;
+    std::optional<QColor> m_color;
     int m_size;
 };
 
-// The application's logo in a square frame; an empty frame when the resource is missing.
+// The application's logo in a square frame (its side given at the usual font); an empty frame when the
+// resource is missing.
 class LogoLabel : public QWidget
 {
 public:

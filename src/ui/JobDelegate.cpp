@@ -17,18 +17,28 @@
 
 namespace {
 
-constexpr int rowGap = 10;
-constexpr int padding = 12;
-constexpr int spacing = 14;
-constexpr int badgeWidth = 48;
-constexpr int badgeHeight = 54;
-constexpr int badgeIcon = 24;
-constexpr int buttonSize = 28;
-constexpr int buttonIcon = 17;
-// Icons 17 wide in 28-wide hit areas: 2 more points between the areas puts 14 between the icons.
-constexpr int buttonGap = 2;
-constexpr int lineGap = 5;
-constexpr int barHeight = 5;
+// The row's lengths at the application's font.
+struct Metrics
+{
+    int rowGap = Fonts::scaled(10);
+    int padding = Fonts::scaled(12);
+    int spacing = Fonts::scaled(14);
+    int badgeWidth = Fonts::scaled(48);
+    int badgeHeight = Fonts::scaled(54);
+    int badgeIcon = Fonts::scaled(24);
+    int buttonSize = Fonts::scaled(28);
+    int buttonIcon = Fonts::scaled(17);
+    // Icons 17 wide in 28-wide hit areas: 2 more points between the areas puts 14 between the icons.
+    int buttonGap = Fonts::scaled(2);
+    int lineGap = Fonts::scaled(5);
+    int barHeight = Fonts::scaled(5);
+    // On the status line: after the state, and before the detail.
+    int stateGap = Fonts::scaled(5);
+    int detailGap = Fonts::scaled(10);
+    qreal cardRadius = Fonts::scaledF(10);
+    qreal badgeRadius = Fonts::scaledF(9);
+    qreal buttonRadius = Fonts::scaledF(6);
+};
 
 QFont titleFont()
 {
@@ -40,12 +50,12 @@ QFont smallFont()
     return Fonts::caption2();
 }
 
-int textBlockHeight(bool withBar)
+int textBlockHeight(const Metrics &sizes, bool withBar)
 {
     const QFontMetrics title(titleFont());
     const QFontMetrics small(smallFont());
-    return title.height() + lineGap + small.height() + lineGap + small.height() +
-           (withBar ? lineGap + barHeight : 0);
+    return title.height() + sizes.lineGap + small.height() + sizes.lineGap + small.height() +
+           (withBar ? sizes.lineGap + sizes.barHeight : 0);
 }
 
 // Rounded up: a text measured a fraction short would be elided.
@@ -69,23 +79,24 @@ struct RowLayout
     QList<JobDelegate::Button> buttons;
 };
 
-RowLayout layoutRow(const QRect &bounds, const QString &state)
+RowLayout layoutRow(const Metrics &sizes, const QRect &bounds, const QString &state)
 {
     RowLayout row;
-    row.card = bounds.adjusted(0, 0, 0, -rowGap);
-    const auto content = row.card.adjusted(padding, padding, -padding, -padding);
-    row.badge = QRect(content.left(), content.center().y() - badgeHeight / 2 + 1, badgeWidth, badgeHeight);
+    row.card = bounds.adjusted(0, 0, 0, -sizes.rowGap);
+    const auto content = row.card.adjusted(sizes.padding, sizes.padding, -sizes.padding, -sizes.padding);
+    row.badge = QRect(content.left(), content.center().y() - sizes.badgeHeight / 2 + 1, sizes.badgeWidth,
+                      sizes.badgeHeight);
     const auto actions = JobDelegate::actionsFor(state);
-    int x = content.right() + 1 - int(actions.size()) * (buttonSize + buttonGap) + buttonGap;
+    const int button = sizes.buttonSize;
+    int x = content.right() + 1 - int(actions.size()) * (button + sizes.buttonGap) + sizes.buttonGap;
     const int buttonsLeft = x;
     for (const auto action : actions) {
-        row.buttons.append(
-            {action, QRect(x, content.center().y() - buttonSize / 2 + 1, buttonSize, buttonSize)});
-        x += buttonSize + buttonGap;
+        row.buttons.append({action, QRect(x, content.center().y() - button / 2 + 1, button, button)});
+        x += button + sizes.buttonGap;
     }
-    const int height = textBlockHeight(state == JobState::downloading);
-    const int left = row.badge.right() + 1 + spacing;
-    row.text = QRect(left, content.center().y() - height / 2 + 1, buttonsLeft - spacing - left, height);
+    const int height = textBlockHeight(sizes, state == JobState::downloading);
+    const int left = row.badge.right() + 1 + sizes.spacing;
+    row.text = QRect(left, content.center().y() - height / 2 + 1, buttonsLeft - sizes.spacing - left, height);
     return row;
 }
 
@@ -145,7 +156,7 @@ QString JobDelegate::iconName(Action action)
 QList<JobDelegate::Button> JobDelegate::buttons(const QStyleOptionViewItem &option,
                                                 const QModelIndex &index) const
 {
-    auto result = layoutRow(option.rect, index.data(JobListModel::StateRole).toString()).buttons;
+    auto result = layoutRow({}, option.rect, index.data(JobListModel::StateRole).toString()).buttons;
     for (auto &button : result)
         button.second = QStyle::visualRect(option.direction, option.rect, button.second);
     return result;
@@ -184,13 +195,17 @@ void JobDelegate::trigger(Action action, const QModelIndex &index)
 QSize JobDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     // One height for every row (the tallest, with a progress bar) keeps a list of thousands cheap to lay out.
-    return {1, padding + qMax(badgeHeight, textBlockHeight(true)) + padding + rowGap};
+    const Metrics sizes;
+    return {1, sizes.padding + qMax(sizes.badgeHeight, textBlockHeight(sizes, true)) + sizes.padding +
+                   sizes.rowGap};
 }
 
 void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    const Metrics sizes;
+    const auto &palette = option.palette;
     const auto state = index.data(JobListModel::StateRole).toString();
-    const auto row = layoutRow(option.rect, state);
+    const auto row = layoutRow(sizes, option.rect, state);
     const auto direction = option.direction;
     const auto mirrored = [&](const QRect &rect) { return QStyle::visualRect(direction, option.rect, rect); };
     const auto leading = QStyle::visualAlignment(direction, Qt::AlignLeft);
@@ -201,21 +216,24 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setRenderHint(QPainter::Antialiasing);
 
     const bool hoveredRow = option.state & QStyle::State_MouseOver;
-    painter->setPen(option.state & QStyle::State_HasFocus ? QPen(Theme::accent(0.55), 1) : QPen(Qt::NoPen));
+    painter->setPen(option.state & QStyle::State_HasFocus ? QPen(Theme::accent(palette, 0.55), 1)
+                                                          : QPen(Qt::NoPen));
     painter->setBrush(Theme::white(hoveredRow ? 0.05 : 0.035));
-    painter->drawRoundedRect(QRectF(row.card).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter->drawRoundedRect(QRectF(row.card).adjusted(0.5, 0.5, -0.5, -0.5), sizes.cardRadius,
+                             sizes.cardRadius);
 
     const auto badge = mirrored(row.badge);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(Theme::accent(0.09));
-    painter->drawRoundedRect(QRectF(badge), 9, 9);
+    painter->setBrush(Theme::accent(palette, 0.09));
+    painter->drawRoundedRect(QRectF(badge), sizes.badgeRadius, sizes.badgeRadius);
     const bool finished = state == JobState::finished;
+    const int badgeIcon = sizes.badgeIcon;
     const QRect badgeIconRect(badge.center().x() - badgeIcon / 2 + 1, badge.center().y() - badgeIcon / 2 + 1,
                               badgeIcon, badgeIcon);
     painter->drawPixmap(
         badgeIconRect,
         iconPixmap(finished ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("film.stack"),
-                   finished ? Theme::green() : Theme::accent(), {badgeIcon, badgeIcon}, ratio));
+                   finished ? Theme::green() : Theme::accent(palette), {badgeIcon, badgeIcon}, ratio));
 
     const QFont title = titleFont();
     const QFont small = smallFont();
@@ -227,12 +245,12 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     // Titles, tags and details are data: each reads in its own direction, placed at the leading edge.
     painter->setLayoutDirection(Qt::LayoutDirectionAuto);
     painter->setFont(title);
-    painter->setPen(Theme::primaryText());
+    painter->setPen(Theme::primaryText(palette));
     const QRect titleRect(text.left(), y, text.width(), titleMetrics.height());
     painter->drawText(mirrored(titleRect), int(leading | Qt::AlignVCenter),
                       titleMetrics.elidedText(index.data(JobListModel::TitleRole).toString(), Qt::ElideRight,
                                               text.width()));
-    y += titleMetrics.height() + lineGap;
+    y += titleMetrics.height() + sizes.lineGap;
 
     painter->setFont(small);
     painter->setPen(Theme::secondaryText());
@@ -240,7 +258,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->drawText(mirrored(tagsRect), int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(index.data(JobListModel::TagsLineRole).toString(),
                                               Qt::ElideRight, text.width()));
-    y += smallMetrics.height() + lineGap;
+    y += smallMetrics.height() + sizes.lineGap;
 
     // Status line: state, "· format · quality", then the detail pushed to the far end.
     painter->setLayoutDirection(direction);
@@ -253,13 +271,13 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->drawText(mirrored(QRect(x, y, stateWidth, smallMetrics.height())),
                       int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(stateText, Qt::ElideRight, stateWidth));
-    x += stateWidth + 5;
+    x += stateWidth + sizes.stateGap;
     const int metaWidth = qMax(0, qMin(advance(small, meta), text.right() + 1 - x));
-    painter->setPen(Theme::tertiaryText());
+    painter->setPen(Theme::tertiaryText(palette));
     painter->drawText(mirrored(QRect(x, y, metaWidth, smallMetrics.height())),
                       int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(meta, Qt::ElideRight, metaWidth));
-    x += metaWidth + 10;
+    x += metaWidth + sizes.detailGap;
     const int detailWidth = text.right() + 1 - x;
     if (detailWidth > 0) {
         painter->setLayoutDirection(Qt::LayoutDirectionAuto);
@@ -269,9 +287,10 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
                           smallMetrics.elidedText(L(index.data(JobListModel::DetailRole).toString()),
                                                   Qt::ElideRight, detailWidth));
     }
-    y += smallMetrics.height() + lineGap;
+    y += smallMetrics.height() + sizes.lineGap;
 
     if (state == JobState::downloading) {
+        const int barHeight = sizes.barHeight;
         const QRect track(text.left(), y, text.width(), barHeight);
         const double progress = qBound(0.0, index.data(JobListModel::ProgressRole).toDouble(), 1.0);
         painter->setPen(Qt::NoPen);
@@ -280,27 +299,29 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         if (progress > 0) {
             const QRect filled(track.left(), track.top(), qMax(barHeight, int(track.width() * progress)),
                                barHeight);
-            painter->setBrush(Theme::accent());
+            painter->setBrush(Theme::accent(palette));
             painter->drawRoundedRect(QRectF(mirrored(filled)), barHeight / 2.0, barHeight / 2.0);
         }
     }
 
+    const int buttonIcon = sizes.buttonIcon;
+    const qreal radius = sizes.buttonRadius;
     for (const auto &[action, rect] : row.buttons) {
         const auto area = mirrored(rect);
         if (hoveredRow && m_hovered == action && m_hoveredIndex == index) {
             painter->setPen(Qt::NoPen);
-            painter->setBrush(Theme::accent(0.16));
-            painter->drawRoundedRect(QRectF(area), 6, 6);
+            painter->setBrush(Theme::accent(palette, 0.16));
+            painter->drawRoundedRect(QRectF(area), radius, radius);
         }
         if ((option.state & QStyle::State_HasFocus) && m_focused == action && m_focusedIndex == index) {
-            painter->setPen(QPen(Theme::accent(), 2));
-            painter->setBrush(Theme::accent(0.16));
-            painter->drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), 6, 6);
+            painter->setPen(QPen(Theme::accent(palette), 2));
+            painter->setBrush(Theme::accent(palette, 0.16));
+            painter->drawRoundedRect(QRectF(area).adjusted(1, 1, -1, -1), radius, radius);
         }
         const QRect icon(area.center().x() - buttonIcon / 2 + 1, area.center().y() - buttonIcon / 2 + 1,
                          buttonIcon, buttonIcon);
-        painter->drawPixmap(icon,
-                            iconPixmap(iconName(action), Theme::accent(), {buttonIcon, buttonIcon}, ratio));
+        painter->drawPixmap(
+            icon, iconPixmap(iconName(action), Theme::accent(palette), {buttonIcon, buttonIcon}, ratio));
     }
     painter->restore();
 }

@@ -31,10 +31,10 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     // The usual size at the usual font; a larger font or a smaller screen lets the user resize it.
     resize(Fonts::scaled(QSize(720, 440))
                .boundedTo(parent ? parent->screen()->availableGeometry().size() : QSize(720, 440)));
-    setMinimumSize(QSize(480, 320).boundedTo(size()));
+    setMinimumSize(Fonts::scaled(QSize(480, 320)).boundedTo(size()));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    layout->setContentsMargins(Fonts::scaledMargins(24));
+    layout->setSpacing(Fonts::scaled(16));
 
     m_title->setFont(Fonts::headline());
     QPalette urlPalette = m_url->palette();
@@ -55,7 +55,7 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     m_log->setFont(Fonts::monospace(11));
     m_log->setFrameShape(QFrame::NoFrame);
     m_log->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_log->document()->setDocumentMargin(8);
+    m_log->document()->setDocumentMargin(Fonts::scaled(8));
     m_log->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette logPalette = m_log->palette();
     logPalette.setColor(QPalette::Base, Qt::transparent);

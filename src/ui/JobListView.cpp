@@ -118,7 +118,7 @@ void JobListView::contextMenuEvent(QContextMenuEvent *event)
     const QPersistentModelIndex target(index);
     QMenu menu(this);
     for (const auto action : JobDelegate::actionsFor(index.data(JobListModel::StateRole).toString())) {
-        const auto icon = lumatrekIcon(JobDelegate::iconName(action), Theme::accent());
+        const auto icon = lumatrekIcon(JobDelegate::iconName(action), Theme::accent(palette()));
         menu.addAction(icon, JobDelegate::menuText(action), this, [this, action, target] {
             if (target.isValid())
                 m_delegate->trigger(action, target);

@@ -125,7 +125,7 @@ QHBoxLayout *row(QWidget *parent = nullptr, int spacing = 8)
 {
     auto *layout = new QHBoxLayout(parent);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    layout->setSpacing(Fonts::scaled(spacing));
     return layout;
 }
 
@@ -238,14 +238,14 @@ QWidget *MainWindow::buildSidebar()
     auto *sidebar = new Panel(Theme::sidebar(), 0);
     sidebar->setFixedWidth(Fonts::scaled(190));
     auto *layout = new QVBoxLayout(sidebar);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(28);
+    layout->setContentsMargins(Fonts::scaledMargins(20));
+    layout->setSpacing(Fonts::scaled(28));
 
     auto *brand = new QWidget(sidebar);
     auto *brandRow = row(brand, 8);
-    brandRow->setContentsMargins(0, 12, 0, 0);
+    brandRow->setContentsMargins(0, Fonts::scaled(12), 0, 0);
     brandRow->addWidget(new LogoLabel(38, brand));
-    m_brand = label(Fonts::sized(25, QFont::Bold), Theme::primaryText(), brand);
+    m_brand = label(Fonts::sized(25, QFont::Bold), Theme::primaryText(palette()), brand);
     brandRow->addWidget(m_brand, 1);
     layout->addWidget(brand);
 
@@ -253,7 +253,7 @@ QWidget *MainWindow::buildSidebar()
     layout->addWidget(m_libraryHeading);
 
     auto *entries = new QVBoxLayout;
-    entries->setSpacing(8);
+    entries->setSpacing(Fonts::scaled(8));
     m_filterGroup = new QButtonGroup(this);
     for (const auto &entry : filterEntries) {
         auto *button = new SidebarEntry(QString::fromLatin1(entry.icon), sidebar);
@@ -289,12 +289,11 @@ QWidget *MainWindow::buildSidebar()
 
     auto *card = new Panel(Theme::white(0.04), 12, sidebar);
     auto *cardLayout = new QVBoxLayout(card);
-    cardLayout->setContentsMargins(14, 14, 14, 14);
-    cardLayout->setSpacing(8);
+    cardLayout->setContentsMargins(Fonts::scaledMargins(14));
+    cardLayout->setSpacing(Fonts::scaled(8));
     auto *cardTitle = row(nullptr, 6);
-    cardTitle->addWidget(new IconLabel(QStringLiteral("internaldrive"), Theme::accent(), 16, card), 0,
-                         Qt::AlignTop);
-    m_savedTitle = label(Fonts::headline(), Theme::primaryText(), card, true);
+    cardTitle->addWidget(new IconLabel(QStringLiteral("internaldrive"), 16, card), 0, Qt::AlignTop);
+    m_savedTitle = label(Fonts::headline(), Theme::primaryText(palette()), card, true);
     cardTitle->addWidget(m_savedTitle, 1);
     cardLayout->addLayout(cardTitle);
     m_savedText = label(Fonts::caption(), Theme::secondaryText(), card, true);
@@ -319,14 +318,14 @@ QWidget *MainWindow::buildMainArea()
 {
     auto *area = new QWidget;
     auto *layout = new QVBoxLayout(area);
-    layout->setContentsMargins(26, 26, 26, 26);
-    layout->setSpacing(20);
+    layout->setContentsMargins(Fonts::scaledMargins(26));
+    layout->setSpacing(Fonts::scaled(20));
     layout->addWidget(buildHeader());
     layout->addWidget(buildAddPanel());
     layout->addWidget(buildQueueHeader());
     layout->addWidget(buildJobList(), 1);
     layout->addWidget(buildFooter());
-    m_drmNote = label(Fonts::caption2(), Theme::tertiaryText(), area, true);
+    m_drmNote = label(Fonts::caption2(), Theme::tertiaryText(palette()), area, true);
     layout->addWidget(m_drmNote);
     return area;
 }
@@ -336,16 +335,16 @@ QWidget *MainWindow::buildHeader()
     auto *header = new QWidget;
     auto *layout = row(header, 16);
     auto *titles = new QVBoxLayout;
-    titles->setSpacing(5);
-    m_title = label(Fonts::sized(27, QFont::Bold), Theme::primaryText(), header, true);
+    titles->setSpacing(Fonts::scaled(5));
+    m_title = label(Fonts::sized(27, QFont::Bold), Theme::primaryText(palette()), header, true);
     m_subtitle = label(Fonts::body(), Theme::secondaryText(), header, true);
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
     layout->addLayout(titles, 1);
-    m_tally = new CapsuleLabel(Theme::accent(0.12), header);
+    m_tally = new CapsuleLabel(0.12, header);
     m_tally->setFont(Fonts::caption());
-    m_tally->setContentsMargins(10, 10, 10, 10);
-    setTextColor(m_tally, Theme::primaryText());
+    m_tally->setMargin(Fonts::scaled(10));
+    setTextColor(m_tally, Theme::primaryText(palette()));
     layout->addWidget(m_tally, 0, Qt::AlignVCenter);
     return header;
 }
@@ -354,16 +353,16 @@ QWidget *MainWindow::buildAddPanel()
 {
     auto *panel = new Panel(Theme::white(0.045), 14);
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(18, 18, 18, 18);
-    layout->setSpacing(14);
+    layout->setContentsMargins(Fonts::scaledMargins(18));
+    layout->setSpacing(Fonts::scaled(14));
 
     auto *titleRow = row(nullptr, 8);
-    titleRow->addWidget(new IconLabel(QStringLiteral("link"), Theme::accent(), 16, panel));
-    m_addTitle = label(Fonts::headline(), Theme::primaryText(), panel);
+    titleRow->addWidget(new IconLabel(QStringLiteral("link"), 16, panel));
+    m_addTitle = label(Fonts::headline(), Theme::primaryText(palette()), panel);
     titleRow->addWidget(m_addTitle);
     titleRow->addStretch(1);
-    m_search =
-        new QPushButton(lumatrekIcon(QStringLiteral("magnifyingglass"), Theme::accent()), QString(), panel);
+    m_search = new QPushButton(lumatrekIcon(QStringLiteral("magnifyingglass"), Theme::accent(palette())),
+                               QString(), panel);
     connect(m_search, &QPushButton::clicked, this, &MainWindow::openSearch);
     titleRow->addWidget(m_search);
     m_paste = new QPushButton(panel);
@@ -374,7 +373,7 @@ QWidget *MainWindow::buildAddPanel()
     auto *inputBackdrop = new Panel(Theme::black(0.22), 8, panel);
     inputBackdrop->setFixedHeight(Fonts::scaled(62));
     auto *inputLayout = row(inputBackdrop, 0);
-    inputLayout->setContentsMargins(8, 8, 8, 8);
+    inputLayout->setContentsMargins(Fonts::scaledMargins(8));
     m_input = new LinkInput(inputBackdrop);
     m_input->setFont(Fonts::body());
     // Links dropped on the input join it like those dropped anywhere else on the window.
@@ -420,7 +419,9 @@ QWidget *MainWindow::buildAddPanel()
     layout->addWidget(divider);
 
     auto *bottom = row(nullptr, 6);
-    bottom->addWidget(new IconLabel(QStringLiteral("sparkles"), Theme::secondaryText(), 13, panel));
+    auto *sparkles = new IconLabel(QStringLiteral("sparkles"), 13, panel);
+    sparkles->setColor(Theme::secondaryText());
+    bottom->addWidget(sparkles);
     m_automatic = label(Fonts::caption(), Theme::secondaryText(), panel);
     bottom->addWidget(m_automatic);
     bottom->addStretch(1);
@@ -439,7 +440,7 @@ QWidget *MainWindow::buildQueueHeader()
 {
     auto *header = new QWidget;
     auto *layout = row(header, 12);
-    m_queueTitle = label(Fonts::headline(), Theme::primaryText(), header);
+    m_queueTitle = label(Fonts::headline(), Theme::primaryText(palette()), header);
     layout->addWidget(m_queueTitle);
     m_searchField = new QLineEdit(header);
     m_searchField->setFixedWidth(Fonts::scaled(180));
@@ -467,12 +468,11 @@ QWidget *MainWindow::buildJobList()
 
     auto *empty = new QWidget(m_listStack);
     auto *layout = new QVBoxLayout(empty);
-    layout->setContentsMargins(45, 45, 45, 45);
-    layout->setSpacing(12);
-    layout->addWidget(
-        new IconLabel(QStringLiteral("play.rectangle.on.rectangle"), Theme::accent(), 44, empty), 0,
-        Qt::AlignHCenter);
-    m_emptyTitle = label(Fonts::headline(), Theme::primaryText(), empty, true);
+    layout->setContentsMargins(Fonts::scaledMargins(45));
+    layout->setSpacing(Fonts::scaled(12));
+    layout->addWidget(new IconLabel(QStringLiteral("play.rectangle.on.rectangle"), 44, empty), 0,
+                      Qt::AlignHCenter);
+    m_emptyTitle = label(Fonts::headline(), Theme::primaryText(palette()), empty, true);
     m_emptyTitle->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_emptyTitle);
     m_emptyText = label(Fonts::body(), Theme::secondaryText(), empty, true);
@@ -488,7 +488,7 @@ QWidget *MainWindow::buildFooter()
     auto *footer = new QWidget;
     auto *layout = row(footer, 12);
     m_chooseFolder =
-        new QPushButton(lumatrekIcon(QStringLiteral("folder"), Theme::accent()), QString(), footer);
+        new QPushButton(lumatrekIcon(QStringLiteral("folder"), Theme::accent(palette())), QString(), footer);
     connect(m_chooseFolder, &QPushButton::clicked, this, &MainWindow::chooseFolder);
     layout->addWidget(m_chooseFolder);
     m_folderPath = new ElidedLabel(Qt::ElideMiddle, 1, footer);
@@ -550,7 +550,7 @@ void MainWindow::retranslate()
     m_brand->setText(L("Lumatrek"));
     // The sidebar is narrow: a wide system font makes the name smaller rather than cut it.
     auto brandFont = Fonts::sized(25, QFont::Bold);
-    const int brandRoom = Fonts::scaled(190) - 40 - 38 - 8;
+    const int brandRoom = Fonts::scaled(190 - 40 - 38 - 8);
     while (brandFont.pixelSize() > 16 &&
            QFontMetricsF(brandFont).horizontalAdvance(m_brand->text()) > brandRoom)
         brandFont.setPixelSize(brandFont.pixelSize() - 1);

@@ -64,10 +64,10 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller 
     , m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("preferencesDialog"));
-    setMinimumWidth(560);
+    setMinimumWidth(Fonts::scaled(560));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    layout->setContentsMargins(Fonts::scaledMargins(24));
+    layout->setSpacing(Fonts::scaled(16));
     // In the order of Section.
     m_sections->addTab(buildToolsSection(), QString());
     m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
@@ -95,12 +95,12 @@ QWidget *PreferencesDialog::buildToolsSection()
 {
     m_tools = new QWidget(this);
     auto *layout = new QVBoxLayout(m_tools);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(12));
 
     m_toolRows = new QFormLayout;
     m_toolRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_toolRows->setVerticalSpacing(10);
+    m_toolRows->setVerticalSpacing(Fonts::scaled(10));
     m_ytdlp = valueLabel(m_tools);
     m_runtime = valueLabel(m_tools);
     m_ffmpeg = valueLabel(m_tools);
@@ -118,7 +118,7 @@ QWidget *PreferencesDialog::buildToolsSection()
     layout->addWidget(m_problem);
 
     auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
+    buttons->setSpacing(Fonts::scaled(8));
     m_recheck = new QPushButton(m_tools);
     m_install = new QPushButton(m_tools);
     m_cancel = new QPushButton(m_tools);
@@ -144,8 +144,8 @@ QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &brows
 {
     auto *section = new QWidget(this);
     auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(8);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(8));
     m_cookiesLabel = new QLabel(section);
     m_cookies = new QComboBox(section);
     m_cookiesLabel->setBuddy(m_cookies);

@@ -27,14 +27,23 @@
 
 namespace {
 
-constexpr int rowGap = 10;
-constexpr int padding = 10;
-constexpr int spacing = 14;
-constexpr int tickSize = 22;
-constexpr QSize thumbnailSize(104, 60);
-constexpr int openSize = 30;
-constexpr int openIcon = 24;
-constexpr int lineGap = 5;
+// The row's lengths at the application's font.
+struct Metrics
+{
+    int rowGap = Fonts::scaled(10);
+    int padding = Fonts::scaled(10);
+    int spacing = Fonts::scaled(14);
+    int tickSize = Fonts::scaled(22);
+    QSize thumbnailSize = Fonts::scaled(QSize(104, 60));
+    int placeholderIcon = Fonts::scaled(26);
+    int openSize = Fonts::scaled(30);
+    int openIcon = Fonts::scaled(24);
+    int lineGap = Fonts::scaled(5);
+    qreal cardRadius = Fonts::scaledF(10);
+    qreal thumbnailRadius = Fonts::scaledF(6);
+    qreal tickRadius = Fonts::scaledF(5);
+    qreal openRadius = Fonts::scaledF(8);
+};
 // Decoded pictures kept for painting; the loader keeps more of them, undecoded rows ask it again.
 constexpr int keptPictures = 300;
 
@@ -70,16 +79,19 @@ struct RowLayout
 
 RowLayout layoutRow(const QRect &bounds)
 {
+    const Metrics sizes;
     RowLayout row;
-    row.card = bounds.adjusted(0, 0, 0, -rowGap);
-    const auto content = row.card.adjusted(padding, padding, -padding, -padding);
+    row.card = bounds.adjusted(0, 0, 0, -sizes.rowGap);
+    const auto content = row.card.adjusted(sizes.padding, sizes.padding, -sizes.padding, -sizes.padding);
     const int middle = content.center().y();
-    row.tick = QRect(content.left(), middle - tickSize / 2, tickSize, tickSize);
+    row.tick = QRect(content.left(), middle - sizes.tickSize / 2, sizes.tickSize, sizes.tickSize);
     row.thumbnail =
-        QRect(QPoint(row.tick.right() + 1 + spacing, middle - thumbnailSize.height() / 2), thumbnailSize);
-    row.open = QRect(content.right() + 1 - openSize, middle - openSize / 2, openSize, openSize);
-    const int textLeft = row.thumbnail.right() + 1 + spacing;
-    row.text = QRect(textLeft, content.top(), row.open.left() - spacing - textLeft, content.height());
+        QRect(QPoint(row.tick.right() + 1 + sizes.spacing, middle - sizes.thumbnailSize.height() / 2),
+              sizes.thumbnailSize);
+    row.open = QRect(content.right() + 1 - sizes.openSize, middle - sizes.openSize / 2, sizes.openSize,
+                     sizes.openSize);
+    const int textLeft = row.thumbnail.right() + 1 + sizes.spacing;
+    row.text = QRect(textLeft, content.top(), row.open.left() - sizes.spacing - textLeft, content.height());
     return row;
 }
 
@@ -145,13 +157,17 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        const int text = 2 * QFontMetrics(titleFont(option.font)).height() + lineGap +
+        const Metrics sizes;
+        const int text = 2 * QFontMetrics(titleFont(option.font)).height() + sizes.lineGap +
                          QFontMetrics(captionFont(option.font)).height();
-        return {option.rect.width(), qMax(thumbnailSize.height(), text) + 2 * padding + rowGap};
+        return {option.rect.width(),
+                qMax(sizes.thumbnailSize.height(), text) + 2 * sizes.padding + sizes.rowGap};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        const Metrics sizes;
+        const auto &palette = option.palette;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const auto row = layoutRow(option.rect);
@@ -159,16 +175,17 @@ public:
         const bool focused = (option.state & QStyle::State_HasFocus) && m_view->hasFocus();
         painter->setPen(Qt::NoPen);
         painter->setBrush(Theme::white(hovered ? 0.06 : 0.04));
-        painter->drawRoundedRect(row.card, 10, 10);
+        painter->drawRoundedRect(row.card, sizes.cardRadius, sizes.cardRadius);
         if (focused) {
-            painter->setPen(QPen(Theme::accent(0.55), 2));
+            painter->setPen(QPen(Theme::accent(palette, 0.55), 2));
             painter->setBrush(Qt::NoBrush);
-            painter->drawRoundedRect(QRectF(row.card).adjusted(1, 1, -1, -1), 10, 10);
+            painter->drawRoundedRect(QRectF(row.card).adjusted(1, 1, -1, -1), sizes.cardRadius,
+                                     sizes.cardRadius);
         }
 
         const auto tick = mirrored(option, row.tick);
-        paintTick(painter, tick, index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked,
-                  hovered);
+        paintTick(painter, palette, tick,
+                  index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked, hovered);
         paintThumbnail(painter, mirrored(option, row.thumbnail),
                        index.data(SearchResultModel::ThumbnailRole).toUrl(), option);
 
@@ -178,10 +195,10 @@ public:
         const auto lines = titleLines(option, index);
         const QFontMetrics title(titleFont(option.font));
         const QFontMetrics caption(captionFont(option.font));
-        const int blockHeight = int(lines.size()) * title.height() + lineGap + caption.height();
+        const int blockHeight = int(lines.size()) * title.height() + sizes.lineGap + caption.height();
         const auto text = mirrored(option, row.text);
         int y = text.center().y() - blockHeight / 2 + 1;
-        painter->setPen(Theme::primaryText());
+        painter->setPen(Theme::primaryText(palette));
         painter->setFont(titleFont(option.font));
         // A title reads in its own direction, so that a cut Latin title ends in its ellipsis.
         painter->setLayoutDirection(index.data().toString().isRightToLeft() ? Qt::RightToLeft
@@ -190,7 +207,7 @@ public:
             painter->drawText(QRect(text.left(), y, text.width(), title.height()), align, line);
             y += title.height();
         }
-        y += lineGap;
+        y += sizes.lineGap;
         painter->setLayoutDirection(option.direction);
         painter->setPen(Theme::secondaryText());
         painter->setFont(captionFont(option.font));
@@ -200,14 +217,16 @@ public:
 
         const auto open = mirrored(option, row.open);
         if (focused && m_view->focusedPart() == SearchResultView::Part::Open) {
-            painter->setPen(QPen(Theme::accent(), 1.5));
+            painter->setPen(QPen(Theme::accent(palette), 1.5));
             painter->setBrush(Theme::white(0.08));
-            painter->drawRoundedRect(QRectF(open).adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
+            painter->drawRoundedRect(QRectF(open).adjusted(0.75, 0.75, -0.75, -0.75), sizes.openRadius,
+                                     sizes.openRadius);
         }
-        const QSize icon(openIcon, openIcon);
+        const QSize icon(sizes.openIcon, sizes.openIcon);
         painter->drawPixmap(
-            QRect(open.center() - QPoint(openIcon / 2, openIcon / 2) + QPoint(1, 1), icon),
-            iconPixmap(QStringLiteral("play.circle"), Theme::accent(), icon, m_view->devicePixelRatioF()));
+            QRect(open.center() - QPoint(icon.width() / 2, icon.height() / 2) + QPoint(1, 1), icon),
+            iconPixmap(QStringLiteral("play.circle"), Theme::accent(palette), icon,
+                       m_view->devicePixelRatioF()));
         painter->restore();
     }
 
@@ -263,23 +282,28 @@ public:
     }
 
 private:
-    static void paintTick(QPainter *painter, const QRect &rect, bool ticked, bool hovered)
+    static void paintTick(QPainter *painter, const QPalette &palette, const QRect &rect, bool ticked,
+                          bool hovered)
     {
-        const QRectF box = QRectF(rect).adjusted(2, 2, -2, -2);
+        const Metrics sizes;
+        const qreal inset = Fonts::scaledF(2);
+        const QRectF box = QRectF(rect).adjusted(inset, inset, -inset, -inset);
         if (!ticked) {
             painter->setPen(QPen(Theme::white(hovered ? 0.55 : 0.35), 1.5));
             painter->setBrush(Theme::white(0.04));
-            painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
+            painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), sizes.tickRadius,
+                                     sizes.tickRadius);
             return;
         }
         painter->setPen(Qt::NoPen);
-        painter->setBrush(Theme::accent());
-        painter->drawRoundedRect(box, 5, 5);
+        painter->setBrush(Theme::accent(palette));
+        painter->drawRoundedRect(box, sizes.tickRadius, sizes.tickRadius);
         QPainterPath check;
         check.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
         check.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
         check.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
-        painter->setPen(QPen(Theme::background(), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setPen(QPen(Theme::background(palette), Fonts::scaledF(2.2), Qt::SolidLine, Qt::RoundCap,
+                             Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(check);
     }
@@ -295,7 +319,7 @@ private:
             m_thumbnails->load(url, m_view, [this, url, ratio](const QImage &image) {
                 if (!m_waiting.remove(url))
                     return;
-                const auto frame = QSizeF(thumbnailSize) * ratio;
+                const auto frame = QSizeF(Metrics().thumbnailSize) * ratio;
                 auto scaled =
                     image.scaled(frame.toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
                 m_pictures.insert(url, new QImage(scaled.copy((scaled.width() - frame.width()) / 2,
@@ -304,8 +328,9 @@ private:
                 m_view->viewport()->update();
             });
         }
+        const Metrics sizes;
         QPainterPath frame;
-        frame.addRoundedRect(QRectF(rect), 6, 6);
+        frame.addRoundedRect(QRectF(rect), sizes.thumbnailRadius, sizes.thumbnailRadius);
         if (const auto *picture = m_pictures.object(url)) {
             painter->save();
             painter->setClipPath(frame);
@@ -314,10 +339,10 @@ private:
             return;
         }
         painter->fillPath(frame, Theme::white(0.05));
-        const QSize icon(26, 26);
+        const QSize icon(sizes.placeholderIcon, sizes.placeholderIcon);
         painter->drawPixmap(
             QRect(rect.center() - QPoint(icon.width() / 2, icon.height() / 2) + QPoint(1, 1), icon),
-            iconPixmap(QStringLiteral("play.rectangle"), Theme::accent(), icon,
+            iconPixmap(QStringLiteral("play.rectangle"), Theme::accent(option.palette), icon,
                        option.widget ? option.widget->devicePixelRatioF() : 1.0));
     }
 

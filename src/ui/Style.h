@@ -2,17 +2,20 @@
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 #include <QSize>
 
 class QApplication;
 
-// Fusion with a dark palette and a few rules for buttons, pickers and fields: the application looks the
-// same whatever the desktop's theme.
+// The one look of the application, whatever the desktop's theme: Fusion with the dark palette, and one
+// style sheet for buttons, pickers and fields made from that palette and from lengths that follow the
+// font.
 void applyLumatrekStyle(QApplication &app);
 
-// Text styles and the sizes around them. They are given at the usual desktop font (10 points) and
-// grow with the desktop's: a user who enlarges it gets larger text, and the room for it, in the same
-// proportions.
+// Text styles and every length of the interface: margins, gaps, radii, icons, rows. They are given at
+// the usual desktop font (10 points) and grow with the desktop's: a user who enlarges it gets larger
+// text, and the room for it, in the same proportions. Heights that hold text are measured with the
+// text's own font metrics.
 namespace Fonts {
 // Takes the scale from the desktop's font, before the application sets its own.
 void followDesktopFont(const QFont &desktop);
@@ -21,7 +24,9 @@ void setScale(qreal scale);
 qreal scale();
 // A length given at the usual font, at the desktop's.
 int scaled(int pixels);
+qreal scaledF(qreal pixels);
 QSize scaled(QSize size);
+QMargins scaledMargins(int pixels);
 QFont sized(int pixels, QFont::Weight weight = QFont::Normal);
 inline QFont body()
 {

@@ -2,27 +2,45 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
-// The one dark look of the application, whatever the desktop's theme.
+// The colours of the one dark look. The application's palette holds every colour it has a role for (the
+// accent is Highlight, the window's background Window, text Text, faint text PlaceholderText); these
+// read it, so that a widget or a row painted with another palette follows it. The few colours the
+// palette has no role for are kept here, beside them.
 namespace Theme {
-inline QColor accent()
+inline QColor withOpacity(QColor color, double opacity)
 {
-    return QColor::fromRgbF(0.64f, 0.53f, 1.0f);
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
 }
-inline QColor accent(double opacity)
+inline QColor accent(const QPalette &palette, double opacity = 1)
 {
-    auto c = accent();
-    c.setAlphaF(static_cast<float>(opacity));
-    return c;
+    return withOpacity(palette.color(QPalette::Highlight), opacity);
 }
-inline QColor background()
+inline QColor background(const QPalette &palette)
 {
-    return QColor::fromRgbF(0.055f, 0.06f, 0.09f);
+    return palette.color(QPalette::Window);
+}
+inline QColor primaryText(const QPalette &palette)
+{
+    return palette.color(QPalette::Text);
+}
+inline QColor tertiaryText(const QPalette &palette)
+{
+    return palette.color(QPalette::PlaceholderText);
+}
+
+// Without a role in the palette.
+inline QColor secondaryText()
+{
+    return QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.6f);
 }
 inline QColor sidebar()
 {
     return QColor::fromRgbF(0.075f, 0.08f, 0.12f);
 }
+// Surfaces are light or dark washes over the window.
 inline QColor white(double opacity)
 {
     return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
@@ -30,18 +48,6 @@ inline QColor white(double opacity)
 inline QColor black(double opacity)
 {
     return QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity));
-}
-inline QColor primaryText()
-{
-    return QColor::fromRgbF(1, 1, 1, 0.92f);
-}
-inline QColor secondaryText()
-{
-    return QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.6f);
-}
-inline QColor tertiaryText()
-{
-    return QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.38f);
 }
 inline QColor green()
 {

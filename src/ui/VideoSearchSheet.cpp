@@ -3,7 +3,6 @@
 
 #include "core/Languages.h"
 #include "ui/Controls.h"
-#include "ui/Icons.h"
 #include "ui/SearchResultModel.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
@@ -27,32 +26,10 @@ const auto youTube = QStringLiteral("YouTube");
 const auto dailymotion = QStringLiteral("Dailymotion");
 const auto vimeo = QStringLiteral("Vimeo");
 
-// Pixel sizes standing for the title, headline, body and caption text styles.
+// The title, headline and caption text styles of the sheet, in pixels at the usual font.
 constexpr int titleSize = 20;
 constexpr int headlineSize = 14;
-constexpr int bodySize = 13;
 constexpr int captionSize = 12;
-
-QFont textFont(const QFont &base, int pixelSize, QFont::Weight weight = QFont::Normal)
-{
-    QFont font = base;
-    font.setPixelSize(Fonts::scaled(pixelSize));
-    font.setWeight(weight);
-    return font;
-}
-
-QString css(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
-}
-
-QLabel *iconLabel(const QString &icon, int size, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setPixmap(iconPixmap(icon, Theme::accent(), QSize(size, size), parent->devicePixelRatioF()));
-    label->setFixedSize(size, size);
-    return label;
-}
 
 // QLabel aligns a text by the text's own direction; in a right-to-left sheet every text starts on the
 // right, Latin titles included, as the rest of the layout does.
@@ -69,7 +46,7 @@ public:
     explicit BusyIndicator(QWidget *parent)
         : QWidget(parent)
     {
-        setFixedSize(16, 16);
+        setFixedSize(Fonts::scaled(QSize(16, 16)));
         m_timer.setInterval(80);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             m_angle = (m_angle + 30) % 360;
@@ -85,55 +62,17 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(QPen(Theme::white(0.12), 2));
+        const qreal width = Fonts::scaledF(2);
+        const QRectF ring = QRectF(rect()).adjusted(width, width, -width, -width);
+        painter.setPen(QPen(Theme::white(0.12), width));
         painter.drawEllipse(ring);
-        painter.setPen(QPen(Theme::accent(), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Theme::accent(palette()), width, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(ring, -m_angle * 16, 100 * 16);
     }
 
 private:
     QTimer m_timer;
     int m_angle = 0;
-};
-
-// A pop-up picker whose chevron is drawn here, since the style sheet leaves it out; the room for it is
-// kept on the trailing side, whichever that is.
-class PlatformPicker : public QComboBox
-{
-public:
-    explicit PlatformPicker(QWidget *parent)
-        : QComboBox(parent)
-    {
-        reserveChevronRoom();
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        QComboBox::changeEvent(event);
-        if (event->type() == QEvent::LayoutDirectionChange)
-            reserveChevronRoom();
-    }
-
-    void paintEvent(QPaintEvent *event) override
-    {
-        QComboBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Theme::secondaryText(), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const qreal x = isRightToLeft() ? 16 : width() - 16;
-        const qreal y = height() / 2.0;
-        painter.drawPolyline(QPolygonF{{x - 4, y - 2}, {x, y + 2}, {x + 4, y - 2}});
-    }
-
-private:
-    void reserveChevronRoom()
-    {
-        setStyleSheet(isRightToLeft()
-                          ? QStringLiteral("QComboBox { padding-left: 28px; padding-right: 10px; }")
-                          : QStringLiteral("QComboBox { padding-left: 10px; padding-right: 28px; }"));
-    }
 };
 
 QPushButton *button(QWidget *parent, bool prominent = false)
@@ -144,74 +83,6 @@ QPushButton *button(QWidget *parent, bool prominent = false)
     if (prominent)
         pushButton->setProperty("prominent", true);
     return pushButton;
-}
-
-// The colour of pop-ups and help tips: a little lighter than the sheet.
-QColor raised()
-{
-    return QColor::fromRgbF(0.11f, 0.115f, 0.16f);
-}
-
-QString sheetStyle()
-{
-    auto rules = QStringLiteral(R"(
-QDialog#videoSearchSheet { background-color: {background}; }
-QLabel { color: {text}; background: transparent; }
-QLabel[secondary="true"] { color: {secondary}; }
-QLabel#hint { padding: 30px; }
-QLineEdit, QComboBox {
-    background-color: {field}; border: 1px solid {line}; border-radius: 8px; color: {text};
-    min-height: {height}px; max-height: {height}px; padding: 0 10px; selection-background-color: {accent};
-}
-QLineEdit:focus, QComboBox:focus { border-color: {accent}; }
-QComboBox::drop-down { border: none; width: 26px; }
-QComboBox::down-arrow { image: none; }
-QComboBox QAbstractItemView {
-    background-color: {raised}; color: {text}; border: 1px solid {line}; outline: none; padding: 4px;
-    selection-background-color: {chosen};
-}
-QPushButton {
-    background-color: {button}; color: {text}; border: 1px solid {buttonLine}; border-radius: 8px;
-    min-height: {height}px; max-height: {height}px; padding: 0 16px;
-}
-QPushButton:hover { background-color: {buttonHover}; }
-QPushButton:pressed { background-color: {buttonPressed}; }
-QPushButton:focus { border-color: {accent}; }
-QPushButton:disabled { color: {tertiary}; background-color: {faint}; border-color: {faint}; }
-QPushButton[prominent="true"] { background-color: {accent}; color: {white}; border: none; font-weight: 600; }
-QPushButton[prominent="true"]:hover { background-color: {accentHover}; }
-QPushButton[prominent="true"]:disabled { background-color: {accentDisabled}; color: {whiteDisabled}; }
-QFrame#vimeoNotice { background-color: {faint}; border-radius: 10px; }
-QListView { background: transparent; border: none; }
-QScrollBar:vertical { background: transparent; width: 10px; margin: 0; }
-QScrollBar::handle:vertical { background-color: {line}; border-radius: 3px; min-height: 30px; margin: 2px; }
-QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
-QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-)");
-    const std::pair<const char *, QColor> colours[]{
-        {"{background}", Theme::background()},
-        {"{text}", Theme::primaryText()},
-        {"{secondary}", Theme::secondaryText()},
-        {"{tertiary}", Theme::tertiaryText()},
-        {"{accent}", Theme::accent()},
-        {"{accentHover}", Theme::accent().lighter(110)},
-        {"{accentDisabled}", Theme::accent(0.28)},
-        {"{chosen}", Theme::accent(0.35)},
-        {"{white}", Qt::white},
-        {"{whiteDisabled}", Theme::white(0.55)},
-        {"{field}", Theme::white(0.06)},
-        {"{line}", Theme::white(0.12)},
-        {"{raised}", raised()},
-        {"{button}", Theme::white(0.08)},
-        {"{buttonLine}", Theme::white(0.10)},
-        {"{buttonHover}", Theme::white(0.13)},
-        {"{buttonPressed}", Theme::white(0.18)},
-        {"{faint}", Theme::white(0.04)},
-    };
-    for (const auto &[token, colour] : colours)
-        rules.replace(QLatin1String(token), css(colour));
-    rules.replace(QLatin1String("{height}"), QString::number(Fonts::scaled(34)));
-    return rules;
 }
 
 } // namespace
@@ -237,32 +108,17 @@ VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener op
 
 void VideoSearchSheet::buildInterface()
 {
-    // Dark whatever the desktop's theme, tinted with the accent.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Theme::background());
-    palette.setColor(QPalette::WindowText, Theme::primaryText());
-    palette.setColor(QPalette::Base, raised());
-    palette.setColor(QPalette::Text, Theme::primaryText());
-    palette.setColor(QPalette::Button, Theme::white(0.08));
-    palette.setColor(QPalette::ButtonText, Theme::primaryText());
-    palette.setColor(QPalette::Highlight, Theme::accent());
-    palette.setColor(QPalette::HighlightedText, Theme::background());
-    palette.setColor(QPalette::PlaceholderText, Theme::tertiaryText());
-    palette.setColor(QPalette::ToolTipBase, raised());
-    palette.setColor(QPalette::ToolTipText, Theme::primaryText());
-    setPalette(palette);
-    setFont(textFont(font(), bodySize));
-    setStyleSheet(sheetStyle());
-
+    // Its look is the application's: palette, style sheet (under the sheet's object name) and fonts.
+    setFont(Fonts::body());
     auto *content = new QVBoxLayout(this);
-    content->setContentsMargins(24, 24, 24, 24);
-    content->setSpacing(18);
+    content->setContentsMargins(Fonts::scaledMargins(24));
+    content->setSpacing(Fonts::scaled(18));
 
     auto *header = new QHBoxLayout;
-    header->setSpacing(10);
-    header->addWidget(iconLabel(QStringLiteral("magnifyingglass"), 22, this));
+    header->setSpacing(Fonts::scaled(10));
+    header->addWidget(new IconLabel(QStringLiteral("magnifyingglass"), 22, this));
     m_title = new QLabel(this);
-    m_title->setFont(textFont(font(), titleSize, QFont::Bold));
+    m_title->setFont(Fonts::sized(titleSize, QFont::Bold));
     header->addWidget(m_title);
     header->addStretch();
     m_close = button(this);
@@ -271,7 +127,7 @@ void VideoSearchSheet::buildInterface()
     content->addLayout(header);
 
     auto *searchRow = new QHBoxLayout;
-    searchRow->setSpacing(10);
+    searchRow->setSpacing(Fonts::scaled(10));
     m_field = new QLineEdit(this);
     m_field->setClearButtonEnabled(true);
     connect(m_field, &QLineEdit::returnPressed, this, &VideoSearchSheet::launch);
@@ -279,7 +135,7 @@ void VideoSearchSheet::buildInterface()
     searchRow->addWidget(m_field, 1);
     // The picker's label is not shown, as with a pop-up in a toolbar: it names the picker for assistive
     // technology and in its help tip, and leaves the 235 pixels to the platform names.
-    m_platform = new PlatformPicker(this);
+    m_platform = new QComboBox(this);
     m_platform->addItem(QString(), youTube);
     m_platform->addItem(QString(), dailymotion);
     m_platform->addItem(QString(), vimeo);
@@ -298,13 +154,13 @@ void VideoSearchSheet::buildInterface()
     auto *notice = new QFrame(this);
     notice->setObjectName(QStringLiteral("vimeoNotice"));
     auto *noticeLayout = new QVBoxLayout(notice);
-    noticeLayout->setContentsMargins(20, 20, 20, 20);
-    noticeLayout->setSpacing(12);
+    noticeLayout->setContentsMargins(Fonts::scaledMargins(20));
+    noticeLayout->setSpacing(Fonts::scaled(12));
     auto *noticeHeader = new QHBoxLayout;
-    noticeHeader->setSpacing(8);
-    noticeHeader->addWidget(iconLabel(QStringLiteral("safari"), 18, notice));
+    noticeHeader->setSpacing(Fonts::scaled(8));
+    noticeHeader->addWidget(new IconLabel(QStringLiteral("safari"), 18, notice));
     m_noticeTitle = new QLabel(notice);
-    m_noticeTitle->setFont(textFont(font(), headlineSize, QFont::DemiBold));
+    m_noticeTitle->setFont(Fonts::sized(headlineSize, QFont::DemiBold));
     noticeHeader->addWidget(m_noticeTitle, 1);
     noticeLayout->addLayout(noticeHeader);
     m_noticeText = new QLabel(notice);
@@ -315,18 +171,18 @@ void VideoSearchSheet::buildInterface()
     content->addWidget(m_notice);
 
     m_status = new QWidget(this);
-    m_status->setMinimumHeight(18);
+    m_status->setMinimumHeight(Fonts::scaled(18));
     auto *statusLayout = new QHBoxLayout(m_status);
     statusLayout->setContentsMargins(0, 0, 0, 0);
-    statusLayout->setSpacing(8);
+    statusLayout->setSpacing(Fonts::scaled(8));
     m_spinner = new BusyIndicator(m_status);
     statusLayout->addWidget(m_spinner, 0, Qt::AlignTop);
     m_busyText = new QLabel(m_status);
-    m_busyText->setFont(textFont(font(), captionSize));
+    m_busyText->setFont(Fonts::sized(captionSize));
     m_busyText->setProperty("secondary", true);
     statusLayout->addWidget(m_busyText, 0, Qt::AlignTop);
     m_message = new QLabel(m_status);
-    m_message->setFont(textFont(font(), captionSize));
+    m_message->setFont(Fonts::sized(captionSize));
     m_message->setProperty("secondary", true);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
@@ -358,7 +214,7 @@ void VideoSearchSheet::buildInterface()
     m_bottom = new QWidget(this);
     auto *bottomLayout = new QHBoxLayout(m_bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
-    bottomLayout->setSpacing(10);
+    bottomLayout->setSpacing(Fonts::scaled(10));
     m_selectAll = button(m_bottom);
     connect(m_selectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(true); });
     bottomLayout->addWidget(m_selectAll);
