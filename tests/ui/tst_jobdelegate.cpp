@@ -138,6 +138,41 @@ private slots:
                                                                        : QStringList());
     }
 
+    // A row is painted in the colours of its view's palette, as every widget is: a changed accent reaches
+    // the badge, the buttons and the progress bar.
+    void rowsFollowThePalette()
+    {
+        DownloadStore store(m_dir.filePath(QStringLiteral("palette.json")), {});
+        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
+                  m_dir.path(), {}, {});
+        store.change(store.jobs().first().id, [](VideoJob &job) {
+            job.state = JobState::downloading;
+            job.progress = 1;
+        });
+        JobListModel model(&store);
+        JobListView view;
+        view.setModel(&model);
+        view.resize(720, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto pixelsOf = [&](const QColor &colour) {
+            const auto image = view.viewport()->grab(view.visualRect(model.index(0))).toImage();
+            qsizetype count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixelColor(x, y).rgb() == colour.rgb();
+            }
+            return count;
+        };
+        for (const QColor accent : {QColor(255, 0, 0), QColor(0, 0, 255)}) {
+            auto palette = view.palette();
+            palette.setColor(QPalette::Highlight, accent);
+            view.setPalette(palette);
+            // At least the full progress bar, a line across the row.
+            QCOMPARE_GT(pixelsOf(accent), view.visualRect(model.index(0)).width() / 2);
+        }
+    }
+
     void contextMenuOffersTheRowsActions()
     {
         DownloadStore store(m_dir.filePath(QStringLiteral("menu.json")), {});

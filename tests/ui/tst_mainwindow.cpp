@@ -879,6 +879,26 @@ private slots:
             if (!fits)
                 cut << (label ? label->text() : button ? button->text() : combo->currentText());
         }
+        // A queue row grows with the font as a whole, its margins, badge and buttons with its text, so
+        // that its lines keep their room in it; and its buttons stay inside it.
+        auto *list = harness.window->findChild<JobListView *>();
+        const auto index = list->model()->index(0, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(index);
+        const auto rowHeightAt = [&](qreal scale) {
+            Fonts::setScale(scale);
+            QApplication::setFont(Fonts::body());
+            return list->jobDelegate()->sizeHint(option, index).height();
+        };
+        const int usual = rowHeightAt(1);
+        // A pixel lost to rounding in each of the row's lengths.
+        if (rowHeightAt(fontScale) < usual * fontScale - 4)
+            cut << QStringLiteral("queue row");
+        for (const auto &[action, button] : list->jobDelegate()->buttons(option, index)) {
+            if (!option.rect.contains(button))
+                cut << JobDelegate::menuText(action);
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
     }
 
