@@ -11,7 +11,10 @@
 #include "ui/JobFilterProxy.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
+#include "ui/SearchResultModel.h"
+#include "ui/SearchResultView.h"
 #include "ui/Style.h"
+#include "ui/ThumbnailLoader.h"
 #include "ui/VideoSearchSheet.h"
 
 #include <QAccessible>
@@ -879,8 +882,8 @@ private slots:
             if (!fits)
                 cut << (label ? label->text() : button ? button->text() : combo->currentText());
         }
-        // A queue row grows with the font as a whole, its margins, badge and buttons with its text, so
-        // that its lines keep their room in it; and its buttons stay inside it.
+        // A queue row and a search result grow with the font as a whole, margins, badge, picture and
+        // buttons with the text, so that its lines keep their room in it; the buttons stay inside it.
         auto *list = harness.window->findChild<JobListView *>();
         const auto index = list->model()->index(0, 0);
         QStyleOptionViewItem option;
@@ -891,10 +894,30 @@ private slots:
             QApplication::setFont(Fonts::body());
             return list->jobDelegate()->sizeHint(option, index).height();
         };
+        // A search result's row, likewise.
+        SearchResultModel results;
+        results.setResults({FoundVideo{QStringLiteral("1"),
+                                       QStringLiteral("Nuit étoilée"),
+                                       QStringLiteral("Camille"),
+                                       QStringLiteral("https://v.example/1"),
+                                       {},
+                                       QStringLiteral("4:12")}},
+                           QStringLiteral("YouTube"));
+        ThumbnailLoader thumbnails;
+        SearchResultView resultView(&thumbnails);
+        resultView.setModel(&results);
+        const auto resultHeightAt = [&](qreal scale) {
+            Fonts::setScale(scale);
+            QApplication::setFont(Fonts::body());
+            return resultView.sizeHintForRow(0);
+        };
         const int usual = rowHeightAt(1);
+        const int usualResult = resultHeightAt(1);
         // A pixel lost to rounding in each of the row's lengths.
         if (rowHeightAt(fontScale) < usual * fontScale - 4)
             cut << QStringLiteral("queue row");
+        if (resultHeightAt(fontScale) < usualResult * fontScale - 4)
+            cut << QStringLiteral("search result row");
         for (const auto &[action, button] : list->jobDelegate()->buttons(option, index)) {
             if (!option.rect.contains(button))
                 cut << JobDelegate::menuText(action);
