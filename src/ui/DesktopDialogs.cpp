@@ -4,6 +4,7 @@
 #include "core/Languages.h"
 #include "services/LumatrekServices.h"
 #include "ui/Controls.h"
+#include "ui/Style.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -113,10 +114,10 @@ ServiceDialogs::ReportAnswer DesktopDialogs::askReport()
                 L("Décris le problème et les étapes pour le reproduire. Aucun lien, journal, compte ou mot "
                   "de passe n’est joint automatiquement. Relis le texte avant de le partager."));
     auto *editor = new QPlainTextEdit;
-    editor->setFixedSize(490, 200);
+    editor->setFixedSize(Fonts::scaled(QSize(490, 200)));
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto font = QApplication::font();
-    font.setPointSize(13);
+    font.setPointSizeF(13 * Fonts::scale());
     editor->setFont(font);
     alert.addAccessory(editor);
     alert.setButtons({L("Ouvrir un brouillon d’e-mail"), L("Enregistrer le signalement…"), L("Annuler")});

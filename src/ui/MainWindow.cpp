@@ -551,7 +551,7 @@ void MainWindow::retranslate()
     // The sidebar is narrow: a wide system font makes the name smaller rather than cut it.
     auto brandFont = Fonts::sized(25, QFont::Bold);
     const int brandRoom = Fonts::scaled(190 - 40 - 38 - 8);
-    while (brandFont.pixelSize() > 16 &&
+    while (brandFont.pixelSize() > Fonts::scaled(16) &&
            QFontMetricsF(brandFont).horizontalAdvance(m_brand->text()) > brandRoom)
         brandFont.setPixelSize(brandFont.pixelSize() - 1);
     m_brand->setFont(brandFont);
