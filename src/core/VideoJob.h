@@ -18,6 +18,34 @@ inline const QString downloading = QString::fromUtf8(QT_TRID_NOOP("Téléchargem
 inline const QString finished = QString::fromUtf8(QT_TRID_NOOP("Terminé"));
 inline const QString failed = QString::fromUtf8(QT_TRID_NOOP("Erreur"));
 inline const QString cancelled = QString::fromUtf8(QT_TRID_NOOP("Annulé"));
+
+// What a stored state means, decided here only: the texts are for the file and the eye. Views that
+// hold only the text (a model role) ask these; code that holds a job asks the job's own predicates.
+inline bool isWaiting(const QString &state)
+{
+    return state == waiting;
+}
+inline bool isRunning(const QString &state)
+{
+    return state == downloading;
+}
+// Waiting or running: not over yet.
+inline bool isPending(const QString &state)
+{
+    return isWaiting(state) || isRunning(state);
+}
+inline bool isFinished(const QString &state)
+{
+    return state == finished;
+}
+inline bool hasFailed(const QString &state)
+{
+    return state == failed;
+}
+inline bool isCancelled(const QString &state)
+{
+    return state == cancelled;
+}
 } // namespace JobState
 
 namespace JobDetail {
@@ -65,14 +93,12 @@ struct VideoJob
     QString file;
     QString log;
 
-    // What the stored state means, decided here only: the state texts are for the file and the eye.
-    bool isWaiting() const { return state == JobState::waiting; }
-    bool isRunning() const { return state == JobState::downloading; }
-    // Waiting or running: not over yet.
-    bool isPending() const { return isWaiting() || isRunning(); }
-    bool isFinished() const { return state == JobState::finished; }
-    bool hasFailed() const { return state == JobState::failed; }
-    bool isCancelled() const { return state == JobState::cancelled; }
+    bool isWaiting() const { return JobState::isWaiting(state); }
+    bool isRunning() const { return JobState::isRunning(state); }
+    bool isPending() const { return JobState::isPending(state); }
+    bool isFinished() const { return JobState::isFinished(state); }
+    bool hasFailed() const { return JobState::hasFailed(state); }
+    bool isCancelled() const { return JobState::isCancelled(state); }
 
     static VideoJob create(const QString &url, const QString &title, const QString &quality,
                            const QString &format, const QString &folder, const Tags &tags = {},

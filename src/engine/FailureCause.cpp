@@ -72,7 +72,7 @@ FailureCause failureCauseOfOutput(QStringView output)
 
 FailureCause failureCause(const VideoJob &job)
 {
-    if (job.state != JobState::failed)
+    if (!job.hasFailed())
         return FailureCause::unknown;
     if (!job.log.isEmpty())
         return failureCauseOfOutput(job.log);

@@ -183,7 +183,7 @@ bool anyDownloading()
     if (!store)
         return false;
     return std::any_of(store->jobs().cbegin(), store->jobs().cend(),
-                       [](const VideoJob &job) { return job.state == JobState::downloading; });
+                       [](const VideoJob &job) { return job.isRunning(); });
 }
 
 void present(const UpdateOutcome &outcome, ServiceDialogs &dialogs)

@@ -94,7 +94,7 @@ RowLayout layoutRow(const Metrics &sizes, const QRect &bounds, const QString &st
         row.buttons.append({action, QRect(x, content.center().y() - button / 2 + 1, button, button)});
         x += button + sizes.buttonGap;
     }
-    const int height = textBlockHeight(sizes, state == JobState::downloading);
+    const int height = textBlockHeight(sizes, JobState::isRunning(state));
     const int left = row.badge.right() + 1 + sizes.spacing;
     row.text = QRect(left, content.center().y() - height / 2 + 1, buttonsLeft - sizes.spacing - left, height);
     return row;
@@ -109,11 +109,11 @@ JobDelegate::JobDelegate(QAbstractItemView *view)
 
 QList<JobDelegate::Action> JobDelegate::actionsFor(const QString &state)
 {
-    if (state == JobState::waiting || state == JobState::downloading)
+    if (JobState::isPending(state))
         return {Action::Cancel, Action::Details};
-    if (state == JobState::finished)
+    if (JobState::isFinished(state))
         return {Action::ShowFile, Action::Details};
-    if (state == JobState::failed || state == JobState::cancelled)
+    if (JobState::hasFailed(state) || JobState::isCancelled(state))
         return {Action::Retry, Action::Details};
     return {Action::Details};
 }
@@ -226,7 +226,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setPen(Qt::NoPen);
     painter->setBrush(Theme::accent(palette, 0.09));
     painter->drawRoundedRect(QRectF(badge), sizes.badgeRadius, sizes.badgeRadius);
-    const bool finished = state == JobState::finished;
+    const bool finished = JobState::isFinished(state);
     const int badgeIcon = sizes.badgeIcon;
     const QRect badgeIconRect(badge.center().x() - badgeIcon / 2 + 1, badge.center().y() - badgeIcon / 2 + 1,
                               badgeIcon, badgeIcon);
@@ -267,7 +267,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
                       QStringLiteral(" · ") + qualityLabel(index.data(JobListModel::QualityRole).toString());
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
-    painter->setPen(state == JobState::failed ? Theme::orange() : Theme::secondaryText());
+    painter->setPen(JobState::hasFailed(state) ? Theme::orange() : Theme::secondaryText());
     painter->drawText(mirrored(QRect(x, y, stateWidth, smallMetrics.height())),
                       int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(stateText, Qt::ElideRight, stateWidth));
@@ -289,7 +289,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     }
     y += smallMetrics.height() + sizes.lineGap;
 
-    if (state == JobState::downloading) {
+    if (JobState::isRunning(state)) {
         const int barHeight = sizes.barHeight;
         const QRect track(text.left(), y, text.width(), barHeight);
         const double progress = qBound(0.0, index.data(JobListModel::ProgressRole).toDouble(), 1.0);

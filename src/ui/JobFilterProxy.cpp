@@ -27,13 +27,13 @@ bool JobFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
     const auto index = sourceModel()->index(sourceRow, 0, sourceParent);
     const auto state = index.data(JobListModel::StateRole).toString();
     if (m_filter == QueueFilter::finished) {
-        if (state != JobState::finished)
+        if (!JobState::isFinished(state))
             return false;
     } else if (m_filter == QueueFilter::failed) {
-        if (state != JobState::failed)
+        if (!JobState::hasFailed(state))
             return false;
     } else if (m_filter != QueueFilter::all) {
-        if (state != JobState::waiting && state != JobState::downloading)
+        if (!JobState::isPending(state))
             return false;
     }
     if (m_search.isEmpty())

@@ -58,7 +58,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::AccessibleTextRole: {
         QStringList parts{job.title, L(job.state)};
-        if (job.state == JobState::downloading) {
+        if (job.isRunning()) {
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }

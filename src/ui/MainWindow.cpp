@@ -623,11 +623,11 @@ void MainWindow::refreshQueueState()
     m_knownStates.clear();
     for (const auto &job : m_store->jobs()) {
         m_knownStates.insert(job.id, job.state);
-        if (job.state == JobState::finished)
+        if (job.isFinished())
             ++finished;
-        else if (job.state == JobState::waiting)
+        else if (job.isWaiting())
             waiting = true;
-        if (job.state == JobState::waiting || job.state == JobState::downloading)
+        if (job.isPending())
             ++m_pending;
     }
     m_tally->setText(LF(QT_TRID_NOOP("%d terminées"), finished));
@@ -640,9 +640,9 @@ void MainWindow::refreshQueueState()
 
 void MainWindow::jobEnded(const VideoJob &job)
 {
-    if (job.state == JobState::finished) {
+    if (job.isFinished()) {
         ++m_runFinished;
-    } else if (job.state == JobState::failed) {
+    } else if (job.hasFailed()) {
         ++m_runFailed;
         notifyInBackground(job.title, L(job.detail.isEmpty() ? JobState::failed : job.detail));
     }
@@ -782,7 +782,7 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
         const auto &jobs = m_store->jobs();
         // The nearest the end: a link already waiting keeps its job, which then takes the result's title.
         const auto found = std::find_if(jobs.crbegin(), jobs.crend(), [&](const VideoJob &job) {
-            return job.url == result.url && job.state == JobState::waiting;
+            return job.url == result.url && job.isWaiting();
         });
         if (found == jobs.crend())
             continue;
