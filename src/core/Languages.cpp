@@ -46,8 +46,13 @@ QString sorvanePreferredLanguage()
 
 QString currentLanguage()
 {
-    const QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    const auto stored = settings.value(QStringLiteral("appLanguage"));
+    // One settings object for every lookup: making one reads the file's state from disk again, which
+    // costs far more than the lookup. The settings objects of a process share what any of them writes,
+    // so a new choice is still seen by the very next lookup. Never destroyed, so never written back.
+    static QMutex mutex;
+    static auto *const settings = new QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+    const QMutexLocker locker(&mutex);
+    const auto stored = settings->value(QStringLiteral("appLanguage"));
     if (stored.isValid())
         return stored.toString();
     return sorvanePreferredLanguage();

@@ -21,7 +21,8 @@ QString preferredLanguage(const QStringList &systemLanguages);
 // The same for the system's own ordered list (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 QString sorvanePreferredLanguage();
 
-// The "appLanguage" preference when set, else the preferred language. Worked out afresh at every call.
+// The "appLanguage" preference when set, else the preferred language. Any change made through QSettings
+// in this process is seen by the very next call.
 QString currentLanguage();
 // Only "ar" is laid out right to left.
 bool isRightToLeft(const QString &code);
