@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 QString defaultQueuePath()
@@ -254,10 +255,8 @@ private:
 
     bool readJob(VideoJob &job)
     {
-        // A log left out is decoded into the same scratch text each time, whose memory is reused.
-        auto *const log = m_logs == QueueLogs::kept ? &job.log : &m_scratch;
         QString *const texts[] = {&job.cover, &job.detail, &job.file, &job.folder,  &job.format,
-                                  nullptr,    log,         nullptr,   &job.quality, &job.state,
+                                  nullptr,    &job.log,    nullptr,   &job.quality, &job.state,
                                   nullptr,    &job.title,  &job.url};
         return readObject({"cover", "detail", "file", "folder", "format", "id", "log", "progress", "quality",
                            "state", "tags", "title", "url"},
@@ -265,6 +264,10 @@ private:
                               switch (index) {
                               case 5:
                                   return readId(job.id);
+                              case 6:
+                                  // A log left out is checked as strictly but never stored: the
+                                  // logs are most of a long queue's bytes.
+                                  return m_logs == QueueLogs::kept ? readString(job.log) : skipString();
                               case 7:
                                   return readNumber(job.progress);
                               case 10:
@@ -366,6 +369,47 @@ private:
         return true;
     }
 
+    // Checks a string exactly as readString does without keeping it, eight plain characters at a time:
+    // the logs are most of a long queue's bytes and mostly plain ASCII.
+    bool skipString()
+    {
+        if (!take('"'))
+            return false;
+        char16_t sink[2];
+        while (m_p < m_end) {
+            while (m_end - m_p >= 8 && plainAscii(m_p))
+                m_p += 8;
+            const auto c = uchar(*m_p);
+            auto *w = sink;
+            if (c == '"') {
+                ++m_p;
+                return true;
+            }
+            if (c >= 0x20 && c < 0x80 && c != '\\') {
+                ++m_p;
+            } else if (c == '\\') {
+                if (!readEscape(w))
+                    return false;
+            } else if (c < 0x20) {
+                return false;
+            } else if (!readSequence(w, m_end)) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // No byte of the eight is a control character, a quote, a backslash or outside ASCII.
+    static bool plainAscii(const char *p)
+    {
+        quint64 x;
+        std::memcpy(&x, p, sizeof x);
+        constexpr quint64 ones = 0x0101010101010101, highs = 0x8080808080808080;
+        const auto zeroByte = [](quint64 v) { return (v - ones) & ~v & highs; };
+        const quint64 belowSpace = (x - ones * 0x20) & ~x & highs;
+        return !((x & highs) | belowSpace | zeroByte(x ^ (ones * '"')) | zeroByte(x ^ (ones * '\\')));
+    }
+
     bool readEscape(char16_t *&w)
     {
         ++m_p;
@@ -465,7 +509,6 @@ private:
     const char *m_p;
     const char *const m_end;
     const QueueLogs m_logs;
-    QString m_scratch;
 };
 
 } // namespace
@@ -489,7 +532,7 @@ std::optional<QList<VideoJob>> decodeQueue(const QByteArray &bytes, QueueLogs lo
 void normaliseLoadedJobs(QList<VideoJob> &jobs)
 {
     for (auto &job : jobs) {
-        if (job.state == JobState::downloading) {
+        if (job.isRunning()) {
             job.state = JobState::waiting;
             job.detail = JobDetail::interrupted;
         }

@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent)
     : DownloadStore(saveUrl, toolFolders, std::make_unique<ProcessRunFactory>(toolFolders), parent)
 {}
@@ -32,6 +35,9 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
     rebuildIndex();
     if (!m_jobs.isEmpty()) {
         m_loadedLogs = std::async(std::launch::async, [this, bytes = std::move(loaded.bytes)] {
+            // Behind the window's first paint on a busy machine; a lookup that waits for the logs
+            // leaves the main thread asleep, so they still come at once.
+            setpriority(PRIO_PROCESS, id_t(gettid()), 10);
             auto jobs = decodeQueue(*bytes).value_or(QList<VideoJob>());
             QMetaObject::invokeMethod(this, &DownloadStore::waitForLogs, Qt::QueuedConnection);
             return jobs;

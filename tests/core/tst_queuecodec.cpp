@@ -208,8 +208,15 @@ private slots:
                                  "\xef\xbf\xbf",
                                  "\xef\xbf\xbe",
                                  "\xef\xb7\x90",
-                                 "\xf0\x9f\xbf\xbf"})
+                                 "\xf0\x9f\xbf\xbf"}) {
             QTest::addRow("text %s", QByteArray(text).toPercentEncoding().constData()) << withText(text);
+            // Long plain runs around it, so that it falls inside a run read several bytes at a time.
+            QTest::addRow("text %s amid plain text", QByteArray(text).toPercentEncoding().constData())
+                << withText("abcdefghijklm" + QByteArray(text) + "nopqrstuvwxyz0123456789");
+        }
+        QTest::newRow("unterminated long log")
+            << withText(QByteArray(40, 'a'))
+                   .left(withText(QByteArray(40, 'a')).indexOf(QByteArray(40, 'a')) + 40);
         QTest::newRow("unterminated text") << QByteArray("[{\"cover\":\"abc");
         QTest::newRow("backslash at the end") << QByteArray("[{\"cover\":\"abc\\");
         QTest::newRow("byte order mark") << "\xef\xbb\xbf[" + object + "]";
