@@ -319,12 +319,16 @@ LogoLabel::LogoLabel(int size, QWidget *parent)
 
 void LogoLabel::paintEvent(QPaintEvent *)
 {
-    const auto logo = logoPixmap(size(), devicePixelRatioF());
-    if (logo.isNull())
+    const auto ratio = devicePixelRatioF();
+    if (m_logoFor != QSizeF(size()) * ratio) {
+        m_logo = logoPixmap(size(), ratio);
+        m_logoFor = QSizeF(size()) * ratio;
+    }
+    if (m_logo.isNull())
         return;
     QPainter painter(this);
-    const QSizeF shown = logo.deviceIndependentSize();
-    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), logo);
+    const QSizeF shown = m_logo.deviceIndependentSize();
+    painter.drawPixmap(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), m_logo);
 }
 
 LinkInput::LinkInput(QWidget *parent)

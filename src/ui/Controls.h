@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,6 +131,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Decoding and scaling the logo costs more than the rest of the window's first paint.
+    QPixmap m_logo;
+    QSizeF m_logoFor; // the frame in device pixels that m_logo was made for
 };
 
 // The link input: links always run left to right, so its hint sits at the top left in every language.

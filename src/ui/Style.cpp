@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Style.h"
 
+#include "ui/Icons.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
@@ -152,6 +153,15 @@ public:
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
+    }
+
+    // Fusion's own clear button searches the icon theme and loads bitmaps while the window is built;
+    // ours is drawn only when first shown.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (icon == SP_LineEditClearButton)
+            return lumatrekIcon(QStringLiteral("xmark"), Theme::secondaryText());
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
