@@ -20,18 +20,23 @@
 namespace {
 
 // Notes the window's first paint; the whole window is painted in the same pass, so a zero timer started
-// there fires once that pass is over.
+// there fires once that pass is over. It watches every widget of the window: on X11 a top level that
+// its children cover entirely gets no paint event of its own.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(double mainEntered)
-        : m_mainEntered(mainEntered)
-    {}
+    FirstPaint(const QWidget *window, double mainEntered)
+        : m_window(window)
+        , m_mainEntered(mainEntered)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Paint && !m_seen && widget && widget->window() == m_window) {
             m_seen = true;
             QTimer::singleShot(0, qApp, [this] {
                 std::printf("painted %f\nfromMain %f\n", monotonicMs(), monotonicMs() - m_mainEntered);
@@ -43,6 +48,7 @@ protected:
     }
 
 private:
+    const QWidget *m_window;
     double m_mainEntered;
     bool m_seen = false;
 };
@@ -54,11 +60,11 @@ int startupRun(const QStringList &arguments)
 {
     if (arguments.size() < 3)
         return 2;
-    FirstPaint watch(arguments.last().toDouble());
+    const double mainEntered = arguments.last().toDouble();
     if (arguments.at(0) == QLatin1String("minimal")) {
         QWidget window;
         window.resize(1000, 700);
-        window.installEventFilter(&watch);
+        const FirstPaint watch(&window, mainEntered);
         window.show();
         return QApplication::exec();
     }
@@ -67,7 +73,7 @@ int startupRun(const QStringList &arguments)
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     applyLumatrekStyle(app);
     MainWindow window(arguments.at(0), defaultToolFolders());
-    window.installEventFilter(&watch);
+    const FirstPaint watch(&window, mainEntered);
     window.show();
     // As the application does: the tools are checked on a worker once the window's first pass has run.
     if (arguments.at(1) == QLatin1String("check"))
