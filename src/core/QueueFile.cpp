@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 QString defaultQueuePath()
@@ -369,46 +369,41 @@ private:
         return true;
     }
 
-    // Checks a string exactly as readString does without keeping it, eight plain characters at a time:
-    // the logs are most of a long queue's bytes and mostly plain ASCII.
+    // Checks a string exactly as readString does without keeping it: the logs are most of a long
+    // queue's bytes, and left out they need only be found valid.
     bool skipString()
     {
         if (!take('"'))
             return false;
         char16_t sink[2];
         while (m_p < m_end) {
-            while (m_end - m_p >= 8 && plainAscii(m_p))
-                m_p += 8;
+            while (m_p < m_end && plainCharacter[uchar(*m_p)])
+                ++m_p;
+            if (m_p == m_end)
+                return false;
             const auto c = uchar(*m_p);
             auto *w = sink;
             if (c == '"') {
                 ++m_p;
                 return true;
             }
-            if (c >= 0x20 && c < 0x80 && c != '\\') {
-                ++m_p;
-            } else if (c == '\\') {
+            if (c == '\\') {
                 if (!readEscape(w))
                     return false;
-            } else if (c < 0x20) {
-                return false;
-            } else if (!readSequence(w, m_end)) {
+            } else if (c < 0x20 || !readSequence(w, m_end)) {
                 return false;
             }
         }
         return false;
     }
 
-    // No byte of the eight is a control character, a quote, a backslash or outside ASCII.
-    static bool plainAscii(const char *p)
-    {
-        quint64 x;
-        std::memcpy(&x, p, sizeof x);
-        constexpr quint64 ones = 0x0101010101010101, highs = 0x8080808080808080;
-        const auto zeroByte = [](quint64 v) { return (v - ones) & ~v & highs; };
-        const quint64 belowSpace = (x - ones * 0x20) & ~x & highs;
-        return !((x & highs) | belowSpace | zeroByte(x ^ (ones * '"')) | zeroByte(x ^ (ones * '\\')));
-    }
+    // Printable ASCII other than the quote and the backslash: a byte that stands for itself.
+    static constexpr auto plainCharacter = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c)
+            plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
 
     bool readEscape(char16_t *&w)
     {
