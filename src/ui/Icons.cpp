@@ -85,10 +85,25 @@ QIcon lumatrekIcon(const QString &name, const QColor &color)
 
 QPixmap logoPixmap(const QSize &size, qreal devicePixelRatio)
 {
-    QPixmap logo(QStringLiteral(":/LumatrekLogo.png"));
-    if (logo.isNull())
+    // Drawn from its SVG: the first bitmap decoded by Qt's image readers costs a scan of every
+    // image format plugin, longer than the rest of the window's first paint.
+    QSvgRenderer renderer(QStringLiteral(":/LumatrekLogo.svg"));
+    if (!renderer.isValid())
         return {};
-    auto scaled = logo.scaled(size * devicePixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(devicePixelRatio);
-    return scaled;
+    const auto side = qMin(size.width(), size.height());
+    QPixmap logo(QSize(side, side) * devicePixelRatio);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    renderer.render(&painter);
+    painter.end();
+    logo.setDevicePixelRatio(devicePixelRatio);
+    return logo;
+}
+
+QIcon logoIcon()
+{
+    QIcon icon;
+    for (const int side : {32, 64, 128})
+        icon.addPixmap(logoPixmap(QSize(side, side), 1));
+    return icon;
 }

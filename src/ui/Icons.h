@@ -14,3 +14,5 @@ QIcon lumatrekIcon(const QString &name, const QColor &color);
 
 // The application's logo, or a null pixmap when the resource is missing.
 QPixmap logoPixmap(const QSize &size, qreal devicePixelRatio);
+// The logo as the windows' icon.
+QIcon logoIcon();

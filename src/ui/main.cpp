@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationVersion(LumatrekServices::version());
     QGuiApplication::setDesktopFileName(QStringLiteral("app.lumatrek.Lumatrek"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/LumatrekLogo.png")));
+    QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(true);
 
     applyLumatrekStyle(app);
