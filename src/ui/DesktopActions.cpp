@@ -46,8 +46,10 @@ void showInFileManager(const QString &path)
 
 DesktopActions DesktopActions::system()
 {
-    // Shared by the copies of these actions, and gone with the last.
-    auto notifications = std::make_shared<DesktopNotifications>(QDBusConnection::sessionBus());
+    // Shared by the copies of these actions, and gone with the last. Reached at the first notification:
+    // joining the session bus (or finding there is none, which may start a helper program) would
+    // otherwise delay the window's first appearance.
+    auto notifications = std::make_shared<std::unique_ptr<DesktopNotifications>>();
     return {
         &QDesktopServices::openUrl,
         [](QWidget *parent, const QString &start) {
@@ -56,7 +58,9 @@ DesktopActions DesktopActions::system()
         },
         showInFileManager,
         [notifications](const QString &summary, const QString &body, std::function<void()> clicked) {
-            notifications->notify(summary, body, std::move(clicked));
+            if (!*notifications)
+                *notifications = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
+            (*notifications)->notify(summary, body, std::move(clicked));
         },
     };
 }
