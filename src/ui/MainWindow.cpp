@@ -166,6 +166,10 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(content);
+    // The window's own background shows through: two more fills of the whole window would only
+    // slow its first paint.
+    scroller->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
     setCentralWidget(scroller);
     fitToScreen();
 
