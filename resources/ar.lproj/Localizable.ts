@@ -327,10 +327,6 @@
         <source></source>
         <translation>مسح المكتملة</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>المواقع المحمية بـ DRM غير مدعومة. لا يتم توسيع قوائم التشغيل: الصق روابط مقاطع الفيديو نفسها.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>الأفضل</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>للفيديوهات التي تتطلب تسجيل الدخول. تبقى ملفات تعريف الارتباط على هذا الحاسوب: لا يقرؤها إلا yt-dlp.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d قائمة تشغيل للتصفح</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>المواقع التي تستخدم DRM غير مدعومة. رابط قائمة تشغيل أو قناة يفتح قائمة مقاطعها لتحديد ما تريد منها.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>مقاطع قائمة التشغيل</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>جارٍ قراءة قائمة التشغيل…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d مقطع في قائمة التشغيل</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>لا تحتوي قائمة التشغيل هذه على أي مقطع.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>تعذّرت قراءة قائمة التشغيل هذه.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>توقفت قائمة التشغيل عن الاستجابة. أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>استجابة قائمة التشغيل كبيرة جدًا.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>قائمة التشغيل %d من %d</translation>
     </message>
 </context>
 </TS>

@@ -327,10 +327,6 @@
         <source></source>
         <translation>Fertige entfernen</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>Websites mit DRM werden nicht unterstützt. Playlists werden nicht aufgelöst: Fügen Sie die Links der einzelnen Videos ein.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>Beste</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>Für Videos, die eine Anmeldung verlangen. Die Cookies bleiben auf diesem Computer: Nur yt-dlp liest sie.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d Playlist(s) zum Durchsehen</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>Websites mit DRM werden nicht unterstützt. Ein Playlist- oder Kanal-Link öffnet die Liste seiner Videos zum Auswählen.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>Videos der Playlist</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>Playlist wird gelesen…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d Video(s) in der Playlist</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>Diese Playlist enthält keine Videos.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>Diese Playlist kann nicht gelesen werden.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>Die Playlist antwortet nicht mehr. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>Die Antwort der Playlist ist zu groß.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>Playlist %d von %d</translation>
     </message>
 </context>
 </TS>

@@ -327,10 +327,6 @@
         <source></source>
         <translation>Clear Completed</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>Sites with DRM aren’t supported. Playlists aren’t expanded: paste links to individual videos.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>Best</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>For videos that require you to be signed in. The cookies stay on this computer: only yt-dlp reads them.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d playlist(s) to browse</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>Sites with DRM are not supported. A playlist or channel link opens the list of its videos to tick.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>Playlist videos</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>Reading the playlist…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d video(s) in the playlist</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>This playlist holds no videos.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>This playlist cannot be read.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>The playlist stopped answering. Try again later.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>The playlist's answer is too large.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>Playlist %d of %d</translation>
     </message>
 </context>
 </TS>

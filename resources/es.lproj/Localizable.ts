@@ -327,10 +327,6 @@
         <source></source>
         <translation>Borrar completados</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>No se admiten sitios con DRM. Las listas de reproducción no se expanden: pega los enlaces de los vídeos.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>Máxima</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>Para los vídeos que piden iniciar sesión. Las cookies se quedan en este ordenador: solo yt-dlp las lee.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d lista(s) de reproducción por revisar</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>Los sitios con DRM no son compatibles. Un enlace de lista de reproducción o de canal abre la lista de sus vídeos para marcarlos.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>Vídeos de la lista de reproducción</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>Leyendo la lista de reproducción…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d vídeo(s) en la lista de reproducción</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>Esta lista de reproducción no contiene ningún vídeo.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>No se puede leer esta lista de reproducción.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>La lista de reproducción ya no responde. Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>La respuesta de la lista de reproducción es demasiado grande.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>Lista %d de %d</translation>
     </message>
 </context>
 </TS>

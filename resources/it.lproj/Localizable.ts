@@ -327,10 +327,6 @@
         <source></source>
         <translation>Rimuovi completati</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>I siti con DRM non sono supportati. Le playlist non vengono espanse: incolla i link dei singoli video.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>Massima</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>Per i video che richiedono l’accesso. I cookie restano su questo computer: solo yt-dlp li legge.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d playlist da sfogliare</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>I siti con DRM non sono supportati. Un link a una playlist o a un canale apre l’elenco dei suoi video da spuntare.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>Video della playlist</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>Lettura della playlist…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d video nella playlist</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>Questa playlist non contiene alcun video.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>Impossibile leggere questa playlist.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>La playlist non risponde più. Riprova più tardi.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>La risposta della playlist è troppo grande.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>Playlist %d di %d</translation>
     </message>
 </context>
 </TS>

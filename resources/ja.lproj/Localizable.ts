@@ -327,10 +327,6 @@
         <source></source>
         <translation>完了した項目を消去</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>DRM で保護されたサイトには対応していません。プレイリストは展開されないため、各動画のリンクを貼り付けてください。</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>最高</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>ログインが必要な動画のための設定です。Cookie はこのコンピュータから出ず、yt-dlp だけが読み取ります。</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>確認するプレイリスト %d 件</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>DRM のあるサイトには対応していません。プレイリストやチャンネルのリンクを追加すると、動画の一覧が開き、選んで追加できます。</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>プレイリストの動画</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>プレイリストを読み込み中…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>プレイリスト内の動画 %d 件</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>このプレイリストには動画がありません。</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>このプレイリストを読み込めません。</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>プレイリストの応答がありません。後でもう一度お試しください。</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>プレイリストの応答が大きすぎます。</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>プレイリスト %d / %d</translation>
     </message>
 </context>
 </TS>

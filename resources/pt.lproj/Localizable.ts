@@ -327,10 +327,6 @@
         <source></source>
         <translation>Limpar concluídos</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>Sites com DRM não são compatíveis. Playlists não são expandidas: cole os links dos vídeos.</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>Máxima</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>Para vídeos que pedem para estar conectado. Os cookies ficam neste computador: só o yt-dlp os lê.</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d playlist(s) para percorrer</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>Sites com DRM não são suportados. Um link de playlist ou de canal abre a lista dos seus vídeos para marcar.</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>Vídeos da playlist</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>A ler a playlist…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>%d vídeo(s) na playlist</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>Esta playlist não contém nenhum vídeo.</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>Não é possível ler esta playlist.</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>A playlist deixou de responder. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>A resposta da playlist é demasiado grande.</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>Playlist %d de %d</translation>
     </message>
 </context>
 </TS>

@@ -327,10 +327,6 @@
         <source></source>
         <translation>清除已完成</translation>
     </message>
-    <message id="Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : collez les liens des vidéos.">
-        <source></source>
-        <translation>不支持带 DRM 的网站。播放列表不会展开：请粘贴各个视频的链接。</translation>
-    </message>
     <message id="Meilleure">
         <source></source>
         <translation>最佳</translation>
@@ -694,6 +690,46 @@
     <message id="Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet ordinateur : seul yt-dlp les lit.">
         <source></source>
         <translation>用于需要登录的视频。Cookie 保留在这台电脑上：只有 yt-dlp 会读取。</translation>
+    </message>
+    <message id="%d playlist(s) à parcourir">
+        <source></source>
+        <translation>%d 个播放列表待浏览</translation>
+    </message>
+    <message id="Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste de ses vidéos, à cocher.">
+        <source></source>
+        <translation>不支持带 DRM 的网站。播放列表或频道链接会打开其视频列表，供您勾选。</translation>
+    </message>
+    <message id="Vidéos de la playlist">
+        <source></source>
+        <translation>播放列表中的视频</translation>
+    </message>
+    <message id="Lecture de la playlist…">
+        <source></source>
+        <translation>正在读取播放列表…</translation>
+    </message>
+    <message id="%d vidéo(s) dans la playlist">
+        <source></source>
+        <translation>播放列表中有 %d 个视频</translation>
+    </message>
+    <message id="Cette playlist ne contient aucune vidéo.">
+        <source></source>
+        <translation>此播放列表不含任何视频。</translation>
+    </message>
+    <message id="Impossible de lire cette playlist.">
+        <source></source>
+        <translation>无法读取此播放列表。</translation>
+    </message>
+    <message id="La playlist ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>播放列表没有响应。请稍后重试。</translation>
+    </message>
+    <message id="La réponse de la playlist est trop volumineuse.">
+        <source></source>
+        <translation>播放列表的响应过大。</translation>
+    </message>
+    <message id="Playlist %d sur %d">
+        <source></source>
+        <translation>第 %d 个播放列表，共 %d 个</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,58 @@ std::optional<QString> vimeoId(const QUrl &url, const QStringList &path)
     return std::nullopt;
 }
 
+std::optional<QString> youTubePlaylist(const QString &link, const QUrl &url, const QStringList &path)
+{
+    if (!isHostOf(url.host(), QLatin1String("youtube.com")))
+        return std::nullopt;
+    const auto first = path.value(0);
+    if (first == QLatin1String("playlist"))
+        return QUrlQuery(url).hasQueryItem(QStringLiteral("list")) ? std::optional(link) : std::nullopt;
+    // A channel is "/@name", "/channel/ID", "/c/name" or "/user/name", then perhaps one of its tabs; only
+    // the tabs that list videos count. Its home page lists those tabs rather than videos, so it is read
+    // through its videos tab.
+    static const QStringList named{QStringLiteral("channel"), QStringLiteral("c"), QStringLiteral("user")};
+    const qsizetype tab = first.startsWith(QLatin1Char('@')) && first.size() > 1 ? 1
+                          : named.contains(first) && path.size() > 1             ? 2
+                                                                                 : -1;
+    if (tab < 0 || path.size() > tab + 1)
+        return std::nullopt;
+    if (path.size() == tab) {
+        auto videos = url;
+        auto channel = url.path(QUrl::FullyDecoded);
+        if (!channel.endsWith(QLatin1Char('/')))
+            channel += QLatin1Char('/');
+        videos.setPath(channel + QStringLiteral("videos"));
+        videos.setQuery(QString());
+        videos.setFragment(QString());
+        return videos.toString(QUrl::FullyEncoded);
+    }
+    static const QStringList tabs{QStringLiteral("videos"), QStringLiteral("shorts"),
+                                  QStringLiteral("streams")};
+    return tabs.contains(path.value(tab)) ? std::optional(link) : std::nullopt;
+}
+
+bool isDailymotionPlaylist(const QUrl &url, const QStringList &path)
+{
+    return isHostOf(url.host(), QLatin1String("dailymotion.com")) && path.size() >= 2 &&
+           path.value(0) == QLatin1String("playlist");
+}
+
+bool isVimeoList(const QUrl &url, const QStringList &path)
+{
+    const auto host = url.host();
+    if (host != QLatin1String("vimeo.com") && host != QLatin1String("www.vimeo.com"))
+        return false;
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
+    const auto first = path.value(0);
+    if ((first == QLatin1String("showcase") || first == QLatin1String("album")) && path.size() >= 2)
+        return digits.match(path.value(1)).hasMatch();
+    // "/channels/name/123" is one video of the channel.
+    if (first == QLatin1String("channels") && path.size() >= 2)
+        return path.size() == 2 || (path.size() == 3 && path.value(2) == QLatin1String("videos"));
+    return false;
+}
+
 QString heightLimit(const QString &quality)
 {
     if (quality == QLatin1String("best"))
@@ -235,4 +287,17 @@ QString videoIdentity(const QString &link)
             return platform + QLatin1Char(':') + *id;
     }
     return link;
+}
+
+std::optional<QString> playlistTarget(const QString &link)
+{
+    if (!validURL(link))
+        return std::nullopt;
+    const QUrl url(link, QUrl::StrictMode);
+    const auto path = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (const auto youTube = youTubePlaylist(link, url, path))
+        return youTube;
+    if (isDailymotionPlaylist(url, path) || isVimeoList(url, path))
+        return link;
+    return std::nullopt;
 }

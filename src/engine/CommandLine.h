@@ -35,6 +35,12 @@ bool validURL(const QString &text);
 // host, mobile host, embed or shorts page, extra parameters); for any other link, the link itself.
 QString videoIdentity(const QString &link);
 
+// For a link that names a list of videos rather than one (a YouTube playlist or channel, a Dailymotion
+// playlist, a Vimeo showcase, album or channel), the link yt-dlp is given to read its entries: the
+// link itself, or for a YouTube channel's home page its videos tab. Nothing for any other link, a
+// YouTube video played from a playlist ("watch?v=…&list=…") included. Judged from the link alone.
+std::optional<QString> playlistTarget(const QString &link);
+
 // The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
 // JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes
 // after "--", so it is never read as an option.

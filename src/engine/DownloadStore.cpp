@@ -163,11 +163,11 @@ qsizetype textSize(const QList<VideoJob> &jobs)
 
 } // namespace
 
-QStringList DownloadStore::add(const QString &text, const QString &quality, const QString &format,
-                               const QString &folder, const Tags &tags, const QString &cover)
+DownloadStore::Added DownloadStore::add(const QString &text, const QString &quality, const QString &format,
+                                        const QString &folder, const Tags &tags, const QString &cover)
 {
     QList<VideoJob> added;
-    QStringList invalid;
+    Added outcome;
     int duplicates = 0;
     // Two spellings of one video would have two jobs write the same file at once, so links are compared
     // by the video they name. Jobs added earlier in this call take part.
@@ -178,7 +178,12 @@ QStringList DownloadStore::add(const QString &text, const QString &quality, cons
     }
     for (const auto &candidate : splitLinks(text)) {
         if (!validURL(candidate)) {
-            invalid << candidate;
+            outcome.invalid << candidate;
+            continue;
+        }
+        if (const auto playlist = playlistTarget(candidate)) {
+            if (!outcome.playlists.contains(*playlist))
+                outcome.playlists << *playlist;
             continue;
         }
         const auto identity = videoIdentity(candidate);
@@ -203,15 +208,17 @@ QStringList DownloadStore::add(const QString &text, const QString &quality, cons
     }
 
     QList<NoticePart> notice{{QT_TRID_NOOP("%d lien(s) ajouté(s)"), int(added.size())}};
-    if (!invalid.isEmpty())
-        notice.append({QT_TRID_NOOP("%d lien(s) invalide(s)"), int(invalid.size())});
+    if (!outcome.invalid.isEmpty())
+        notice.append({QT_TRID_NOOP("%d lien(s) invalide(s)"), int(outcome.invalid.size())});
     if (duplicates > 0)
         notice.append({QT_TRID_NOOP("%d doublon(s) ignoré(s)"), duplicates});
+    if (!outcome.playlists.isEmpty())
+        notice.append({QT_TRID_NOOP("%d playlist(s) à parcourir"), int(outcome.playlists.size())});
     setNotice(notice);
 
     save();
     pump();
-    return invalid;
+    return outcome;
 }
 
 void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)> &edit)

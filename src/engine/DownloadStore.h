@@ -59,9 +59,17 @@ public:
     // The browser whose cookies the downloads started from now on hand to yt-dlp, "" for none.
     void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
 
-    // Queues every link of `text` not already waiting or running; returns the parts that are no links.
-    QStringList add(const QString &text, const QString &quality, const QString &format, const QString &folder,
-                    const Tags &tags, const QString &cover);
+    // What an add left for the caller.
+    struct Added
+    {
+        QStringList invalid;   // the parts that are no links
+        QStringList playlists; // what yt-dlp reads for each list of videos met (playlistTarget), once each
+    };
+
+    // Queues every link of `text` not already waiting or running. A link to a list of videos is not
+    // queued: it is handed back, for the user to pick its videos.
+    Added add(const QString &text, const QString &quality, const QString &format, const QString &folder,
+              const Tags &tags, const QString &cover);
     // The one way the engine edits a job; an edit for a job that is gone is dropped.
     void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);
     void cancel(const QUuid &id);

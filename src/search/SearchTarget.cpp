@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/SearchTarget.h"
 
+#include "engine/CommandLine.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,6 +72,26 @@ QString durationText(const QJsonValue &value)
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
+// What a row shows of an entry, whether it comes from a search or a playlist.
+FoundVideo describedVideo(const QJsonObject &entry, const QString &id, const QString &url)
+{
+    FoundVideo video;
+    video.id = id;
+    video.url = url;
+    const QUrl thumbnail(thumbnailText(entry), QUrl::StrictMode);
+    if (thumbnail.isValid() && thumbnail.scheme() == QLatin1String("https"))
+        video.thumbnail = thumbnail;
+    video.duration = durationText(entry.value(QLatin1String("duration")));
+    const auto title = entry.value(QLatin1String("title"));
+    video.title = title.isString() ? title.toString() : QStringLiteral("Vidéo");
+    const auto channel = entry.value(QLatin1String("channel"));
+    const auto uploader = entry.value(QLatin1String("uploader"));
+    video.author = channel.isString()    ? channel.toString()
+                   : uploader.isString() ? uploader.toString()
+                                         : QString();
+    return video;
+}
+
 } // namespace
 
 QString searchTarget(const QString &query, const QString &source)
@@ -120,24 +142,34 @@ std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data
             continue;
         seen.insert(identifier);
 
-        FoundVideo video;
-        video.id = source + identifier;
-        video.url = youTube ? QStringLiteral("https://") + SearchHosts::youTube +
-                                  QStringLiteral("/watch?v=") + identifier
-                            : QStringLiteral("https://") + SearchHosts::dailymotion +
-                                  QStringLiteral("/video/") + identifier;
-        const QUrl thumbnail(thumbnailText(entry), QUrl::StrictMode);
-        if (thumbnail.isValid() && thumbnail.scheme() == QLatin1String("https"))
-            video.thumbnail = thumbnail;
-        video.duration = durationText(entry.value(QLatin1String("duration")));
-        const auto title = entry.value(QLatin1String("title"));
-        video.title = title.isString() ? title.toString() : QStringLiteral("Vidéo");
-        const auto channel = entry.value(QLatin1String("channel"));
-        const auto uploader = entry.value(QLatin1String("uploader"));
-        video.author = channel.isString()    ? channel.toString()
-                       : uploader.isString() ? uploader.toString()
-                                             : QString();
-        results.append(video);
+        results.append(describedVideo(entry, source + identifier,
+                                      youTube ? QStringLiteral("https://") + SearchHosts::youTube +
+                                                    QStringLiteral("/watch?v=") + identifier
+                                              : QStringLiteral("https://") + SearchHosts::dailymotion +
+                                                    QStringLiteral("/video/") + identifier));
     }
     return results;
+}
+
+std::optional<FoundVideo> decodePlaylistEntry(QByteArrayView line, const QString &playlist)
+{
+    const auto document = QJsonDocument::fromJson(line.toByteArray());
+    if (!document.isObject())
+        return std::nullopt;
+    const auto entry = document.object();
+    const auto type = entry.value(QLatin1String("_type")).toString();
+    if (type == QLatin1String("playlist"))
+        return std::nullopt;
+    // A flat entry refers to its video by "url"; a video read in full has its page in "webpage_url"
+    // and in "url" the media itself, which is all there is for a page read by the generic extractor
+    // (its page being the playlist).
+    const bool reference = type == QLatin1String("url") || type == QLatin1String("url_transparent");
+    const auto url = entry.value(QLatin1String("url")).toString();
+    const auto page = entry.value(QLatin1String("webpage_url")).toString();
+    for (const auto &link : reference ? QStringList{url, page} : QStringList{page, url}) {
+        // A list inside the list (a channel's playlists tab) is no video.
+        if (validURL(link) && link != playlist && !playlistTarget(link))
+            return describedVideo(entry, videoIdentity(link), link);
+    }
+    return std::nullopt;
 }

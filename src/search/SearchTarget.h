@@ -4,10 +4,12 @@
 #include "search/FoundVideo.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QLatin1String>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace SearchHosts {
@@ -37,3 +39,10 @@ qsizetype searchResultLimit(const QString &source);
 // The results in yt-dlp's single-JSON answer, in order, at most searchResultLimit(source) of them;
 // unusable entries are skipped, only a document that is not the expected shape fails.
 std::variant<QList<FoundVideo>, SearchError> decodeSearch(const QByteArray &data, const QString &source);
+
+// One entry of the playlist `playlist` as yt-dlp prints it, one JSON object a line (--flat-playlist
+// --dump-json). Its link is the video's page where the entry gives one, else the media itself (a page
+// read by the generic extractor); `id` is the link's videoIdentity, so that one video listed twice is
+// one row. Title, author, duration and thumbnail follow the rules of a search result. Nothing for a
+// line that is no JSON object, an entry without an http(s) link, or one that is itself a list.
+std::optional<FoundVideo> decodePlaylistEntry(QByteArrayView line, const QString &playlist);

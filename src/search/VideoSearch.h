@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/CommandLine.h"
-#include "engine/ToolStatus.h"
 #include "engine/ProcessGroup.h"
+#include "engine/ToolStatus.h"
 #include "search/FoundVideo.h"
+#include "search/ToolQuery.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -17,11 +17,10 @@
 #include <chrono>
 #include <optional>
 
-// Runs one platform search at a time through yt-dlp and publishes its outcome. Everything here is used
-// on the main thread; only the decoding of the answer runs on a worker, so the window never waits for
-// it. A search that is cancelled or replaced is stopped as a download is (its process group gets
-// SIGINT, then SIGTERM and SIGKILL) and may still finish, but its generation token no longer matches
-// and its answer is dropped.
+// Runs one platform search at a time through yt-dlp (a ToolQuery) and publishes its outcome. Everything
+// here is used on the main thread; only the decoding of the answer runs on a worker, so the window
+// never waits for it. A search that is cancelled or replaced is stopped and may still finish, but its
+// generation token no longer matches and its answer is dropped.
 class VideoSearch : public QObject
 {
     Q_OBJECT
@@ -35,7 +34,6 @@ public:
                          std::chrono::milliseconds timeLimit = defaultTimeLimit, QObject *parent = nullptr);
     VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
                 QObject *parent = nullptr);
-    ~VideoSearch() override;
 
     const QList<FoundVideo> &results() const { return m_results; }
     bool busy() const { return m_busy; }
@@ -64,7 +62,6 @@ private:
     void complete(const QUuid &token, const std::optional<QList<FoundVideo>> &results, int exitStatus,
                   const QString &errors, const QString &source);
     void timeLimitReached(const QUuid &token);
-    static void stopProcess(QProcess *process);
 
     const QStringList m_toolFolders;
     const std::chrono::milliseconds m_timeLimit;
@@ -74,6 +71,6 @@ private:
     QList<FoundVideo> m_results;
     bool m_busy = false;
     QString m_message;
-    QPointer<QProcess> m_process;
+    QPointer<ToolQuery> m_query;
     QUuid m_generation = QUuid::createUuid();
 };

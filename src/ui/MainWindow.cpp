@@ -14,6 +14,7 @@
 #include "ui/JobFilterProxy.h"
 #include "ui/JobListModel.h"
 #include "ui/JobListView.h"
+#include "ui/PlaylistPicker.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 #include "ui/VideoSearchSheet.h"
@@ -610,8 +611,8 @@ void MainWindow::retranslate()
     setButtonText(m_clearFinished, L("Effacer les terminés"));
     m_notice->setText(m_store->notice());
     m_drmNote->setText(
-        L("Les sites avec DRM ne sont pas pris en charge. Les playlists ne sont pas développées : "
-          "collez les liens des vidéos."));
+        L("Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste "
+          "de ses vidéos, à cocher."));
 
     refreshQueueState();
     refreshFolder();
@@ -752,8 +753,38 @@ QString MainWindow::folder() const
 void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
-    const auto rejected = m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
-    m_input->setPlainText(rejected.join(QLatin1Char('\n')));
+    const auto added = m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
+    m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
+    pickFromPlaylists(added.playlists);
+}
+
+void MainWindow::pickFromPlaylists(const QStringList &links)
+{
+    if (links.isEmpty())
+        return;
+    m_playlists << links;
+    m_playlistsMet += int(links.size());
+    if (!m_playlistPicker)
+        showNextPlaylist();
+}
+
+void MainWindow::showNextPlaylist()
+{
+    if (m_playlists.isEmpty()) {
+        m_playlistsShown = 0;
+        m_playlistsMet = 0;
+        return;
+    }
+    auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
+                                      this, m_store->toolFolders());
+    picker->setToolStatus(m_toolChecker->status());
+    picker->setCookiesBrowser(cookiesBrowser());
+    picker->setAttribute(Qt::WA_DeleteOnClose);
+    // Queued: the next one opens once this one has gone.
+    connect(picker, &QDialog::finished, this, &MainWindow::showNextPlaylist, Qt::QueuedConnection);
+    m_playlistPicker = picker;
+    picker->read(m_playlists.takeFirst(), ++m_playlistsShown, m_playlistsMet);
+    picker->open();
 }
 
 void MainWindow::addLinks(const QStringList &links)
@@ -761,7 +792,9 @@ void MainWindow::addLinks(const QStringList &links)
     // Nothing to add is no add: the notice keeps what it said.
     if (links.isEmpty())
         return;
-    const auto rejected = m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
+    const auto added = m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
+    pickFromPlaylists(added.playlists);
+    const auto &rejected = added.invalid;
     if (rejected.isEmpty())
         return;
     // As after the add button, what is no link waits in the input to be mended; what was typed there stays.

@@ -4,6 +4,7 @@
 #include "engine/FailureCause.h"
 #include "search/FoundVideo.h"
 #include "ui/DesktopActions.h"
+#include "ui/PlaylistPicker.h"
 #include "ui/PreferencesDialog.h"
 
 #include <QHash>
@@ -54,6 +55,8 @@ public:
     // link joins the input. None, nothing.
     void addLinks(const QStringList &links);
     void showDetails(const QUuid &id);
+    // The picker of the playlist being shown, if any.
+    PlaylistPicker *playlistPicker() const { return m_playlistPicker; }
     // The one preferences dialog, shown at `section`.
     PreferencesDialog *
     openPreferences(PreferencesDialog::Section section = PreferencesDialog::Section::tools);
@@ -87,6 +90,9 @@ private:
     void refreshToolWarning();
 
     void addToQueue();
+    // Playlists met by an add: one picker after the other, in the order they were met.
+    void pickFromPlaylists(const QStringList &links);
+    void showNextPlaylist();
     void paste();
     void openSearch();
     void chooseFolder();
@@ -112,6 +118,10 @@ private:
     QPointer<JobDetailsDialog> m_details;
     QHash<QUuid, QString> m_knownStates;
     QPointer<VideoSearchSheet> m_searchSheet;
+    QPointer<PlaylistPicker> m_playlistPicker;
+    QStringList m_playlists;
+    int m_playlistsShown = 0;
+    int m_playlistsMet = 0;
     QPointer<PreferencesDialog> m_preferences;
     bool m_followsScreen = false;
     // Jobs waiting or downloading, and those that ended since the queue last ran empty.

@@ -97,8 +97,8 @@ QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: trans
 QMenu { color: {text}; background: {menu}; border: 1px solid {line}; padding: {4}; }
 QMenu::item { padding: {5} {18}; border-radius: {4}; }
 QMenu::item:selected { background: {accent}; color: white; }
-#videoSearchSheet QPushButton, #videoSearchSheet QLineEdit, #videoSearchSheet QComboBox { min-height: {34}; max-height: {34}; }
-#videoSearchSheet QPushButton { border-radius: {8}; padding: 0 {16}; }
+#videoSearchSheet QPushButton, #videoSearchSheet QLineEdit, #videoSearchSheet QComboBox, #playlistPicker QPushButton { min-height: {34}; max-height: {34}; }
+#videoSearchSheet QPushButton, #playlistPicker QPushButton { border-radius: {8}; padding: 0 {16}; }
 #videoSearchSheet QLineEdit { border-radius: {8}; padding: 0 {10}; }
 #videoSearchSheet QLabel#hint { padding: {30}; }
 #videoSearchSheet QFrame#vimeoNotice { background: {surface}; border-radius: {10}; }

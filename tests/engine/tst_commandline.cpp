@@ -293,6 +293,70 @@ private slots:
         QCOMPARE(::videoIdentity(a) == ::videoIdentity(b), same);
     }
 
+    // Links that name a list of videos open the picker instead of becoming a job; the second column is
+    // what yt-dlp is given to read the list, empty for a link that stays one job.
+    void playlistTarget_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        const auto same = QStringLiteral("=");
+        const QList<std::tuple<const char *, QString, QString>> rows{
+            {"YouTube playlist", QStringLiteral("https://www.youtube.com/playlist?list=PLabc123"), same},
+            {"YouTube Music playlist",
+             QStringLiteral("https://music.youtube.com/playlist?list=OLAK5uy_x&si=1"), same},
+            {"YouTube playlist page without a list", QStringLiteral("https://www.youtube.com/playlist"), {}},
+            {"YouTube video played from a playlist",
+             QStringLiteral("https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PLabc123&index=2"),
+             {}},
+            {"YouTube short link with a list",
+             QStringLiteral("https://youtu.be/dQw4w9WgXcQ?list=PLabc123"),
+             {}},
+            {"YouTube channel videos tab", QStringLiteral("https://www.youtube.com/@someone/videos"), same},
+            {"YouTube channel shorts tab", QStringLiteral("https://m.youtube.com/@someone/shorts"), same},
+            {"YouTube channel home is read through its videos tab",
+             QStringLiteral("https://www.youtube.com/@someone?si=x"),
+             QStringLiteral("https://www.youtube.com/@someone/videos")},
+            {"YouTube channel home with a slash", QStringLiteral("https://www.youtube.com/@someone/"),
+             QStringLiteral("https://www.youtube.com/@someone/videos")},
+            {"YouTube channel by identifier", QStringLiteral("https://www.youtube.com/channel/UCabc"),
+             QStringLiteral("https://www.youtube.com/channel/UCabc/videos")},
+            {"YouTube channel by old name", QStringLiteral("https://www.youtube.com/c/SomeOne/videos"), same},
+            {"YouTube channel by user name", QStringLiteral("https://youtube.com/user/someone"),
+             QStringLiteral("https://youtube.com/user/someone/videos")},
+            {"YouTube channel tab that lists no videos",
+             QStringLiteral("https://www.youtube.com/@someone/about"),
+             {}},
+            {"YouTube channel prefix alone", QStringLiteral("https://www.youtube.com/channel/"), {}},
+            {"YouTube lone at sign", QStringLiteral("https://www.youtube.com/@"), {}},
+            {"YouTube shorts video", QStringLiteral("https://www.youtube.com/shorts/dQw4w9WgXcQ"), {}},
+            {"Dailymotion playlist", QStringLiteral("https://www.dailymotion.com/playlist/x6hynp"), same},
+            {"Dailymotion video", QStringLiteral("https://www.dailymotion.com/video/x8abc12"), {}},
+            {"Vimeo showcase", QStringLiteral("https://vimeo.com/showcase/9876543"), same},
+            {"Vimeo album", QStringLiteral("https://vimeo.com/album/123456"), same},
+            {"Vimeo channel", QStringLiteral("https://vimeo.com/channels/staffpicks"), same},
+            {"Vimeo channel video list", QStringLiteral("https://vimeo.com/channels/staffpicks/videos"),
+             same},
+            {"Vimeo video of a channel",
+             QStringLiteral("https://vimeo.com/channels/staffpicks/76979871"),
+             {}},
+            {"Vimeo showcase without a number", QStringLiteral("https://vimeo.com/showcase/about"), {}},
+            {"Vimeo video", QStringLiteral("https://vimeo.com/76979871"), {}},
+            {"Vimeo player host", QStringLiteral("https://player.vimeo.com/video/76979871"), {}},
+            {"another site's playlist path", QStringLiteral("https://example.org/playlist?list=PL1"), {}},
+            {"a look-alike host", QStringLiteral("https://notyoutube.com/playlist?list=PL1"), {}},
+            {"no link at all", QStringLiteral("youtube.com/playlist?list=PL1"), {}},
+        };
+        for (const auto &[name, link, target] : rows)
+            QTest::newRow(name) << link << (target == same ? link : target);
+    }
+
+    void playlistTarget()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QCOMPARE(::playlistTarget(link).value_or(QString()), target);
+    }
+
     void formatSelection_data()
     {
         QTest::addColumn<QString>("quality");

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "search/PlaylistReader.h"
+
+#include "core/Languages.h"
+#include "engine/BrowserCookies.h"
+#include "engine/FailureCause.h"
+#include "search/SearchTarget.h"
+
+#include <QCoreApplication>
+#include <QRunnable>
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+QStringList readArguments(const QString &link, const QStringList &options)
+{
+    // --lazy-playlist has each entry printed as soon as its page of the list is read, rather than once
+    // the whole list is.
+    return QStringList{QStringLiteral("--ignore-config"),     QStringLiteral("--flat-playlist"),
+                       QStringLiteral("--lazy-playlist"),     QStringLiteral("--dump-json"),
+                       QStringLiteral("--skip-download"),     QStringLiteral("--no-warnings"),
+                       QStringLiteral("--socket-timeout"),    QStringLiteral("15"),
+                       QStringLiteral("--retries"),           QStringLiteral("1"),
+                       QStringLiteral("--extractor-retries"), QStringLiteral("1")}
+           << options << QStringLiteral("--") << link;
+}
+
+} // namespace
+
+// What the decoder of one read keeps between its batches; touched by the decoder's one thread only.
+struct PlaylistDecodeState
+{
+    QString playlist;
+    QSet<QString> seen;
+};
+
+PlaylistReader::PlaylistReader(QStringList toolFolders, std::chrono::milliseconds timeLimit,
+                               StopDelays stopDelays, QObject *parent)
+    : QObject(parent)
+    , m_toolFolders(std::move(toolFolders))
+    , m_timeLimit(timeLimit)
+    , m_stopDelays(stopDelays)
+{
+    // One thread: the batches of a read are decoded, and arrive, in the order of their lines.
+    m_decoder.setMaxThreadCount(1);
+    m_batch.setSingleShot(true);
+    m_batch.setInterval(batchInterval);
+    connect(&m_batch, &QTimer::timeout, this, [this] { flush(false); });
+}
+
+PlaylistReader::~PlaylistReader()
+{
+    m_decoder.waitForDone();
+}
+
+void PlaylistReader::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
+}
+
+void PlaylistReader::setMessage(const QString &message)
+{
+    if (message == m_message)
+        return;
+    m_message = message;
+    emit messageChanged(message);
+}
+
+void PlaylistReader::read(const QString &link)
+{
+    cancel();
+    setMessage({});
+    m_count = 0;
+    const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
+    if (!program) {
+        setMessage(QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur ce Mac.")));
+        return;
+    }
+    const auto token = m_generation;
+    auto *query = new ToolQuery(
+        *program,
+        readArguments(link, m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)),
+        m_toolFolders, m_stopDelays, this);
+    connect(query, &ToolQuery::output, this, [this](const QByteArray &bytes) {
+        m_pending.append(bytes);
+        const auto unfinished = m_pending.size() - m_pending.lastIndexOf('\n') - 1;
+        if (unfinished > pendingLimit) {
+            cancel();
+            setMessage(QString::fromUtf8(QT_TRID_NOOP("La réponse de la playlist est trop volumineuse.")));
+            return;
+        }
+        if (!m_batch.isActive())
+            m_batch.start();
+    });
+    connect(query, &ToolQuery::finished, this, [this, token](int exitStatus, const QString &errors) {
+        flush(true);
+        // After the last batch, through the same thread.
+        m_decoder.start([runner = QPointer<PlaylistReader>(this), token, exitStatus, errors] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [=] {
+                    if (runner)
+                        runner->complete(token, exitStatus, errors);
+                },
+                Qt::QueuedConnection);
+        });
+    });
+    connect(query, &ToolQuery::failedToStart, this, [this](const QString &description) {
+        m_query = nullptr;
+        setBusy(false);
+        setMessage(description);
+    });
+    connect(query, &ToolQuery::timedOut, this, [this] {
+        cancel();
+        setMessage(QString::fromUtf8(QT_TRID_NOOP("La playlist ne répond plus. Réessayez plus tard.")));
+    });
+
+    m_state = std::make_shared<PlaylistDecodeState>(PlaylistDecodeState{link, {}});
+    m_query = query;
+    query->start(m_timeLimit, ToolQuery::Limit::fromLastOutput);
+    setBusy(true);
+}
+
+void PlaylistReader::cancel()
+{
+    m_generation = QUuid::createUuid();
+    m_batch.stop();
+    m_pending.clear();
+    if (m_query)
+        m_query->stop();
+    m_query = nullptr;
+    setBusy(false);
+}
+
+void PlaylistReader::flush(bool all)
+{
+    m_batch.stop();
+    const auto end = all ? m_pending.size() : m_pending.lastIndexOf('\n') + 1;
+    if (end <= 0)
+        return;
+    auto lines = m_pending.left(end);
+    m_pending.remove(0, end);
+    m_decoder.start([runner = QPointer<PlaylistReader>(this), token = m_generation, state = m_state,
+                     lines = std::move(lines)] {
+        QList<FoundVideo> entries;
+        for (const auto &line : lines.split('\n')) {
+            auto entry = decodePlaylistEntry(line.trimmed(), state->playlist);
+            if (entry && !state->seen.contains(entry->id)) {
+                state->seen.insert(entry->id);
+                entries.append(std::move(*entry));
+            }
+        }
+        if (entries.isEmpty())
+            return;
+        // Posted to the application object: the reader may be gone by the time it runs.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!runner || token != runner->m_generation)
+                    return;
+                runner->m_count += entries.size();
+                emit runner->entriesArrived(entries);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString &errors)
+{
+    if (token != m_generation)
+        return;
+    m_query = nullptr;
+    setBusy(false);
+    // What arrived wins over a failure at the end, as for a search.
+    if (m_count > 0)
+        return;
+    if (exitStatus == 0) {
+        setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
+        return;
+    }
+    const auto *cause = failureSentence(failureCauseOfOutput(errors));
+    setMessage(L("Impossible de lire cette playlist.") + QLatin1Char('\n') +
+               (cause ? L(cause) : lastCharacters(errors, 500)));
+}

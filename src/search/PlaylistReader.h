@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/CommandLine.h"
+#include "engine/ProcessGroup.h"
+#include "engine/ToolStatus.h"
+#include "search/FoundVideo.h"
+#include "search/ToolQuery.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUuid>
+
+#include <chrono>
+#include <memory>
+
+struct PlaylistDecodeState;
+
+// Reads the videos of one playlist or channel through yt-dlp, under the rules of a search (a ToolQuery),
+// and hands them over as they come: yt-dlp prints one line per entry, the lines are gathered for a
+// short while and decoded in batches on a worker of their own (so that they arrive in their order), and
+// each batch reaches the main thread as one `entriesArrived`. A list of thousands thus fills in steps
+// that a view takes in at once, and the window never waits. Used on the main thread.
+class PlaylistReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The longest yt-dlp may stay silent; a long list takes longer than this to read, but keeps talking.
+    static constexpr std::chrono::milliseconds defaultTimeLimit{50000};
+    // How long arriving lines are gathered before they are decoded.
+    static constexpr std::chrono::milliseconds batchInterval{50};
+    // Past this much output not yet cut into entries, the answer is refused: no entry is that large.
+    static constexpr qsizetype pendingLimit = 32 * 1024 * 1024;
+
+    explicit PlaylistReader(QStringList toolFolders = defaultToolFolders(),
+                            std::chrono::milliseconds timeLimit = defaultTimeLimit,
+                            StopDelays stopDelays = {}, QObject *parent = nullptr);
+    ~PlaylistReader() override;
+
+    bool busy() const { return m_busy; }
+    // Empty, or why the list could not be read (in full): a French key to pass through L() when shown,
+    // or a text already translated.
+    const QString &message() const { return m_message; }
+    // The last check of the tools; its JavaScript runtime reaches the reads it applies to.
+    void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
+    // The browser whose cookies yt-dlp is handed, "" for none.
+    void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
+
+    // Starts reading `link` (what playlistTarget gave); a read under way is cancelled first.
+    void read(const QString &link);
+    // Stops the read under way, if any; what has arrived stays, later batches are dropped.
+    void cancel();
+
+signals:
+    void entriesArrived(const QList<FoundVideo> &entries);
+    void busyChanged(bool busy);
+    void messageChanged(const QString &message);
+
+private:
+    void setBusy(bool busy);
+    void setMessage(const QString &message);
+    // Hands the complete lines gathered so far, or with `all` everything, to the decoder.
+    void flush(bool all);
+    void complete(const QUuid &token, int exitStatus, const QString &errors);
+
+    const QStringList m_toolFolders;
+    const std::chrono::milliseconds m_timeLimit;
+    const StopDelays m_stopDelays;
+    ToolStatus m_toolStatus;
+    QString m_cookiesBrowser;
+    bool m_busy = false;
+    QString m_message;
+    qsizetype m_count = 0;
+    QPointer<ToolQuery> m_query;
+    QUuid m_generation = QUuid::createUuid();
+    std::shared_ptr<PlaylistDecodeState> m_state;
+    QByteArray m_pending;
+    QTimer m_batch;
+    QThreadPool m_decoder;
+};
