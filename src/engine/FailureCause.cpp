@@ -21,7 +21,7 @@ bool containsAny(QStringView text, std::initializer_list<const char *> phrases)
 FailureCause causeOfMessage(QStringView message)
 {
     if (containsAny(message, {"Sign in to confirm", "members-only", "Private video",
-                              "only available for registered users"}))
+                              "only available for registered users", "playlist is private"}))
         return FailureCause::signIn;
     if (containsAny(message,
                     {"no such option", "No supported JavaScript runtime", "Signature extraction failed",
@@ -30,7 +30,7 @@ FailureCause causeOfMessage(QStringView message)
     if (containsAny(message, {"Requested format is not available"}))
         return FailureCause::formatUnavailable;
     if (containsAny(message, {"Video unavailable", "This video has been removed", "HTTP Error 404",
-                              "Unsupported URL"}))
+                              "Unsupported URL", "playlist does not exist"}))
         return FailureCause::unavailable;
     static const QRegularExpression drm(QStringLiteral("\\bDRM\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
@@ -45,8 +45,8 @@ FailureCause causeOfMessage(QStringView message)
     if (containsAny(message, {"HTTP Error 429", "Too Many Requests"}))
         return FailureCause::rateLimited;
     if (containsAny(message, {"Unable to download webpage"}) &&
-        containsAny(message, {"Name or service not known", "timed out", "Connection refused",
-                              "Network is unreachable"}))
+        containsAny(message, {"Name or service not known", "Temporary failure in name resolution",
+                              "timed out", "Connection refused", "Network is unreachable"}))
         return FailureCause::offline;
     return FailureCause::unknown;
 }

@@ -817,9 +817,11 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
     for (const auto &result : results) {
         const auto &jobs = m_store->jobs();
-        // The nearest the end: a link already waiting keeps its job, which then takes the result's title.
+        // The nearest the end: a video already waiting, however its link is spelt, keeps its job, which
+        // then takes the result's title.
+        const auto identity = videoIdentity(result.url);
         const auto found = std::find_if(jobs.crbegin(), jobs.crend(), [&](const VideoJob &job) {
-            return job.url == result.url && job.isWaiting();
+            return job.isWaiting() && videoIdentity(job.url) == identity;
         });
         if (found == jobs.crend())
             continue;

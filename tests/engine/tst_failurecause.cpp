@@ -33,6 +33,7 @@ private slots:
         row("private video",
             "ERROR: [youtube] abc: Private video. Sign in if you've been granted access to this video",
             signIn);
+        row("private playlist", "ERROR: [youtube:tab] PLabc: This playlist is private", signIn);
         row("registered users", "ERROR: [vimeo] 123: This video is only available for registered users",
             signIn);
         row("upper and lower case", "error: [youtube] abc: SIGN IN TO CONFIRM YOU'RE NOT A BOT", signIn);
@@ -73,6 +74,12 @@ private slots:
             "ERROR: [generic] Unable to download webpage: <urlopen error [Errno -2] Name or service not "
             "known> (caused by URLError(gaierror(-2, 'Name or service not known')))",
             offline);
+        row("no DNS answer while offline",
+            "ERROR: [youtube:tab] Unable to download webpage: <urlopen error [Errno -3] Temporary failure in "
+            "name resolution> (caused by URLError(gaierror(-3, 'Temporary failure in name resolution')))",
+            offline);
+        row("playlist gone", "ERROR: [youtube:tab] PLabc: YouTube said: The playlist does not exist.",
+            unavailable);
         row("timed out", "ERROR: [youtube] abc: Unable to download webpage: The read operation timed out",
             offline);
         row("refused",

@@ -11,6 +11,7 @@
 #include "ui/JobFilterProxy.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
+#include "ui/PlaylistPicker.h"
 #include "ui/SearchResultModel.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
@@ -828,6 +829,72 @@ private slots:
         QCOMPARE(harness.store().jobs().at(0).title, QStringLiteral("First result"));
         QCOMPARE(harness.store().jobs().at(1).title, QStringLiteral("Second result"));
         QCOMPARE(harness.store().jobs().at(1).quality, QStringLiteral("1440"));
+    }
+
+    // A playlist in a paste opens its picker instead of becoming a job, the other links are queued as
+    // usual; the ticked videos then go through the rules of any pasted link: duplicates by the video,
+    // the notice, the current choices, each with its title. Two playlists open one after the other.
+    void playlistLinksOpenAPickerOfTheirVideos()
+    {
+        Harness harness(true, testsDir() + QStringLiteral("/ui/fake-yt-dlp-playlist"));
+        // The first entry of the list, spelt otherwise, is waiting already.
+        harness.add(QStringLiteral("https://youtu.be/p000000001"));
+        harness.input()->setPlainText(QStringLiteral("https://v.example/1\n"
+                                                     "https://www.youtube.com/playlist?list=three\n"
+                                                     "nothing\n"
+                                                     "https://www.youtube.com/playlist?list=none"));
+        harness.click(L("Ajouter à la file"));
+        QCOMPARE(harness.input()->toPlainText(), QStringLiteral("nothing"));
+        QCOMPARE(harness.store().jobs().size(), 2);
+        const auto dot = QStringLiteral(" · ");
+        QCOMPARE(harness.store().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 1) + dot +
+                                               LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + dot +
+                                               LF(QT_TRID_NOOP("%d playlist(s) à parcourir"), 2));
+
+        QPointer<PlaylistPicker> picker = harness.window->playlistPicker();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        QVERIFY(picker->isModal());
+        QTRY_COMPARE(picker->results().rowCount(), 3);
+        const auto buttonOf = [](QWidget *root, const QString &name) {
+            const auto buttons = root->findChildren<QPushButton *>();
+            const auto found = std::find_if(buttons.cbegin(), buttons.cend(), [&](const QPushButton *button) {
+                return button->accessibleName() == name;
+            });
+            return found == buttons.cend() ? nullptr : *found;
+        };
+        QTest::mouseClick(buttonOf(picker, L("Tout sélectionner")), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(picker, LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 3)),
+                          Qt::LeftButton);
+        QTRY_VERIFY(picker.isNull());
+
+        QCOMPARE(harness.store().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + dot +
+                                               LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
+        const auto &jobs = harness.store().jobs();
+        QCOMPARE(jobs.size(), 4);
+        // The waiting job of the first video takes its title, as a search result's would.
+        QCOMPARE(jobs.at(0).title, QStringLiteral("Première vidéo"));
+        QCOMPARE(jobs.at(2).url, QStringLiteral("https://www.youtube.com/watch?v=p000000002"));
+        QCOMPARE(jobs.at(2).title, QStringLiteral("Entry 2"));
+        QCOMPARE(jobs.at(3).title, QStringLiteral("Entry 3"));
+        QCOMPARE(jobs.at(3).quality, QStringLiteral("1440"));
+        QCOMPARE(jobs.at(3).folder, harness.out);
+
+        // Then the second playlist, which is empty and says so.
+        QTRY_VERIFY(harness.window->playlistPicker() && harness.window->playlistPicker()->isVisible());
+        picker = harness.window->playlistPicker();
+        const auto labels = picker->findChildren<QLabel *>();
+        QTRY_VERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->isVisible() && label->text() == L("Cette playlist ne contient aucune vidéo.");
+        }));
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](const QLabel *label) {
+            return label->isVisible() && label->text() == LF(QT_TRID_NOOP("Playlist %d sur %d"), 2, 2);
+        }));
+        QTest::mouseClick(buttonOf(picker, L("Fermer")), Qt::LeftButton);
+        QTRY_VERIFY(picker.isNull());
+        QCOMPARE(harness.store().jobs().size(), 4);
+        QTest::qWait(50);
+        QVERIFY(!harness.window->playlistPicker());
     }
 
     void noTextIsCutInAnyLanguage_data()
