@@ -776,7 +776,7 @@ void MainWindow::showNextPlaylist()
         return;
     }
     auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
-                                      this, m_store->toolFolders());
+                                      this, m_desktop.openUrl, m_store->toolFolders());
     picker->setToolStatus(m_toolChecker->status());
     picker->setCookiesBrowser(cookiesBrowser());
     picker->setAttribute(Qt::WA_DeleteOnClose);

@@ -36,10 +36,11 @@ QLabel *secondaryLabel(QWidget *parent)
 
 } // namespace
 
-PlaylistPicker::PlaylistPicker(AddResults add, QWidget *parent, QStringList toolFolders,
+PlaylistPicker::PlaylistPicker(AddResults add, QWidget *parent, UrlOpener openUrl, QStringList toolFolders,
                                std::chrono::milliseconds timeLimit)
     : QDialog(parent)
     , m_add(std::move(add))
+    , m_openUrl(std::move(openUrl))
     , m_reader(new PlaylistReader(std::move(toolFolders), timeLimit, {}, this))
     , m_results(new SearchResultModel(this))
 {
@@ -102,6 +103,11 @@ void PlaylistPicker::buildInterface()
 
     m_view = new SearchResultView(new ThumbnailLoader(this), this);
     m_view->setModel(m_results);
+    connect(m_view, &SearchResultView::openRequested, this, [this](const QString &url) {
+        const QUrl page(url, QUrl::StrictMode);
+        if (page.isValid())
+            m_openUrl(page);
+    });
     content->addWidget(m_view, 1);
 
     auto *bottom = new QHBoxLayout;
@@ -121,6 +127,7 @@ void PlaylistPicker::buildInterface()
     const QList<QWidget *> order{m_close, m_link, m_cancel, m_view, m_selectAll, m_deselectAll, m_addButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+    alignTexts();
 }
 
 void PlaylistPicker::read(const QString &link, int position, int count)
@@ -133,7 +140,6 @@ void PlaylistPicker::read(const QString &link, int position, int count)
     m_results->setResults({}, {});
     m_reader->read(link);
     retranslate();
-    m_view->setFocus();
 }
 
 void PlaylistPicker::done(int result)
@@ -193,11 +199,16 @@ void PlaylistPicker::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    // Every text starts on the leading side of the dialog, Latin links and titles included.
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        const auto labels = findChildren<QLabel *>();
-        for (auto *label : labels)
-            label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                                (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
-    }
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        alignTexts();
+}
+
+void PlaylistPicker::alignTexts()
+{
+    // QLabel aligns a text by the text's own direction; here every text starts on the leading side of
+    // the dialog, Latin links in an Arabic dialog included.
+    const auto labels = findChildren<QLabel *>();
+    for (auto *label : labels)
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
 }

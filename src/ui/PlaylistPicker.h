@@ -5,6 +5,7 @@
 #include "search/FoundVideo.h"
 #include "search/PlaylistReader.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -27,9 +28,12 @@ class PlaylistPicker : public QDialog
 
 public:
     using AddResults = std::function<void(const QList<FoundVideo> &)>;
+    using UrlOpener = std::function<bool(const QUrl &)>;
 
-    // `add` receives the ticked videos, in the order of the list, just before the picker closes.
+    // `add` receives the ticked videos, in the order of the list, just before the picker closes;
+    // `openUrl` shows a video's page.
     explicit PlaylistPicker(AddResults add, QWidget *parent = nullptr,
+                            UrlOpener openUrl = &QDesktopServices::openUrl,
                             QStringList toolFolders = defaultToolFolders(),
                             std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit);
 
@@ -53,8 +57,10 @@ private:
     void refresh();
     void retranslate();
     void addTicked();
+    void alignTexts();
 
     const AddResults m_add;
+    const UrlOpener m_openUrl;
     PlaylistReader *m_reader;
     SearchResultModel *m_results;
     int m_position = 1;

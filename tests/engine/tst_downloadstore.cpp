@@ -161,30 +161,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("added");
         QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("playlists"); // handed back to be picked from, never queued
 
         const auto a = u"https://www.youtube.com/watch?v=A"_s;
         const auto b = u"https://vimeo.com/2"_s;
-        QTest::newRow("empty text") << QStringList() << QString() << QStringList()
-                                    << u"0 lien(s) ajouté(s)"_s;
+        QTest::newRow("empty text") << QStringList() << QString() << QStringList() << u"0 lien(s) ajouté(s)"_s
+                                    << QStringList();
         QTest::newRow("A, B, then A again")
             << QStringList() << a + u"\n"_s + b + u" "_s + a << QStringList{a, b}
-            << u"2 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s;
+            << u"2 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s << QStringList();
         QTest::newRow("one valid and two invalid")
             << QStringList() << u"ftp://x.org/v "_s + a + u" www.vimeo.com/1"_s << QStringList{a}
-            << u"1 lien(s) ajouté(s) · 2 lien(s) invalide(s)"_s;
+            << u"1 lien(s) ajouté(s) · 2 lien(s) invalide(s)"_s << QStringList();
         QTest::newRow("duplicate and invalid links in one paste")
             << QStringList{a + u" En attente"_s} << a + u" javascript:alert(1) "_s + b + u" "_s + b
-            << QStringList{b} << u"1 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s;
+            << QStringList{b} << u"1 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s
+            << QStringList();
         QTest::newRow("another spelling of a waiting video is a duplicate")
             << QStringList{u"https://www.youtube.com/watch?v=dQw4w9WgXcQ En attente"_s}
             << u"https://youtu.be/dQw4w9WgXcQ https://m.youtube.com/shorts/dQw4w9WgXcQ"_s << QStringList()
-            << u"0 lien(s) ajouté(s) · 2 doublon(s) ignoré(s)"_s;
+            << u"0 lien(s) ajouté(s) · 2 doublon(s) ignoré(s)"_s << QStringList();
         QTest::newRow("a link already downloading is a duplicate")
             << QStringList{a + u" Téléchargement"_s} << a << QStringList()
-            << u"0 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s;
+            << u"0 lien(s) ajouté(s) · 1 doublon(s) ignoré(s)"_s << QStringList();
         QTest::newRow("a link whose job ended is queued again")
             << QStringList{a + u" Terminé"_s, b + u" Annulé"_s} << a + u" "_s + b << QStringList{a, b}
-            << u"2 lien(s) ajouté(s)"_s;
+            << u"2 lien(s) ajouté(s)"_s << QStringList();
         QTest::newRow("every kind of white space separates links")
             << QStringList()
             << u"\t https://a.org/1\r\nhttps://a.org/2\u2028https://a.org/3\u00A0https://a.org/4\u3000"
@@ -192,7 +194,15 @@ private slots:
             << QStringList{u"https://a.org/1"_s, u"https://a.org/2"_s, u"https://a.org/3"_s,
                            u"https://a.org/4"_s, u"https://a.org/5"_s, u"https://a.org/6"_s,
                            u"https://a.org/7"_s}
-            << u"7 lien(s) ajouté(s)"_s;
+            << u"7 lien(s) ajouté(s)"_s << QStringList();
+        const auto list = u"https://www.youtube.com/playlist?list=PL1"_s;
+        QTest::newRow("playlists are handed back, once each, beside the links queued")
+            << QStringList() << list + u" "_s + a + u" https://www.youtube.com/@someone "_s + list
+            << QStringList{a} << u"1 lien(s) ajouté(s) · 2 playlist(s) à parcourir"_s
+            << QStringList{list, u"https://www.youtube.com/@someone/videos"_s};
+        QTest::newRow("a video played from a playlist is one video")
+            << QStringList() << a + u"&list=PL1"_s << QStringList{a + u"&list=PL1"_s}
+            << u"1 lien(s) ajouté(s)"_s << QStringList();
     }
 
     void add()
@@ -201,6 +211,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, added);
         QFETCH(QString, notice);
+        QFETCH(QStringList, playlists);
 
         StoreFixture fixture;
         QList<VideoJob> existing;
@@ -216,9 +227,11 @@ private slots:
         QSignalSpy inserted(&store, &DownloadStore::jobsInserted);
 
         const auto folder = fixture.downloads();
-        store.add(text, u"720"_s, u"MKV"_s, folder, Tags{u"Ann"_s, {}, {}, {}}, u"/covers/c.png"_s);
+        const auto outcome =
+            store.add(text, u"720"_s, u"MKV"_s, folder, Tags{u"Ann"_s, {}, {}, {}}, u"/covers/c.png"_s);
 
         QCOMPARE(store.notice(), notice);
+        QCOMPARE(outcome.playlists, playlists);
         QCOMPARE(store.jobs().size(), existing.size() + added.size());
         QStringList links;
         for (qsizetype row = existing.size(); row < store.jobs().size(); ++row) {
