@@ -58,3 +58,5 @@ int listRun(const QStringList &arguments);
 int engineBench(const Options &options);
 int startupBench(const Options &options);
 int startupRun(const QStringList &arguments);
+int playlistBench(const Options &options);
+int playlistRun(const QStringList &arguments);

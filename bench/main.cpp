@@ -16,6 +16,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  list [--jobs N]\n"
                      "  engine --clips N --parallel P\n"
                      "  startup --jobs N [--tool-check 0|1]\n"
+                     "  playlist [--entries N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -25,7 +26,8 @@ int main(int argc, char *argv[])
     // Taken before Qt starts: a child started for `startup` counts from here too.
     const double mainEntered = monotonicMs();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run");
+    const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run") ||
+                         command == QLatin1String("playlist-run");
     std::unique_ptr<QCoreApplication> app;
     if (widgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -49,6 +51,10 @@ int main(int argc, char *argv[])
         return startupBench(options);
     if (command == QLatin1String("startup-run"))
         return startupRun(QStringList(arguments) << QString::number(mainEntered, 'f', 3));
+    if (command == QLatin1String("playlist"))
+        return playlistBench(options);
+    if (command == QLatin1String("playlist-run"))
+        return playlistRun(arguments);
     std::fputs(usage, stderr);
     return 2;
 }
