@@ -74,6 +74,8 @@ void PlaylistReader::setMessage(const QString &message)
 void PlaylistReader::read(const QString &link)
 {
     cancel();
+    // Nothing of an earlier list arrives from now on.
+    m_generation = QUuid::createUuid();
     setMessage({});
     m_count = 0;
     const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
@@ -88,8 +90,10 @@ void PlaylistReader::read(const QString &link)
         m_toolFolders, m_stopDelays, this);
     connect(query, &ToolQuery::output, this, [this](const QByteArray &bytes) {
         m_pending.append(bytes);
-        const auto unfinished = m_pending.size() - m_pending.lastIndexOf('\n') - 1;
-        if (unfinished > pendingLimit) {
+        // Only the new bytes are looked at, however long a line grows.
+        const auto newline = bytes.lastIndexOf('\n');
+        m_unfinished = newline >= 0 ? bytes.size() - newline - 1 : m_unfinished + bytes.size();
+        if (m_unfinished > pendingLimit) {
             cancel();
             setMessage(QString::fromUtf8(QT_TRID_NOOP("La réponse de la playlist est trop volumineuse.")));
             return;
@@ -128,9 +132,10 @@ void PlaylistReader::read(const QString &link)
 
 void PlaylistReader::cancel()
 {
-    m_generation = QUuid::createUuid();
-    m_batch.stop();
+    // The entries read so far still arrive; the stopped process says nothing more.
+    flush(false);
     m_pending.clear();
+    m_unfinished = 0;
     if (m_query)
         m_query->stop();
     m_query = nullptr;
@@ -140,11 +145,13 @@ void PlaylistReader::cancel()
 void PlaylistReader::flush(bool all)
 {
     m_batch.stop();
-    const auto end = all ? m_pending.size() : m_pending.lastIndexOf('\n') + 1;
+    const auto end = m_pending.size() - (all ? 0 : m_unfinished);
     if (end <= 0)
         return;
     auto lines = m_pending.left(end);
     m_pending.remove(0, end);
+    if (all)
+        m_unfinished = 0;
     m_decoder.start([runner = QPointer<PlaylistReader>(this), token = m_generation, state = m_state,
                      lines = std::move(lines)] {
         QList<FoundVideo> entries;
@@ -172,7 +179,8 @@ void PlaylistReader::flush(bool all)
 
 void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString &errors)
 {
-    if (token != m_generation)
+    // A read cancelled after its end was already on its way has said what it had to.
+    if (token != m_generation || !m_busy)
         return;
     m_query = nullptr;
     setBusy(false);

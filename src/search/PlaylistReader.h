@@ -55,7 +55,7 @@ public:
 
     // Starts reading `link` (what playlistTarget gave); a read under way is cancelled first.
     void read(const QString &link);
-    // Stops the read under way, if any; what has arrived stays, later batches are dropped.
+    // Stops the read under way, if any; the entries already read still arrive.
     void cancel();
 
 signals:
@@ -81,7 +81,9 @@ private:
     QPointer<ToolQuery> m_query;
     QUuid m_generation = QUuid::createUuid();
     std::shared_ptr<PlaylistDecodeState> m_state;
+    // Output not yet decoded, of which the last `m_unfinished` bytes are a line still to be ended.
     QByteArray m_pending;
+    qsizetype m_unfinished = 0;
     QTimer m_batch;
     QThreadPool m_decoder;
 };

@@ -241,6 +241,16 @@ private slots:
         QCOMPARE(picker->results().rowCount(), 0);
     }
 
+    // An answer that never ends its line is refused once it passes the bound; the entry before it stays.
+    void anEndlessLineIsRefused()
+    {
+        auto picker = makePicker();
+        picker->read(playlist(QStringLiteral("endless")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(*picker), 30000);
+        QVERIFY(shownTexts(*picker).contains(L("La réponse de la playlist est trop volumineuse.")));
+        QCOMPARE(picker->results().rowCount(), 1);
+    }
+
     void aMissingEngineIsSaidAtOnce()
     {
         QTemporaryDir empty;
