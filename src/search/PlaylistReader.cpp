@@ -78,6 +78,7 @@ void PlaylistReader::read(const QString &link)
     m_generation = QUuid::createUuid();
     setMessage({});
     m_count = 0;
+    m_handedOver = 0;
     const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
     if (!program) {
         setMessage(QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur ce Mac.")));
@@ -98,7 +99,12 @@ void PlaylistReader::read(const QString &link)
             setMessage(QString::fromUtf8(QT_TRID_NOOP("La réponse de la playlist est trop volumineuse.")));
             return;
         }
-        if (!m_batch.isActive())
+        // The first entries go at once, so that the list shows without delay; then a batch every
+        // interval, or sooner once it is as large as a worker decodes in a few milliseconds, so that the
+        // rows keep coming while a fast yt-dlp floods the event loop.
+        if (m_handedOver == 0 || m_pending.size() - m_unfinished >= batchSize)
+            flush(false);
+        else if (!m_batch.isActive())
             m_batch.start();
     });
     connect(query, &ToolQuery::finished, this, [this, token](int exitStatus, const QString &errors) {
@@ -150,6 +156,7 @@ void PlaylistReader::flush(bool all)
         return;
     auto lines = m_pending.left(end);
     m_pending.remove(0, end);
+    m_handedOver += end;
     if (all)
         m_unfinished = 0;
     m_decoder.start([runner = QPointer<PlaylistReader>(this), token = m_generation, state = m_state,

@@ -36,6 +36,8 @@ public:
     static constexpr std::chrono::milliseconds defaultTimeLimit{50000};
     // How long arriving lines are gathered before they are decoded.
     static constexpr std::chrono::milliseconds batchInterval{50};
+    // A batch goes to the decoder before its interval is over once it holds this many bytes of lines.
+    static constexpr qsizetype batchSize = 256 * 1024;
     // Past this much output not yet cut into entries, the answer is refused: no entry is that large.
     static constexpr qsizetype pendingLimit = 32 * 1024 * 1024;
 
@@ -84,6 +86,8 @@ private:
     // Output not yet decoded, of which the last `m_unfinished` bytes are a line still to be ended.
     QByteArray m_pending;
     qsizetype m_unfinished = 0;
+    // Bytes of this read handed to the decoder so far.
+    qsizetype m_handedOver = 0;
     QTimer m_batch;
     QThreadPool m_decoder;
 };

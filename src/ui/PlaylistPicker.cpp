@@ -160,7 +160,6 @@ void PlaylistPicker::refresh()
     m_message->setText(L(m_reader->message()));
     m_message->setAccessibleName(m_message->text());
     m_message->setVisible(!m_reader->message().isEmpty());
-    m_view->setVisible(rows > 0);
 
     const auto ticked = m_results->tickedCount();
     m_selectAll->setEnabled(rows > 0);

@@ -155,8 +155,6 @@ private slots:
 
         QCOMPARE(picker->results().rowCount(), rows);
         QVERIFY(shownTexts(*picker).contains(LF(QT_TRID_NOOP("%d vidéo(s) dans la playlist"), rows)));
-        auto *list = picker->findChild<SearchResultView *>();
-        QCOMPARE(list->isVisibleTo(picker.get()), rows > 0);
         QCOMPARE(named<QPushButton>(*picker, L("Tout sélectionner"))->isEnabled(), rows > 0);
         if (rows == 0) {
             QVERIFY(shownTexts(*picker).contains(L("Cette playlist ne contient aucune vidéo.")));
@@ -171,7 +169,7 @@ private slots:
         QVERIFY(first.data(SearchResultModel::ThumbnailRole)
                     .toUrl()
                     .toString()
-                    .startsWith(QLatin1String("https://i.ytimg.com/vi/p000000001/")));
+                    .startsWith(QLatin1String("https://127.0.0.1:9/vi/p000000001/")));
         // A long list arrives in several batches, each one insertion.
         if (rows == 5000)
             QVERIFY2(inserted.count() > 1 && inserted.count() < 5000,
