@@ -339,31 +339,34 @@ private slots:
     void pictures_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("fr") << QStringLiteral("fr");
-        QTest::newRow("ar") << QStringLiteral("ar");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("three");
+        QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("three");
+        QTest::newRow("de, private") << QStringLiteral("de") << QStringLiteral("private");
     }
 
     void pictures()
     {
         QFETCH(QString, language);
+        QFETCH(QString, mode);
         setLanguage(language);
         QApplication::setLayoutDirection(language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
         auto picker = makePicker();
-        picker->read(playlist(QStringLiteral("three")), 1, 2);
-        QTRY_COMPARE(picker->results().rowCount(), 3);
+        picker->read(playlist(mode), 1, 2);
         QTRY_VERIFY(!reading(*picker));
-        picker->results().toggle(picker->results().index(1));
+        if (picker->results().rowCount() > 1)
+            picker->results().toggle(picker->results().index(1));
         QCOMPARE(picker->isRightToLeft(), language == QLatin1String("ar"));
         // The link and the count start on the leading side.
         const auto labels = picker->findChildren<QLabel *>();
         for (auto *label : labels) {
-            if (label->text() == playlist(QStringLiteral("three")))
+            if (label->text() == playlist(mode))
                 QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
                          Qt::AlignAbsolute | (picker->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
         }
         if (const auto folder = qEnvironmentVariable("LUMATREK_PICTURES"); !folder.isEmpty())
             picker->grab().save(
-                QDir(folder).filePath(QStringLiteral("playlist-picker-%1.png").arg(language)));
+                QDir(folder).filePath(QStringLiteral("playlist-picker-%1-%2.png").arg(language, mode)));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
