@@ -5,6 +5,7 @@
 #include "ui/PlaylistPicker.h"
 #include "ui/SearchResultModel.h"
 #include "ui/SearchResultView.h"
+#include "ui/Style.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -108,6 +109,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         setLanguage(QStringLiteral("fr"));
+        // As the application looks, so that the pictures show what a user sees.
+        applyLumatrekStyle(*qApp);
     }
 
     void init()
