@@ -17,6 +17,11 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
 
 DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFolders,
                              std::unique_ptr<RunFactory> runs, QObject *parent)
+    : DownloadStore(loadQueueFile(saveUrl, QueueLogs::left), saveUrl, toolFolders, std::move(runs), parent)
+{}
+
+DownloadStore::DownloadStore(LoadedQueue loaded, const QString &saveUrl, const QStringList &toolFolders,
+                             std::unique_ptr<RunFactory> runs, QObject *parent)
     : QObject(parent)
     , m_saveUrl(saveUrl)
     , m_toolFolders(toolFolders)
@@ -26,7 +31,6 @@ DownloadStore::DownloadStore(const QString &saveUrl, const QStringList &toolFold
             this, [this] { reportSaveFailures(); }, Qt::QueuedConnection);
     })
 {
-    auto loaded = loadQueueFile(saveUrl, QueueLogs::left);
     m_jobs = std::move(loaded.jobs);
     if (!loaded.keptCopy.isEmpty())
         m_notice = {

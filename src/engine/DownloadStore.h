@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/QueueFile.h"
 #include "core/VideoJob.h"
 #include "engine/JobRun.h"
 #include "engine/QueueWriter.h"
@@ -34,6 +35,10 @@ public:
     explicit DownloadStore(const QString &saveUrl, const QStringList &toolFolders, QObject *parent = nullptr);
     DownloadStore(const QString &saveUrl, const QStringList &toolFolders, std::unique_ptr<RunFactory> runs,
                   QObject *parent = nullptr);
+    // Starts from a queue already read from saveUrl with loadQueueFile(saveUrl, QueueLogs::left), for a
+    // caller that had other work to do while it was read.
+    DownloadStore(LoadedQueue loaded, const QString &saveUrl, const QStringList &toolFolders,
+                  std::unique_ptr<RunFactory> runs, QObject *parent = nullptr);
     ~DownloadStore() override;
 
     // The most recently created store, empty once it is gone.

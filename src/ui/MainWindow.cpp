@@ -46,6 +46,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <future>
+
 namespace {
 
 QVariant preference(const QString &key, const QVariant &fallback)
@@ -146,16 +148,16 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders, DesktopActions desktop,
                        QWidget *parent)
     : QMainWindow(parent)
-    , m_store(std::make_unique<DownloadStore>(queuePath, toolFolders))
     , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
-    , m_model(std::make_unique<JobListModel>(m_store.get()))
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_desktop(std::move(desktop))
 {
-    m_proxy->setSourceModel(m_model.get());
+    // A long queue takes about as long to read as the window to build: both at once. The widgets built
+    // meanwhile reach the store only from their signals, which cannot fire before it exists.
+    auto loading =
+        std::async(std::launch::async, [queuePath] { return loadQueueFile(queuePath, QueueLogs::left); });
     setAcceptDrops(true);
-    m_store->setCookiesBrowser(cookiesBrowser());
 
     // On a screen smaller than the window's usual minimum, the window keeps to the screen and its
     // content scrolls.
@@ -173,6 +175,13 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     content->setAutoFillBackground(false);
     setCentralWidget(scroller);
     fitToScreen();
+
+    m_store = std::make_unique<DownloadStore>(loading.get(), queuePath, toolFolders,
+                                              std::make_unique<ProcessRunFactory>(toolFolders));
+    m_model = std::make_unique<JobListModel>(m_store.get());
+    m_proxy->setSourceModel(m_model.get());
+    m_store->setCookiesBrowser(cookiesBrowser());
+    m_parallel->setCurrentIndex(m_store->parallel() - 1);
 
     connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
@@ -413,7 +422,6 @@ QWidget *MainWindow::buildAddPanel()
     m_parallel = new QComboBox(panel);
     for (int count = 1; count <= 30; ++count)
         m_parallel->addItem(QString(), count);
-    m_parallel->setCurrentIndex(m_store->parallel() - 1);
     connect(m_parallel, &QComboBox::activated, this,
             [this](int index) { m_store->setParallel(m_parallel->itemData(index).toInt()); });
     options->addWidget(picker(m_parallelLabel, m_parallel, 140, panel));
