@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -39,7 +40,10 @@ protected:
         if (event->type() == QEvent::Paint && !m_seen && widget && widget->window() == m_window) {
             m_seen = true;
             QTimer::singleShot(0, qApp, [this] {
-                std::printf("painted %f\nfromMain %f\n", monotonicMs(), monotonicMs() - m_mainEntered);
+                timespec cpu{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+                std::printf("painted %f\nfromMain %f\ncpu %f\n", monotonicMs(), monotonicMs() - m_mainEntered,
+                            double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -93,6 +97,9 @@ int startupBench(const Options &options)
 
     Figure fromStart{QStringLiteral("process start to first paint"), QStringLiteral("ms")};
     Figure fromMain{QStringLiteral("main to first paint"), QStringLiteral("ms")};
+    // What the main thread spent until then: the part of the wall time that other work on a shared
+    // machine does not change.
+    Figure cpu{QStringLiteral("main-thread CPU to first paint"), QStringLiteral("ms")};
     // The target: at most 100 ms over the minimal window, run by run.
     Figure over{QStringLiteral("first paint, over the minimal window"), QStringLiteral("ms"), 100.0};
     auto environment = QProcessEnvironment::systemEnvironment();
@@ -123,6 +130,7 @@ int startupBench(const Options &options)
             painted[product ? 0 : 1] = values.value(QStringLiteral("painted")) - started;
             (product ? fromStart.product : fromStart.baseline) << painted[product ? 0 : 1];
             (product ? fromMain.product : fromMain.baseline) << values.value(QStringLiteral("fromMain"));
+            (product ? cpu.product : cpu.baseline) << values.value(QStringLiteral("cpu"));
         }
         over.product << painted[0] - painted[1];
     }
@@ -136,6 +144,6 @@ int startupBench(const Options &options)
             .arg(environment.contains(QStringLiteral("QT_QPA_PLATFORM")) ? QStringLiteral("offscreen")
                                                                          : QStringLiteral("Xvfb"))
             .arg(int(toolCheck)),
-        {fromStart, fromMain, over});
+        {fromStart, fromMain, cpu, over});
     return 0;
 }
