@@ -106,3 +106,14 @@ QString Options::text(const QString &name, const QString &fallback) const
     const auto found = m_arguments.indexOf(QStringLiteral("--") + name);
     return found >= 0 && found + 1 < m_arguments.size() ? m_arguments.at(found + 1) : fallback;
 }
+
+QHash<QString, double> printedValues(const QByteArray &output)
+{
+    QHash<QString, double> values;
+    for (const auto &line : QString::fromUtf8(output).split(QLatin1Char('\n'))) {
+        const auto space = line.indexOf(QLatin1Char(' '));
+        if (space > 0)
+            values.insert(line.left(space), line.sliced(space + 1).toDouble());
+    }
+    return values;
+}

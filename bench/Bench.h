@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,8 @@ double residentMiB();
 double cpuSeconds();
 // Milliseconds on the monotonic clock, comparable between processes.
 double monotonicMs();
+// The "name value" lines a measuring child printed on its standard output.
+QHash<QString, double> printedValues(const QByteArray &output);
 
 // Options of a subcommand: "--name value" pairs.
 class Options

@@ -221,13 +221,7 @@ int listBench(const Options &options)
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("list-run"), variant, path});
             if (!child.waitForFinished(120000) || child.exitCode() != 0)
                 return 1;
-            QHash<QString, double> values;
-            for (const auto &line :
-                 QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-                const auto space = line.indexOf(QLatin1Char(' '));
-                if (space > 0)
-                    values.insert(line.left(space), line.sliced(space + 1).toDouble());
-            }
+            const auto values = printedValues(child.readAllStandardOutput());
             const bool real = variant == QLatin1String("real");
             const std::pair<Figure *, const char *> keys[] = {{&load, "load"},
                                                               {&firstPaint, "firstPaint"},

@@ -229,13 +229,7 @@ int playlistBench(const Options &options)
                 {QStringLiteral("playlist-run"), variant, tools.path(), link, QString::number(entries)});
             if (!child.waitForFinished(180000) || child.exitCode() != 0)
                 return 1;
-            QHash<QString, double> values;
-            for (const auto &line :
-                 QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-                const auto space = line.indexOf(QLatin1Char(' '));
-                if (space > 0)
-                    values.insert(line.left(space), line.sliced(space + 1).toDouble());
-            }
+            const auto values = printedValues(child.readAllStandardOutput());
             const bool real = variant == QLatin1String("real");
             const std::pair<Figure *, const char *> keys[] = {
                 {&first, "first"}, {&last, "last"}, {&cpu, "cpu"}, {&stall, "stall"}, {&memory, "rss"}};

@@ -120,13 +120,7 @@ int startupBench(const Options &options)
                          toolCheck ? QStringLiteral("check") : QStringLiteral("no-check")});
             if (!child.waitForFinished(60000) || child.exitCode() != 0)
                 return 1;
-            QHash<QString, double> values;
-            for (const auto &line :
-                 QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-                const auto space = line.indexOf(QLatin1Char(' '));
-                if (space > 0)
-                    values.insert(line.left(space), line.sliced(space + 1).toDouble());
-            }
+            const auto values = printedValues(child.readAllStandardOutput());
             painted[product ? 0 : 1] = values.value(QStringLiteral("painted")) - started;
             (product ? fromStart.product : fromStart.baseline) << painted[product ? 0 : 1];
             (product ? fromMain.product : fromMain.baseline) << values.value(QStringLiteral("fromMain"));

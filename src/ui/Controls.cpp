@@ -449,3 +449,21 @@ void nameClearButton(QLineEdit *field)
         button->setToolTip(button->accessibleName());
     }
 }
+
+QPushButton *sheetButton(QWidget *parent, bool prominent)
+{
+    auto *button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::PointingHandCursor);
+    if (prominent)
+        button->setProperty("prominent", true);
+    return button;
+}
+
+void alignLabelsToLeadingEdge(QWidget *sheet)
+{
+    const auto labels = sheet->findChildren<QLabel *>();
+    for (auto *label : labels)
+        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                            (sheet->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+}

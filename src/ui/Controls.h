@@ -178,3 +178,10 @@ private:
 
 // Names the button that empties `field` (shown while it holds text) for screen readers.
 void nameClearButton(QLineEdit *field);
+
+// A push button of the sheets: never the default, a pointing hand, the prominent look when asked.
+QPushButton *sheetButton(QWidget *parent, bool prominent = false);
+
+// QLabel aligns a text by the text's own direction; in a sheet every label starts on the sheet's
+// leading side, Latin titles and links in a right-to-left sheet included.
+void alignLabelsToLeadingEdge(QWidget *sheet);

@@ -2,6 +2,7 @@
 #include "ui/PlaylistPicker.h"
 
 #include "core/Languages.h"
+#include "ui/Controls.h"
 #include "ui/SearchResultModel.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
@@ -15,16 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(QWidget *parent, bool prominent = false)
-{
-    auto *pushButton = new QPushButton(parent);
-    pushButton->setAutoDefault(false);
-    pushButton->setCursor(Qt::PointingHandCursor);
-    if (prominent)
-        pushButton->setProperty("prominent", true);
-    return pushButton;
-}
 
 QLabel *secondaryLabel(QWidget *parent)
 {
@@ -73,7 +64,7 @@ void PlaylistPicker::buildInterface()
     m_step = secondaryLabel(this);
     header->addWidget(m_step);
     header->addStretch();
-    m_close = button(this);
+    m_close = sheetButton(this);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(m_close);
     content->addLayout(header);
@@ -91,7 +82,7 @@ void PlaylistPicker::buildInterface()
     m_busyText = secondaryLabel(this);
     status->addWidget(m_busyText);
     status->addStretch();
-    m_cancel = button(this);
+    m_cancel = sheetButton(this);
     connect(m_cancel, &QPushButton::clicked, m_reader, &PlaylistReader::cancel);
     status->addWidget(m_cancel);
     content->addLayout(status);
@@ -112,14 +103,14 @@ void PlaylistPicker::buildInterface()
 
     auto *bottom = new QHBoxLayout;
     bottom->setSpacing(Fonts::scaled(10));
-    m_selectAll = button(this);
+    m_selectAll = sheetButton(this);
     connect(m_selectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(true); });
     bottom->addWidget(m_selectAll);
-    m_deselectAll = button(this);
+    m_deselectAll = sheetButton(this);
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(false); });
     bottom->addWidget(m_deselectAll);
     bottom->addStretch();
-    m_addButton = button(this, true);
+    m_addButton = sheetButton(this, true);
     connect(m_addButton, &QPushButton::clicked, this, &PlaylistPicker::addTicked);
     bottom->addWidget(m_addButton);
     content->addLayout(bottom);
@@ -127,7 +118,7 @@ void PlaylistPicker::buildInterface()
     const QList<QWidget *> order{m_close, m_link, m_cancel, m_view, m_selectAll, m_deselectAll, m_addButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-    alignTexts();
+    alignLabelsToLeadingEdge(this);
 }
 
 void PlaylistPicker::read(const QString &link, int position, int count)
@@ -199,15 +190,5 @@ void PlaylistPicker::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        alignTexts();
-}
-
-void PlaylistPicker::alignTexts()
-{
-    // QLabel aligns a text by the text's own direction; here every text starts on the leading side of
-    // the dialog, Latin links in an Arabic dialog included.
-    const auto labels = findChildren<QLabel *>();
-    for (auto *label : labels)
-        label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                            (isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
+        alignLabelsToLeadingEdge(this);
 }

@@ -57,7 +57,6 @@ private:
     void refresh();
     void retranslate();
     void addTicked();
-    void alignTexts();
 
     const AddResults m_add;
     const UrlOpener m_openUrl;

@@ -31,14 +31,6 @@ constexpr int titleSize = 20;
 constexpr int headlineSize = 14;
 constexpr int captionSize = 12;
 
-// QLabel aligns a text by the text's own direction; in a right-to-left sheet every text starts on the
-// right, Latin titles included, as the rest of the layout does.
-void alignToLeadingEdge(QLabel *label)
-{
-    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
-                        (label->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
-}
-
 // The small turning wheel shown while a search runs.
 class BusyIndicator : public QWidget
 {
@@ -74,16 +66,6 @@ private:
     QTimer m_timer;
     int m_angle = 0;
 };
-
-QPushButton *button(QWidget *parent, bool prominent = false)
-{
-    auto *pushButton = new QPushButton(parent);
-    pushButton->setAutoDefault(false);
-    pushButton->setCursor(Qt::PointingHandCursor);
-    if (prominent)
-        pushButton->setProperty("prominent", true);
-    return pushButton;
-}
 
 } // namespace
 
@@ -121,7 +103,7 @@ void VideoSearchSheet::buildInterface()
     m_title->setFont(Fonts::sized(titleSize, QFont::Bold));
     header->addWidget(m_title);
     header->addStretch();
-    m_close = button(this);
+    m_close = sheetButton(this);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(m_close);
     content->addLayout(header);
@@ -143,10 +125,10 @@ void VideoSearchSheet::buildInterface()
     m_platform->setCursor(Qt::PointingHandCursor);
     connect(m_platform, &QComboBox::currentIndexChanged, this, &VideoSearchSheet::sourceChanged);
     searchRow->addWidget(m_platform);
-    m_search = button(this, true);
+    m_search = sheetButton(this, true);
     connect(m_search, &QPushButton::clicked, this, &VideoSearchSheet::launch);
     searchRow->addWidget(m_search);
-    m_cancel = button(this);
+    m_cancel = sheetButton(this);
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_model->cancel(); });
     searchRow->addWidget(m_cancel);
     content->addLayout(searchRow);
@@ -215,14 +197,14 @@ void VideoSearchSheet::buildInterface()
     auto *bottomLayout = new QHBoxLayout(m_bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(Fonts::scaled(10));
-    m_selectAll = button(m_bottom);
+    m_selectAll = sheetButton(m_bottom);
     connect(m_selectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(true); });
     bottomLayout->addWidget(m_selectAll);
-    m_deselectAll = button(m_bottom);
+    m_deselectAll = sheetButton(m_bottom);
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(false); });
     bottomLayout->addWidget(m_deselectAll);
     bottomLayout->addStretch();
-    m_addButton = button(m_bottom, true);
+    m_addButton = sheetButton(m_bottom, true);
     connect(m_addButton, &QPushButton::clicked, this, &VideoSearchSheet::addTicked);
     bottomLayout->addWidget(m_addButton);
     content->addWidget(m_bottom);
@@ -390,18 +372,11 @@ void VideoSearchSheet::addTicked()
     accept();
 }
 
-void VideoSearchSheet::alignTexts()
-{
-    const auto labels = findChildren<QLabel *>();
-    for (auto *label : labels)
-        alignToLeadingEdge(label);
-}
-
 void VideoSearchSheet::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else if (event->type() == QEvent::LayoutDirectionChange)
-        alignTexts();
+        alignLabelsToLeadingEdge(this);
 }

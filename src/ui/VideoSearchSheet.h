@@ -66,7 +66,6 @@ private:
     void sourceChanged();
     void refresh();
     void retranslate();
-    void alignTexts();
     void addTicked();
 
     const AddResults m_add;
