@@ -86,6 +86,7 @@ bench: deps
 	$(BENCH) list
 	$(BENCH) engine --clips 12 --parallel 3
 	$(BENCH) startup --jobs 1000
+	$(BENCH) playlist --entries 5000
 
 clean:
 	rm -rf build
