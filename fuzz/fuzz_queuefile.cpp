@@ -26,9 +26,20 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    auto jobs = decodeQueue(bytesOf(data, size));
+    const auto bytes = bytesOf(data, size);
+    auto jobs = decodeQueue(bytes);
+    // Read at start-up without its logs, a file is accepted exactly when it is with them, and gives
+    // the same jobs but for the logs.
+    const auto withoutLogs = decodeQueue(bytes, QueueLogs::left);
+    FUZZ_CHECK(jobs.has_value() == withoutLogs.has_value());
     if (!jobs)
         return 0;
+    FUZZ_CHECK(withoutLogs->size() == jobs->size());
+    for (qsizetype i = 0; i < jobs->size(); ++i) {
+        auto expected = jobs->at(i);
+        expected.log.clear();
+        FUZZ_CHECK(sameJob(expected, withoutLogs->at(i)));
+    }
     normaliseLoadedJobs(*jobs);
     for (const auto &job : *jobs)
         FUZZ_CHECK(job.state != JobState::downloading);
