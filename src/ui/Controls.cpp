@@ -467,3 +467,16 @@ void alignLabelsToLeadingEdge(QWidget *sheet)
         label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
                             (sheet->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
 }
+
+void preparePaintedList(QListView *list)
+{
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setMouseTracking(true);
+    list->viewport()->setAttribute(Qt::WA_Hover);
+    list->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+}

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -178,6 +179,11 @@ private:
 
 // Names the button that empties `field` (shown while it holds text) for screen readers.
 void nameClearButton(QLineEdit *field);
+
+// The settings shared by the lists whose rows a delegate paints whole (the queue, the search results):
+// rows of one height, no selection, smooth scrolling, hover for the painted buttons, the window's
+// background behind them.
+void preparePaintedList(QListView *list);
 
 // A push button of the sheets: never the default, a pointing hand, the prominent look when asked.
 QPushButton *sheetButton(QWidget *parent, bool prominent = false);

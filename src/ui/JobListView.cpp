@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobListView.h"
 
+#include "ui/Controls.h"
 #include "ui/Icons.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobListAccessible.h"
@@ -17,15 +18,7 @@ JobListView::JobListView(QWidget *parent)
     , m_delegate(new JobDelegate(this))
 {
     setItemDelegate(m_delegate);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_Hover);
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
+    preparePaintedList(this);
     static const bool accessible = [] {
         QAccessible::installFactory(jobListAccessible);
         return true;

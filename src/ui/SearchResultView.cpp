@@ -4,6 +4,7 @@
 #include "ui/ItemListAccessible.h"
 
 #include "core/Languages.h"
+#include "ui/Controls.h"
 #include "ui/Icons.h"
 #include "ui/SearchResultModel.h"
 #include "ui/Style.h"
@@ -412,16 +413,8 @@ SearchResultView::SearchResultView(ThumbnailLoader *thumbnails, QWidget *parent)
     , m_delegate(new SearchResultDelegate(thumbnails, this))
 {
     setItemDelegate(m_delegate);
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFrameShape(QFrame::NoFrame);
-    setMouseTracking(true);
+    preparePaintedList(this);
     setCursor(Qt::PointingHandCursor);
-    viewport()->setAttribute(Qt::WA_Hover);
-    viewport()->setAutoFillBackground(false);
-    setAutoFillBackground(false);
     static const bool accessible = [] {
         QAccessible::installFactory(resultListAccessible);
         return true;
