@@ -46,10 +46,8 @@ void showInFileManager(const QString &path)
 
 DesktopActions DesktopActions::system()
 {
-    // Shared by the copies of these actions, and gone with the last. Reached at the first notification:
-    // joining the session bus (or finding there is none, which may start a helper program) would
-    // otherwise delay the window's first appearance.
-    auto notifications = std::make_shared<std::unique_ptr<DesktopNotifications>>();
+    // Shared by the copies of these actions, and gone with the last.
+    auto notifications = std::make_shared<DesktopNotifications>(QDBusConnection::sessionBus());
     return {
         &QDesktopServices::openUrl,
         [](QWidget *parent, const QString &start) {
@@ -58,9 +56,7 @@ DesktopActions DesktopActions::system()
         },
         showInFileManager,
         [notifications](const QString &summary, const QString &body, std::function<void()> clicked) {
-            if (!*notifications)
-                *notifications = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
-            (*notifications)->notify(summary, body, std::move(clicked));
+            notifications->notify(summary, body, std::move(clicked));
         },
     };
 }
