@@ -184,7 +184,7 @@ int listRun(const QStringList &arguments)
 {
     if (arguments.size() < 2)
         return 2;
-    applyLumatrekStyle(*qApp);
+    applyLumatrekStyle();
     return arguments.at(0) == QLatin1String("real") ? runReal(arguments.at(1)) : runPlain(arguments.at(1));
 }
 

@@ -194,7 +194,7 @@ int playlistRun(const QStringList &arguments)
 {
     if (arguments.size() < 4)
         return 2;
-    applyLumatrekStyle(*qApp);
+    applyLumatrekStyle();
     const auto entries = arguments.at(3).toInt();
     return arguments.at(0) == QLatin1String("real") ? runReal(arguments.at(1), arguments.at(2), entries)
                                                     : runPlain(arguments.at(1), arguments.at(2), entries);

@@ -72,10 +72,9 @@ int startupRun(const QStringList &arguments)
         window.show();
         return QApplication::exec();
     }
-    auto &app = *qobject_cast<QApplication *>(qApp);
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
-    applyLumatrekStyle(app);
+    applyLumatrekStyle();
     MainWindow window(arguments.at(0), defaultToolFolders());
     const FirstPaint watch(&window, mainEntered);
     window.show();

@@ -232,18 +232,6 @@ void SidebarEntry::paintEvent(QPaintEvent *)
                      metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 
-namespace {
-// Padding and border of a push button in the style sheet.
-int buttonPaddingX()
-{
-    return Fonts::scaled(11) + 1;
-}
-int buttonPaddingY()
-{
-    return Fonts::scaled(4) + 1;
-}
-} // namespace
-
 WrappingButton::WrappingButton(QWidget *parent)
     : QPushButton(parent)
 {
@@ -254,7 +242,7 @@ WrappingButton::WrappingButton(QWidget *parent)
 
 QRect WrappingButton::textRect(const QRect &bounds) const
 {
-    return bounds.adjusted(buttonPaddingX(), buttonPaddingY(), -buttonPaddingX(), -buttonPaddingY());
+    return bounds - pushButtonPadding(this);
 }
 
 int WrappingButton::heightForWidth(int width) const
@@ -262,19 +250,18 @@ int WrappingButton::heightForWidth(int width) const
     const QFontMetrics metrics(font());
     const auto inner = textRect(QRect(0, 0, width, 1000));
     return metrics.boundingRect(inner, Qt::TextWordWrap | Qt::AlignCenter, text()).height() +
-           2 * buttonPaddingY();
+           pushButtonPadding(this).top() + pushButtonPadding(this).bottom();
 }
 
 QSize WrappingButton::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * buttonPaddingX(),
-            metrics.height() + 2 * buttonPaddingY()};
+    return QSize(metrics.horizontalAdvance(text()), metrics.height()).grownBy(pushButtonPadding(this));
 }
 
 QSize WrappingButton::minimumSizeHint() const
 {
-    return {Fonts::scaled(60), QFontMetrics(font()).height() + 2 * buttonPaddingY()};
+    return {Fonts::scaled(60), sizeHint().height()};
 }
 
 void WrappingButton::paintEvent(QPaintEvent *)
@@ -450,13 +437,22 @@ void nameClearButton(QLineEdit *field)
     }
 }
 
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    auto palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
 QPushButton *sheetButton(QWidget *parent, bool prominent)
 {
     auto *button = new QPushButton(parent);
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
+    setSheetControl(button);
     if (prominent)
-        button->setProperty("prominent", true);
+        setProminent(button);
     return button;
 }
 

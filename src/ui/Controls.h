@@ -177,6 +177,9 @@ private:
     int m_maxLines;
 };
 
+// The colour of a label's or a field's text.
+void setTextColor(QWidget *widget, const QColor &color);
+
 // Names the button that empties `field` (shown while it holds text) for screen readers.
 void nameClearButton(QLineEdit *field);
 

@@ -93,14 +93,6 @@ const FilterEntry filterEntries[] = {
     {QueueFilter::failed, "exclamationmark.circle"},
 };
 
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    auto palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
-
 QLabel *label(const QFont &font, const QColor &color, QWidget *parent, bool wrap = false)
 {
     auto *result = new QLabel(parent);
@@ -466,7 +458,7 @@ QWidget *MainWindow::buildQueueHeader()
     layout->addWidget(m_pause);
     m_start =
         new QPushButton(lumatrekIcon(QStringLiteral("arrow.down.to.line"), Qt::white), QString(), header);
-    m_start->setProperty("prominent", true);
+    setProminent(m_start);
     connect(m_start, &QPushButton::clicked, this, [this] { m_store->start(); });
     layout->addWidget(m_start);
     return header;

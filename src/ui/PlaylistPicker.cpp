@@ -6,6 +6,7 @@
 #include "ui/SearchResultModel.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
+#include "ui/Theme.h"
 #include "ui/ThumbnailLoader.h"
 
 #include <QEvent>
@@ -20,7 +21,7 @@ namespace {
 QLabel *secondaryLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setProperty("secondary", true);
+    setTextColor(label, Theme::secondaryText());
     label->setTextFormat(Qt::PlainText);
     return label;
 }

@@ -7,25 +7,18 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
-#include <QRegularExpression>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <QStyleOptionSlider>
 
 namespace {
-
-QString css(const QColor &color)
-{
-    return QStringLiteral("rgba(%1,%2,%3,%4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(color.alpha());
-}
 
 const QColor windowColor = QColor::fromRgbF(0.055f, 0.06f, 0.09f);
 const QColor accentColor = QColor::fromRgbF(0.64f, 0.53f, 1.0f);
@@ -69,74 +62,84 @@ QPalette darkPalette()
     return palette;
 }
 
-// The rules of every control of the application. Colours are named tokens read from the palette and the
-// theme; a number in braces is a length at the usual font, written at the application's.
-QString styleSheet(const QPalette &palette)
+bool isProminent(const QWidget *widget)
 {
-    auto rules = QStringLiteral(R"(
-QToolTip { color: {text}; background: {tip}; border: 1px solid {line}; border-radius: {6}; padding: {4} {6}; }
-QLabel[secondary="true"] { color: {secondary}; }
-QPushButton { color: {text}; background: {button}; border: 1px solid {line}; border-radius: {6}; padding: {4} {11}; }
-QPushButton:hover { background: {buttonHover}; }
-QPushButton:pressed { background: {field}; }
-QPushButton:disabled { color: {faint}; background: {field}; }
-QPushButton:focus { border-color: {accent}; }
-QPushButton[prominent="true"] { color: white; background: {accent}; border: 1px solid transparent; font-weight: 600; padding: {4} {13}; }
-QPushButton[prominent="true"]:focus { border-color: white; }
-QPushButton[prominent="true"]:hover { background: {accentHover}; }
-QPushButton[prominent="true"]:disabled { color: {whiteDisabled}; background: {accentDisabled}; }
-QPushButton[borderless="true"] { background: transparent; border: none; padding: {4} {6}; }
-QPushButton[borderless="true"]:hover { background: {field}; }
-QComboBox QAbstractItemView { color: {text}; background: {menu}; border: 1px solid {line}; selection-background-color: {accent}; outline: none; }
-QLineEdit { color: {text}; background: {field}; border: 1px solid {line}; border-radius: {6}; padding: {3} {7}; }
-QLineEdit:focus { border-color: {accent}; }
-QScrollBar:vertical { background: transparent; width: {10}; margin: {2}; }
-QScrollBar::handle:vertical { background: {buttonHover}; border-radius: {3}; min-height: {32}; }
-QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }
-QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }
-QMenu { color: {text}; background: {menu}; border: 1px solid {line}; padding: {4}; }
-QMenu::item { padding: {5} {18}; border-radius: {4}; }
-QMenu::item:selected { background: {accent}; color: white; }
-#videoSearchSheet QPushButton, #videoSearchSheet QLineEdit, #videoSearchSheet QComboBox, #playlistPicker QPushButton { min-height: {34}; max-height: {34}; }
-#videoSearchSheet QPushButton, #playlistPicker QPushButton { border-radius: {8}; padding: 0 {16}; }
-#videoSearchSheet QLineEdit { border-radius: {8}; padding: 0 {10}; }
-#videoSearchSheet QLabel#hint { padding: {30}; }
-#videoSearchSheet QFrame#vimeoNotice { background: {surface}; border-radius: {10}; }
-)");
-    const auto accent = Theme::accent(palette);
-    const QHash<QString, QColor> colours{
-        {QStringLiteral("text"), Theme::primaryText(palette)},
-        {QStringLiteral("secondary"), Theme::secondaryText()},
-        {QStringLiteral("faint"), Theme::tertiaryText(palette)},
-        {QStringLiteral("accent"), accent},
-        {QStringLiteral("accentHover"), accent.lighter(112)},
-        {QStringLiteral("accentDisabled"), Theme::withOpacity(accent, 0.3)},
-        {QStringLiteral("whiteDisabled"), Theme::white(0.55)},
-        {QStringLiteral("tip"), palette.color(QPalette::ToolTipBase)},
-        {QStringLiteral("menu"), over(Theme::white(0.08))},
-        {QStringLiteral("line"), Theme::white(0.1)},
-        {QStringLiteral("button"), Theme::white(0.1)},
-        {QStringLiteral("buttonHover"), Theme::white(0.16)},
-        {QStringLiteral("field"), Theme::white(0.06)},
-        {QStringLiteral("surface"), Theme::white(0.04)},
-    };
-    static const QRegularExpression token(QStringLiteral("\\{(\\w+)\\}"));
-    QString result;
-    qsizetype from = 0;
-    for (const auto &match : token.globalMatch(rules)) {
-        result += QStringView(rules).mid(from, match.capturedStart() - from);
-        bool number = false;
-        const int length = match.captured(1).toInt(&number);
-        result += number ? QString::number(Fonts::scaled(length)) + QStringLiteral("px")
-                         : css(colours.value(match.captured(1)));
-        from = match.capturedEnd();
-    }
-    result += QStringView(rules).mid(from);
-    return result;
+    return widget && widget->property("prominent").toBool();
 }
 
-// Fusion, with pop-up pickers drawn flat like the buttons and opened by a thin chevron, and icons sized
-// for the application's font.
+bool isSheetControl(const QWidget *widget)
+{
+    return widget && widget->property("sheetControl").toBool();
+}
+
+// The opaque surface of menus and pop-up lists.
+QColor menuColor()
+{
+    return over(Theme::white(0.08));
+}
+
+// The sheets' controls: 34 pixels inside their border.
+int sheetControlHeight()
+{
+    return Fonts::scaled(34) + 2;
+}
+
+qreal cornerRadius(const QWidget *control)
+{
+    return Fonts::scaledF(isSheetControl(control) ? 8 : 6);
+}
+
+// A rounded control with a one-pixel border, drawn on the pixel grid.
+void drawRoundedPanel(QPainter *painter, const QRect &rect, qreal radius, const QColor &fill,
+                      const QColor &border)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(border, 1));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter->restore();
+}
+
+struct ButtonColors
+{
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+
+ButtonColors pushButtonColors(const QStyleOption *option, const QWidget *button)
+{
+    const bool enabled = option->state & QStyle::State_Enabled;
+    const bool hovered = enabled && (option->state & QStyle::State_MouseOver);
+    const bool pressed = enabled && (option->state & QStyle::State_Sunken);
+    const bool focused = option->state & QStyle::State_HasFocus;
+    const auto accent = Theme::accent(option->palette);
+    if (isProminent(button)) {
+        if (!enabled)
+            return {Theme::withOpacity(accent, 0.3), Qt::transparent, Theme::white(0.55)};
+        return {hovered ? accent.lighter(112) : accent, focused ? QColor(Qt::white) : QColor(Qt::transparent),
+                Qt::white};
+    }
+    if (!enabled)
+        return {Theme::white(0.06), Theme::white(0.1), Theme::tertiaryText(option->palette)};
+    return {Theme::white(pressed   ? 0.06
+                         : hovered ? 0.16
+                                   : 0.1),
+            focused ? accent : Theme::white(0.1), Theme::primaryText(option->palette)};
+}
+
+QMargins lineEditPadding(const QWidget *field)
+{
+    const bool sheet = isSheetControl(field);
+    const int x = Fonts::scaled(sheet ? 10 : 7) + 1;
+    const int y = sheet ? 1 : Fonts::scaled(3) + 1;
+    return {x, y, x, y};
+}
+
+// Fusion with flat controls drawn from the palette: rounded push buttons and fields with a thin border
+// (the accent when focused), pop-up pickers opened by a thin chevron, slim scroll bars without arrows,
+// menus with rounded highlights, and lengths and icons sized for the application's font.
 class LumatrekStyle : public QProxyStyle
 {
 public:
@@ -150,6 +153,16 @@ public:
         case PM_ButtonIconSize:
         case PM_SmallIconSize:
             return Fonts::scaled(16);
+        case PM_ScrollBarExtent:
+            return Fonts::scaled(10);
+        case PM_ScrollBarSliderMin:
+            return Fonts::scaled(32);
+        case PM_MenuPanelWidth:
+            return 1;
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+        case PM_ToolTipLabelFrameWidth:
+            return Fonts::scaled(4);
         default:
             return QProxyStyle::pixelMetric(metric, option, widget);
         }
@@ -164,24 +177,190 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contents,
+                           const QWidget *widget) const override
+    {
+        switch (type) {
+        case CT_PushButton:
+            if (qobject_cast<const QPushButton *>(widget)) {
+                const auto size = contents.grownBy(pushButtonPadding(widget));
+                return isSheetControl(widget) ? QSize(size.width(), sheetControlHeight()) : size;
+            }
+            break;
+        case CT_LineEdit:
+            if (qobject_cast<const QLineEdit *>(widget)) {
+                const auto size = contents.grownBy(lineEditPadding(widget));
+                return isSheetControl(widget) ? QSize(size.width(), sheetControlHeight()) : size;
+            }
+            break;
+        case CT_ComboBox:
+            if (isSheetControl(widget))
+                return {QProxyStyle::sizeFromContents(type, option, contents, widget).width(),
+                        sheetControlHeight()};
+            break;
+        case CT_MenuItem: {
+            // Items get room around their text; separators keep Fusion's.
+            auto size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+            const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+            if (item && item->menuItemType != QStyleOptionMenuItem::Separator)
+                size.setHeight(qMax(size.height(), item->fontMetrics.height() + Fonts::scaled(10)));
+            return size;
+        }
+        default:
+            break;
+        }
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (element == SE_LineEditContents && qobject_cast<const QLineEdit *>(widget))
+            return option->rect - lineEditPadding(widget);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override
+    {
+        const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+        if (control != CC_ScrollBar || !bar)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        // No arrows: the handle runs the whole groove.
+        const int margin = Fonts::scaled(2);
+        const auto groove = bar->rect - QMargins(margin, margin, margin, margin);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        const int length = vertical ? groove.height() : groove.width();
+        const qint64 range = qint64(bar->maximum) - bar->minimum;
+        int handle = range > 0 ? int(length * qint64(bar->pageStep) / (range + bar->pageStep)) : length;
+        handle = qMin(length, qMax(handle, pixelMetric(PM_ScrollBarSliderMin, option, widget)));
+        const int start = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition,
+                                                  length - handle, bar->upsideDown);
+        const auto along = [&](int from, int size) {
+            return vertical ? QRect(groove.x(), groove.y() + from, groove.width(), size)
+                            : QRect(groove.x() + from, groove.y(), size, groove.height());
+        };
+        switch (part) {
+        case SC_ScrollBarGroove:
+            return groove;
+        case SC_ScrollBarSlider:
+            return along(start, handle);
+        case SC_ScrollBarSubPage:
+            return along(0, start);
+        case SC_ScrollBarAddPage:
+            return along(start + handle, length - start - handle);
+        default:
+            return {};
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        switch (element) {
+        case PE_PanelButtonCommand:
+            if (qobject_cast<const QPushButton *>(widget)) {
+                const auto colors = pushButtonColors(option, widget);
+                drawRoundedPanel(painter, option->rect, cornerRadius(widget), colors.fill, colors.border);
+                return;
+            }
+            break;
+        case PE_FrameFocusRect:
+            // A push button shows its focus by its border.
+            if (qobject_cast<const QPushButton *>(widget))
+                return;
+            break;
+        case PE_PanelLineEdit:
+            if (qobject_cast<const QLineEdit *>(widget)) {
+                const bool focused = option->state & State_HasFocus;
+                drawRoundedPanel(painter, option->rect, cornerRadius(widget), Theme::white(0.06),
+                                 focused ? Theme::accent(option->palette) : Theme::white(0.1));
+                return;
+            }
+            break;
+        case PE_FrameLineEdit:
+            if (qobject_cast<const QLineEdit *>(widget))
+                return;
+            break;
+        case PE_PanelMenu:
+        case PE_PanelTipLabel:
+            painter->fillRect(option->rect,
+                              element == PE_PanelMenu ? menuColor() : option->palette.toolTipBase());
+            if (element == PE_PanelTipLabel)
+                drawPrimitive(PE_FrameMenu, option, painter, widget);
+            return;
+        case PE_FrameMenu:
+            painter->save();
+            painter->setPen(Theme::white(0.1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+            return;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButtonLabel && qobject_cast<const QPushButton *>(widget)) {
+            auto label = *qstyleoption_cast<const QStyleOptionButton *>(option);
+            label.palette.setColor(QPalette::ButtonText, pushButtonColors(option, widget).text);
+            QProxyStyle::drawControl(element, &label, painter, widget);
+            return;
+        }
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuItem && item && (item->state & State_Selected) &&
+            (item->state & State_Enabled) && item->menuItemType != QStyleOptionMenuItem::Separator) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Theme::accent(option->palette));
+            const qreal radius = Fonts::scaledF(4);
+            painter->drawRoundedRect(QRectF(option->rect), radius, radius);
+            painter->restore();
+            auto plain = *item;
+            plain.state &= ~State_Selected;
+            for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+                plain.palette.setColor(role, Qt::white);
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
     {
+        if (control == CC_ScrollBar) {
+            // A transparent groove: only the handle is drawn.
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Theme::white(0.16));
+            const qreal radius = Fonts::scaledF(3);
+            painter->drawRoundedRect(QRectF(subControlRect(control, option, SC_ScrollBarSlider, widget)),
+                                     radius, radius);
+            painter->restore();
+            return;
+        }
         const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option);
         if (control != CC_ComboBox || !combo || combo->editable) {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
         const bool enabled = option->state & State_Enabled;
         const bool hovered = enabled && (option->state & State_MouseOver);
         const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
-        painter->setPen(QPen(focused ? Theme::accent(option->palette) : Theme::white(0.1), 1));
-        painter->setBrush(Theme::white(!enabled ? 0.05 : hovered ? 0.16 : 0.1));
-        const qreal radius = Fonts::scaledF(6);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        drawRoundedPanel(painter, option->rect, Fonts::scaledF(6),
+                         Theme::white(!enabled  ? 0.05
+                                      : hovered ? 0.16
+                                                : 0.1),
+                         focused ? Theme::accent(option->palette) : Theme::white(0.1));
 
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
         const auto arrow = subControlRect(CC_ComboBox, combo, SC_ComboBoxArrow, widget);
         const QPointF centre = QRectF(arrow).center();
         const qreal half = Fonts::scaledF(4);
@@ -199,13 +378,37 @@ public:
 
 } // namespace
 
-void applyLumatrekStyle(QApplication &app)
+void applyLumatrekStyle()
 {
     Fonts::followDesktopFont(QGuiApplication::font());
     QApplication::setStyle(new LumatrekStyle);
     QApplication::setPalette(darkPalette());
     QApplication::setFont(Fonts::body());
-    app.setStyleSheet(styleSheet(QApplication::palette()));
+    // Menus, and the pickers' pop-up lists drawn as menus, stand on their own surface.
+    auto menus = QApplication::palette();
+    menus.setColor(QPalette::Window, menuColor());
+    QApplication::setPalette(menus, "QMenu");
+}
+
+QMargins pushButtonPadding(const QWidget *button)
+{
+    const bool sheet = isSheetControl(button);
+    const int x = Fonts::scaled(sheet ? 16 : isProminent(button) ? 13 : 11) + 1;
+    const int y = sheet ? 1 : Fonts::scaled(4) + 1;
+    return {x, y, x, y};
+}
+
+void setProminent(QPushButton *button)
+{
+    button->setProperty("prominent", true);
+    auto font = button->font();
+    font.setWeight(QFont::DemiBold);
+    button->setFont(font);
+}
+
+void setSheetControl(QWidget *control)
+{
+    control->setProperty("sheetControl", true);
 }
 
 namespace Fonts {

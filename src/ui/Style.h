@@ -5,12 +5,18 @@
 #include <QMargins>
 #include <QSize>
 
-class QApplication;
+class QPushButton;
+class QWidget;
 
-// The one look of the application, whatever the desktop's theme: Fusion with the dark palette, and one
-// style sheet for buttons, pickers and fields made from that palette and from lengths that follow the
-// font.
-void applyLumatrekStyle(QApplication &app);
+// The one look of the application, whatever the desktop's theme: one style, Fusion with flat buttons,
+// pickers, fields, scroll bars and menus drawn from the dark palette, with lengths that follow the font.
+void applyLumatrekStyle();
+// The room a push button's style leaves around its contents, border included.
+QMargins pushButtonPadding(const QWidget *button);
+// The accent-filled button of a window's main action.
+void setProminent(QPushButton *button);
+// The taller, rounder buttons, fields and pickers of the search and playlist sheets.
+void setSheetControl(QWidget *control);
 
 // Text styles and every length of the interface: margins, gaps, radii, icons, rows. They are given at
 // the usual desktop font (10 points) and grow with the desktop's: a user who enlarges it gets larger

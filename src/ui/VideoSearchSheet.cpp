@@ -90,7 +90,7 @@ VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener op
 
 void VideoSearchSheet::buildInterface()
 {
-    // Its look is the application's: palette, style sheet (under the sheet's object name) and fonts.
+    // Its look is the application's: palette, style and fonts, with the sheets' taller controls.
     setFont(Fonts::body());
     auto *content = new QVBoxLayout(this);
     content->setContentsMargins(Fonts::scaledMargins(24));
@@ -112,6 +112,7 @@ void VideoSearchSheet::buildInterface()
     searchRow->setSpacing(Fonts::scaled(10));
     m_field = new QLineEdit(this);
     m_field->setClearButtonEnabled(true);
+    setSheetControl(m_field);
     connect(m_field, &QLineEdit::returnPressed, this, &VideoSearchSheet::launch);
     connect(m_field, &QLineEdit::textChanged, this, &VideoSearchSheet::refresh);
     searchRow->addWidget(m_field, 1);
@@ -122,6 +123,7 @@ void VideoSearchSheet::buildInterface()
     m_platform->addItem(QString(), dailymotion);
     m_platform->addItem(QString(), vimeo);
     m_platform->setFixedWidth(Fonts::scaled(235));
+    setSheetControl(m_platform);
     m_platform->setCursor(Qt::PointingHandCursor);
     connect(m_platform, &QComboBox::currentIndexChanged, this, &VideoSearchSheet::sourceChanged);
     searchRow->addWidget(m_platform);
@@ -133,8 +135,7 @@ void VideoSearchSheet::buildInterface()
     searchRow->addWidget(m_cancel);
     content->addLayout(searchRow);
 
-    auto *notice = new QFrame(this);
-    notice->setObjectName(QStringLiteral("vimeoNotice"));
+    auto *notice = new Panel(Theme::white(0.04), 10, this);
     auto *noticeLayout = new QVBoxLayout(notice);
     noticeLayout->setContentsMargins(Fonts::scaledMargins(20));
     noticeLayout->setSpacing(Fonts::scaled(12));
@@ -147,7 +148,7 @@ void VideoSearchSheet::buildInterface()
     noticeLayout->addLayout(noticeHeader);
     m_noticeText = new QLabel(notice);
     m_noticeText->setWordWrap(true);
-    m_noticeText->setProperty("secondary", true);
+    setTextColor(m_noticeText, Theme::secondaryText());
     noticeLayout->addWidget(m_noticeText);
     m_notice = notice;
     content->addWidget(m_notice);
@@ -161,11 +162,11 @@ void VideoSearchSheet::buildInterface()
     statusLayout->addWidget(m_spinner, 0, Qt::AlignTop);
     m_busyText = new QLabel(m_status);
     m_busyText->setFont(Fonts::sized(captionSize));
-    m_busyText->setProperty("secondary", true);
+    setTextColor(m_busyText, Theme::secondaryText());
     statusLayout->addWidget(m_busyText, 0, Qt::AlignTop);
     m_message = new QLabel(m_status);
     m_message->setFont(Fonts::sized(captionSize));
-    m_message->setProperty("secondary", true);
+    setTextColor(m_message, Theme::secondaryText());
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -178,8 +179,8 @@ void VideoSearchSheet::buildInterface()
     listLayout->setSpacing(0);
     m_hint = new QLabel(m_list);
     m_hint->setWordWrap(true);
-    m_hint->setProperty("secondary", true);
-    m_hint->setObjectName(QStringLiteral("hint"));
+    setTextColor(m_hint, Theme::secondaryText());
+    m_hint->setMargin(Fonts::scaled(30));
     listLayout->addWidget(m_hint, 0, Qt::AlignTop);
     m_view = new SearchResultView(new ThumbnailLoader(this), m_list);
     m_view->setModel(m_results);

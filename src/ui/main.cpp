@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(true);
 
-    applyLumatrekStyle(app);
+    applyLumatrekStyle();
     applyInterfaceLanguage(currentLanguage());
 
     const auto queuePath = defaultQueuePath();

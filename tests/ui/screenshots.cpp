@@ -230,7 +230,7 @@ int main(int argc, char *argv[])
             font.setPointSizeF(10 * fontScale);
             return font;
         }());
-    applyLumatrekStyle(app);
+    applyLumatrekStyle();
 
     outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
     const auto languages = arguments.value(2, QStringLiteral("fr,en,es,pt,de,it,zh-Hans,ja,ar"))

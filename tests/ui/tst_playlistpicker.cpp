@@ -110,7 +110,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         setLanguage(QStringLiteral("fr"));
         // As the application looks, so that the pictures show what a user sees.
-        applyLumatrekStyle(*qApp);
+        applyLumatrekStyle();
     }
 
     void init()
