@@ -279,6 +279,9 @@ QWidget *MainWindow::buildSidebar()
     auto *languageRow = row(nullptr, 8);
     m_languageLabel = label(Fonts::body(), Theme::secondaryText(), sidebar);
     m_language = new QComboBox(sidebar);
+    // The row gives it the sidebar's width. Measured to fit its items, it would load a font for each
+    // language's own script before the window is first shown.
+    m_language->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (const auto &language : sorvaneLanguages())
         m_language->addItem(language.name, language.id);
     m_language->setCurrentIndex(m_language->findData(currentLanguage()));
