@@ -4,9 +4,11 @@
 #include "Bench.h"
 #include "Jobs.h"
 
+#include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
+#include "ui/AppShell.h"
 #include "ui/MainWindow.h"
 #include "ui/Style.h"
 
@@ -74,8 +76,11 @@ int startupRun(const QStringList &arguments)
     }
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
+    // As the application does: the queue is read from the moment the file is known to be its own.
+    QueueLoad queue(arguments.at(0));
     applyLumatrekStyle();
-    MainWindow window(arguments.at(0), defaultToolFolders());
+    applyInterfaceLanguage(currentLanguage());
+    MainWindow window(std::move(queue), defaultToolFolders());
     const FirstPaint watch(&window, mainEntered);
     window.show();
     // As the application does: the tools are checked on a worker once the window's first pass has run.

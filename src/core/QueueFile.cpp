@@ -601,6 +601,17 @@ LoadedQueue loadQueueFile(const QString &path, QueueLogs logs)
     return {*jobs, {}, bytes};
 }
 
+QueueLoad::QueueLoad(QString path)
+    : m_path(std::move(path))
+    , m_result(
+          std::async(std::launch::async, [file = m_path] { return loadQueueFile(file, QueueLogs::left); }))
+{}
+
+LoadedQueue QueueLoad::take()
+{
+    return m_result.get();
+}
+
 QString writeQueueFile(const QString &path, const QByteArray &encoded)
 {
     const auto folderError = createFolder(QFileInfo(path).absolutePath());

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -40,5 +41,20 @@ struct LoadedQueue
 // What the store starts from: readQueueFile, with an unreadable file moved aside rather than left to
 // be overwritten. At most the five newest such copies are kept.
 LoadedQueue loadQueueFile(const QString &path, QueueLogs logs = QueueLogs::kept);
+
+// loadQueueFile without the logs, run on a worker from the moment this is made: a long queue takes about
+// as long to read as the window to build, and the application starts it as soon as it owns the file.
+class QueueLoad
+{
+public:
+    explicit QueueLoad(QString path);
+    const QString &path() const { return m_path; }
+    // Waits for the read if it still runs. Once only.
+    LoadedQueue take();
+
+private:
+    QString m_path;
+    std::future<LoadedQueue> m_result;
+};
 // Writes atomically; returns the description of a failure, or an empty text. The old file stays on failure.
 QString writeQueueFile(const QString &path, const QByteArray &encoded);

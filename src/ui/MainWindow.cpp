@@ -46,8 +46,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <future>
-
 namespace {
 
 QVariant preference(const QString &key, const QVariant &fallback)
@@ -137,7 +135,7 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 
 } // namespace
 
-MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders, DesktopActions desktop,
+MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, DesktopActions desktop,
                        QWidget *parent)
     : QMainWindow(parent)
     , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
@@ -145,10 +143,8 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_desktop(std::move(desktop))
 {
-    // A long queue takes about as long to read as the window to build: both at once. The widgets built
-    // meanwhile reach the store only from their signals, which cannot fire before it exists.
-    auto loading =
-        std::async(std::launch::async, [queuePath] { return loadQueueFile(queuePath, QueueLogs::left); });
+    // The queue is read while the widgets are built. They reach the store only from their signals, which
+    // cannot fire before it exists.
     setAcceptDrops(true);
 
     // On a screen smaller than the window's usual minimum, the window keeps to the screen and its
@@ -168,7 +164,7 @@ MainWindow::MainWindow(const QString &queuePath, const QStringList &toolFolders,
     setCentralWidget(scroller);
     fitToScreen();
 
-    m_store = std::make_unique<DownloadStore>(loading.get(), queuePath, toolFolders,
+    m_store = std::make_unique<DownloadStore>(queue.take(), queue.path(), toolFolders,
                                               std::make_unique<ProcessRunFactory>(toolFolders));
     m_model = std::make_unique<JobListModel>(m_store.get());
     m_proxy->setSourceModel(m_model.get());

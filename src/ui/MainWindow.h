@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/QueueFile.h"
 #include "engine/FailureCause.h"
 #include "search/FoundVideo.h"
 #include "ui/DesktopActions.h"
@@ -41,7 +42,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    MainWindow(const QString &queuePath, const QStringList &toolFolders,
+    MainWindow(QueueLoad queue, const QStringList &toolFolders,
                DesktopActions desktop = DesktopActions::system(), QWidget *parent = nullptr);
     ~MainWindow() override;
 

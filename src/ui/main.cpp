@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -46,12 +47,18 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(true);
 
-    applyLumatrekStyle();
-    applyInterfaceLanguage(currentLanguage());
-
     const auto queuePath = defaultQueuePath();
     SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
-    switch (instance.claim(request.links)) {
+    const auto claim = instance.claim(request.links);
+    // Read only once the file is this instance's: a queue read before the claim could predate the last
+    // save of an instance that was just closing.
+    std::optional<QueueLoad> queue;
+    if (claim == SingleInstance::Claim::claimed)
+        queue.emplace(queuePath);
+
+    applyLumatrekStyle();
+    applyInterfaceLanguage(currentLanguage());
+    switch (claim) {
     case SingleInstance::Claim::claimed:
         break;
     case SingleInstance::Claim::otherInstance:
@@ -75,7 +82,7 @@ int main(int argc, char *argv[])
     }
     }
 
-    MainWindow window(queuePath, defaultToolFolders());
+    MainWindow window(std::move(*queue), defaultToolFolders());
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs);
     AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },

@@ -256,11 +256,12 @@ int main(int argc, char *argv[])
         applyInterfaceLanguage(language);
 
         {
-            MainWindow window(work.filePath(language + QStringLiteral("-empty.json")), {}, noDesktop);
+            MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-empty.json"))), {},
+                              noDesktop);
             window.show();
             save(window, QStringLiteral("main-empty"), language);
         }
-        MainWindow window(work.filePath(language + QStringLiteral("-jobs.json")), {}, noDesktop);
+        MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-jobs.json"))), {}, noDesktop);
         AppShell shell(&window, {});
         fillQueue(window.store(), folder);
         // Tall enough for a row of every state.

@@ -77,7 +77,7 @@ struct Harness
             QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
                 .setValue(QStringLiteral("folder"), out);
         window = std::make_unique<MainWindow>(
-            queue, tools.folders(),
+            QueueLoad(queue), tools.folders(),
             DesktopActions{
                 [this](const QUrl &url) {
                     opened << url;
@@ -685,7 +685,8 @@ private slots:
                  (QStringList{QStringLiteral("--cookies-from-browser"), QStringLiteral("chromium")}));
 
         // Chosen once, it is there for the next window as well.
-        MainWindow next(harness.dir.filePath(QStringLiteral("next.json")), harness.tools.folders());
+        MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))),
+                        harness.tools.folders());
         QCOMPARE(
             next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
             QStringLiteral("Chromium"));

@@ -90,7 +90,7 @@ private slots:
         QFETCH(bool, withYtDlp);
         QTemporaryDir dir, tools;
         QVERIFY(fillTools(tools.path(), withYtDlp));
-        MainWindow window(dir.filePath(u"queue.json"_s), {tools.path()});
+        MainWindow window(QueueLoad(dir.filePath(u"queue.json"_s)), {tools.path()});
         window.show();
         auto *button = named<QPushButton>(&window, L("Vérifier les outils"));
         QVERIFY(button);

@@ -36,7 +36,7 @@ class ScreensTest : public QObject
     // being.
     std::unique_ptr<MainWindow> windowOn(QScreen *screen) const
     {
-        auto window = std::make_unique<MainWindow>(m_dir.filePath(QStringLiteral("queue.json")),
+        auto window = std::make_unique<MainWindow>(QueueLoad(m_dir.filePath(QStringLiteral("queue.json"))),
                                                    QStringList{}, DesktopActions{});
         if (screen)
             window->move(screen->availableGeometry().topLeft());

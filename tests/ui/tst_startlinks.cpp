@@ -135,7 +135,7 @@ private slots:
     {
         SingleInstance instance(lockPath());
         QCOMPARE(instance.claim(), SingleInstance::Claim::claimed);
-        MainWindow window(m_queue, {});
+        MainWindow window(QueueLoad(m_queue), {});
         auto &store = window.store();
         store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"), QStringLiteral("best"),
                   QStringLiteral("MP4"), m_home.path(), {}, {});
