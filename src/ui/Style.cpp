@@ -304,8 +304,9 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        if (element == CE_PushButtonLabel && qobject_cast<const QPushButton *>(widget)) {
-            auto label = *qstyleoption_cast<const QStyleOptionButton *>(option);
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (element == CE_PushButtonLabel && button && qobject_cast<const QPushButton *>(widget)) {
+            auto label = *button;
             label.palette.setColor(QPalette::ButtonText, pushButtonColors(option, widget).text);
             QProxyStyle::drawControl(element, &label, painter, widget);
             return;
