@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run package check-package test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
+.PHONY: deps run package check-package check-format test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
 
 deps:
 	scripts/install-deps
@@ -35,6 +35,11 @@ package: configure-release
 # What CI checks of the package: lintian, the files it holds, and the packaged program's --version.
 check-package: package
 	scripts/check-package $(PACKAGE) $(VERSION)
+
+# The sources as clang-format writes them; CI fails on any difference.
+check-format: deps
+	git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+		'fuzz/*.cpp' 'fuzz/*.h' | xargs -0 clang-format --dry-run -Werror
 
 test: build-debug
 	cd $(BUILD_DEBUG) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

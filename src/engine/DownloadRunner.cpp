@@ -61,8 +61,10 @@ void DownloadStore::launch(const VideoJob &job)
     }
 
     auto *run = m_runFactory->download(
-        *program, arguments(job, m_toolFolders,
-                            m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)), job.folder);
+        *program,
+        arguments(job, m_toolFolders,
+                  m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)),
+        job.folder);
     track(id, run);
     // The log is emptied below: its count is known from the first line on.
     run->logLength = 0;
