@@ -107,8 +107,8 @@ Run throughStore(const QString &folder, const QStringList &links, int parallel)
     Run run{double(timer.nsecsElapsed()) / 1e6, (cpuSeconds() - cpu) * 1000};
     for (const auto &job : store.jobs()) {
         if (job.state != JobState::finished) {
-            std::fprintf(stderr, "store run: %s %s\n%s\n", qPrintable(job.state), qPrintable(job.detail),
-                         qPrintable(job.log));
+            std::fprintf(stderr, "store run: %s %s\n%s\n", qPrintable(nameOf(job.state)),
+                         qPrintable(nameOf(job.status)), qPrintable(job.log));
             run.wallMs = -1;
         }
     }

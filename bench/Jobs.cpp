@@ -83,10 +83,10 @@ QString sampleLog(qsizetype characters, int seed)
 
 QList<VideoJob> sampleJobs(int count, qsizetype logCharacters)
 {
-    static const QString states[] = {JobState::finished,  JobState::finished, JobState::finished,
-                                     JobState::finished,  JobState::finished, JobState::failed,
-                                     JobState::cancelled, JobState::waiting,  JobState::downloading,
-                                     JobState::finished};
+    static const JobState states[] = {JobState::finished,  JobState::finished, JobState::finished,
+                                      JobState::finished,  JobState::finished, JobState::failed,
+                                      JobState::cancelled, JobState::waiting,  JobState::downloading,
+                                      JobState::finished};
     static const QString hosts[] = {QStringLiteral("https://www.youtube.com/watch?v="),
                                     QStringLiteral("https://vimeo.com/"),
                                     QStringLiteral("https://www.dailymotion.com/video/")};
@@ -106,7 +106,7 @@ QList<VideoJob> sampleJobs(int count, qsizetype logCharacters)
             i % 4 == 0 ? Tags{QStringLiteral("Artiste"), QStringLiteral("2024"), {}, {}} : Tags{});
         job.state = states[i % 10];
         job.progress = job.state == JobState::finished ? 1.0 : (i % 100) / 100.0;
-        job.detail = job.state == JobState::finished ? JobDetail::saved : QString();
+        job.status = job.state == JobState::finished ? JobDetail::saved : JobStatus();
         job.file = job.state == JobState::finished ? folder + QLatin1Char('/') + title +
                                                          QStringLiteral(" [") + id + QStringLiteral("].mp4")
                                                    : QString();

@@ -140,7 +140,8 @@ int runReal(const QString &path)
             store.change(id, [&](VideoJob &job) {
                 job.state = JobState::downloading;
                 job.progress = 0.1 + step / 100.0;
-                job.detail = QStringLiteral(" %1% · 2.31MiB/s · 00:12").arg(10 + step);
+                job.status = JobStatus::progress({QStringLiteral(" %1%").arg(10 + step),
+                                                  QStringLiteral("2.31MiB/s"), QStringLiteral("00:12")});
             });
         },
         [&] { return int(proxy.rowCount()); });

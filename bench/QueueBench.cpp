@@ -95,7 +95,7 @@ int queueBench(const Options &options)
             [&] {
                 store->change(id, [](VideoJob &job) { job.progress = 1.0; });
                 store->save();
-                store->change(id, [](VideoJob &job) { job.detail = JobDetail::saved; });
+                store->change(id, [](VideoJob &job) { job.status = JobDetail::saved; });
             },
             window);
         store->waitForSaved();

@@ -63,6 +63,10 @@
         <source></source>
         <translation>توقّف التنزيل</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>نزّلتها مهمة أخرى بالفعل</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>أُزيل من قائمة الانتظار</translation>

@@ -63,6 +63,10 @@
         <source></source>
         <translation>Download gestoppt</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>Bereits von einem anderen Auftrag heruntergeladen</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>Aus der Warteschlange entfernt</translation>

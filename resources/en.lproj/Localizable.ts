@@ -63,6 +63,10 @@
         <source></source>
         <translation>Download stopped</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>Already downloaded by another job</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>Removed from queue</translation>

@@ -63,6 +63,10 @@
         <source></source>
         <translation>Descarga detenida</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>Ya descargado por otra tarea</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>Retirado de la cola</translation>

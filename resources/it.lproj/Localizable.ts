@@ -63,6 +63,10 @@
         <source></source>
         <translation>Download interrotto</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>Già scaricato da un’altra attività</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>Rimosso dalla coda</translation>

@@ -63,6 +63,10 @@
         <source></source>
         <translation>ダウンロードを停止しました</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>別のジョブでダウンロード済み</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>キューから削除しました</translation>

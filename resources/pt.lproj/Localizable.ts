@@ -63,6 +63,10 @@
         <source></source>
         <translation>Download interrompido</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>Já descarregado por outra tarefa</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>Removido da fila</translation>

@@ -63,6 +63,10 @@
         <source></source>
         <translation>下载已停止</translation>
     </message>
+    <message id="Déjà téléchargée par une autre tâche">
+        <source></source>
+        <translation>已由另一个任务下载</translation>
+    </message>
     <message id="Retiré de la file">
         <source></source>
         <translation>已从队列中移除</translation>

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -29,6 +31,72 @@ namespace {
 // The queue file is written and read directly from and to the jobs: going through QJsonObject copies
 // every text twice and decodes escaped strings a character at a time, which made saving and loading a
 // queue of long logs take a large part of a second.
+
+// The stored words of the states and of the engine's own statuses: French whatever the interface
+// language, as every version of the file has written them.
+constexpr std::pair<JobState, QStringView> stateTokens[] = {
+    {JobState::waiting, u"En attente"}, {JobState::downloading, u"Téléchargement"},
+    {JobState::finished, u"Terminé"},   {JobState::failed, u"Erreur"},
+    {JobState::cancelled, u"Annulé"},
+};
+
+constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
+    {JobStatus::Kind::interrupted, u"Interrompu à la fermeture"},
+    {JobStatus::Kind::analysing, u"Analyse du lien…"},
+    {JobStatus::Kind::postProcessing, u"Assemblage, tags et pochette…"},
+    {JobStatus::Kind::addingCover, u"Ajout de la pochette…"},
+    {JobStatus::Kind::saved, u"Vidéo et métadonnées enregistrées"},
+    {JobStatus::Kind::savedWithCover, u"Vidéo, tags et pochette enregistrés"},
+    {JobStatus::Kind::failedSeeDetails, u"Échec : consulter les détails ou réessayer"},
+    {JobStatus::Kind::coverNotStarted, u"Vidéo téléchargée, pochette non ajoutée"},
+    {JobStatus::Kind::coverFailed, u"Vidéo conservée ; pochette non ajoutée"},
+    {JobStatus::Kind::stopped, u"Téléchargement arrêté"},
+    {JobStatus::Kind::removed, u"Retiré de la file"},
+    {JobStatus::Kind::stopping, u"Arrêt…"},
+    {JobStatus::Kind::sameFileAsAnotherJob, u"Déjà téléchargée par une autre tâche"},
+};
+
+enum class MemberKind { text, id, progress, tags, state, status };
+
+// One member of a stored job. Both writers and both readers go through this table, so that a member
+// is added in one place.
+struct JobMember
+{
+    std::string_view key;
+    MemberKind kind;
+    QString VideoJob::*text = nullptr; // for MemberKind::text
+    // Every file has it. A member added later is not required: a file from before it was added lacks
+    // it, and the job then keeps the member's default from VideoJob.
+    bool required = true;
+};
+
+// Sorted by key, the order in which QJsonObject keeps members, so that the encoder writes the very
+// bytes QJsonDocument writes.
+constexpr JobMember jobMembers[] = {
+    {"cover", MemberKind::text, &VideoJob::cover},
+    {"detail", MemberKind::status},
+    {"file", MemberKind::text, &VideoJob::file},
+    {"folder", MemberKind::text, &VideoJob::folder},
+    {"format", MemberKind::text, &VideoJob::format},
+    {"id", MemberKind::id},
+    {"log", MemberKind::text, &VideoJob::log},
+    {"progress", MemberKind::progress},
+    {"quality", MemberKind::text, &VideoJob::quality},
+    {"state", MemberKind::state},
+    {"tags", MemberKind::tags},
+    {"title", MemberKind::text, &VideoJob::title},
+    {"url", MemberKind::text, &VideoJob::url},
+};
+static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has seen in 32 bits");
+
+struct TagMember
+{
+    std::string_view key;
+    QString Tags::*field;
+};
+
+constexpr TagMember tagMembers[] = {
+    {"album", &Tags::album}, {"artist", &Tags::artist}, {"genre", &Tags::genre}, {"year", &Tags::year}};
 
 char hexDigit(unsigned value)
 {
@@ -107,10 +175,111 @@ void appendString(QByteArray &out, QStringView text)
     out += '"';
 }
 
-void appendMember(QByteArray &out, const char *key, QStringView value)
+} // namespace
+
+std::optional<JobState> stateOfToken(QStringView token)
 {
-    out += key;
-    appendString(out, value);
+    for (const auto &[state, text] : stateTokens) {
+        if (token == text)
+            return state;
+    }
+    return std::nullopt;
+}
+
+QString tokenOfState(JobState state)
+{
+    for (const auto &[known, text] : stateTokens) {
+        if (known == state)
+            return text.toString();
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+JobStatus statusOfToken(QString token)
+{
+    if (token.isEmpty())
+        return {};
+    for (const auto &[kind, text] : statusTokens) {
+        if (token == text)
+            return kind;
+    }
+    return JobStatus::systemText(std::move(token));
+}
+
+QString tokenOfStatus(const JobStatus &status)
+{
+    for (const auto &[kind, text] : statusTokens) {
+        if (kind == status.kind())
+            return text.toString();
+    }
+    return status.text();
+}
+
+namespace {
+
+// The canonical 8-4-4-4-12 form, in either case; QUuid alone would also take braces.
+bool isIdText(QStringView text)
+{
+    if (text.size() != 36)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = text.at(i).unicode();
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (dash ? c != '-' : !hex)
+            return false;
+    }
+    return true;
+}
+
+// The text that a member other than the tags and the progress stores.
+QString textOf(const VideoJob &job, const JobMember &member)
+{
+    switch (member.kind) {
+    case MemberKind::text:
+        return job.*member.text;
+    case MemberKind::id:
+        return idText(job.id);
+    case MemberKind::state:
+        return tokenOfState(job.state);
+    case MemberKind::status:
+        return tokenOfStatus(job.status);
+    case MemberKind::progress:
+    case MemberKind::tags:
+        break;
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+// Stores a member's text in the job; false when the text is not one the member takes.
+bool setText(VideoJob &job, const JobMember &member, QString text)
+{
+    switch (member.kind) {
+    case MemberKind::text:
+        job.*member.text = std::move(text);
+        return true;
+    case MemberKind::id:
+        if (!isIdText(text))
+            return false;
+        job.id = QUuid::fromString(text);
+        return true;
+    case MemberKind::state:
+        if (const auto state = stateOfToken(text)) {
+            job.state = *state;
+            return true;
+        }
+        return false;
+    case MemberKind::status:
+        job.status = statusOfToken(std::move(text));
+        return true;
+    case MemberKind::progress:
+    case MemberKind::tags:
+        break;
+    }
+    Q_UNREACHABLE();
+    return false;
 }
 
 } // namespace
@@ -120,37 +289,124 @@ QByteArray encodeQueue(const QList<VideoJob> &jobs)
     qsizetype estimate = 2;
     for (const auto &job : jobs)
         estimate += 400 + job.title.size() + job.url.size() + job.folder.size() + job.file.size() +
-                    job.detail.size() + job.log.size() + job.log.size() / 4;
+                    job.status.text().size() + job.log.size() + job.log.size() / 4;
     QByteArray out;
     out.reserve(estimate);
     out += '[';
     for (const auto &job : jobs) {
         if (out.size() > 1)
             out += ',';
-        // Members in the order that QJsonObject keeps them (sorted by key), so that the bytes are the ones
-        // that QJsonDocument writes for VideoJob::toJson.
-        appendMember(out, "{\"cover\":", job.cover);
-        appendMember(out, ",\"detail\":", job.detail);
-        appendMember(out, ",\"file\":", job.file);
-        appendMember(out, ",\"folder\":", job.folder);
-        appendMember(out, ",\"format\":", job.format);
-        appendMember(out, ",\"id\":", idText(job.id));
-        appendMember(out, ",\"log\":", job.log);
-        out += ",\"progress\":";
-        out += qIsFinite(job.progress) ? QByteArray::number(job.progress, 'g', QLocale::FloatingPointShortest)
-                                       : QByteArray("null");
-        appendMember(out, ",\"quality\":", job.quality);
-        appendMember(out, ",\"state\":", job.state);
-        appendMember(out, ",\"tags\":{\"album\":", job.tags.album);
-        appendMember(out, ",\"artist\":", job.tags.artist);
-        appendMember(out, ",\"genre\":", job.tags.genre);
-        appendMember(out, ",\"year\":", job.tags.year);
-        appendMember(out, "},\"title\":", job.title);
-        appendMember(out, ",\"url\":", job.url);
+        char separator = '{';
+        for (const auto &member : jobMembers) {
+            out += separator;
+            separator = ',';
+            out += '"';
+            out += QByteArrayView(member.key.data(), qsizetype(member.key.size()));
+            out += "\":";
+            if (member.kind == MemberKind::progress) {
+                out += qIsFinite(job.progress)
+                           ? QByteArray::number(job.progress, 'g', QLocale::FloatingPointShortest)
+                           : QByteArray("null");
+            } else if (member.kind == MemberKind::tags) {
+                char tagSeparator = '{';
+                for (const auto &tag : tagMembers) {
+                    out += tagSeparator;
+                    tagSeparator = ',';
+                    out += '"';
+                    out += QByteArrayView(tag.key.data(), qsizetype(tag.key.size()));
+                    out += "\":";
+                    appendString(out, job.tags.*tag.field);
+                }
+                out += '}';
+            } else if (member.kind == MemberKind::text) {
+                appendString(out, job.*member.text);
+            } else {
+                appendString(out, textOf(job, member));
+            }
+        }
         out += '}';
     }
     out += ']';
     return out;
+}
+
+QJsonArray jobsToJson(const QList<VideoJob> &jobs)
+{
+    QJsonArray array;
+    for (const auto &job : jobs) {
+        QJsonObject object;
+        for (const auto &member : jobMembers) {
+            const auto key = QString::fromLatin1(member.key.data(), qsizetype(member.key.size()));
+            if (member.kind == MemberKind::progress) {
+                object.insert(key, job.progress);
+            } else if (member.kind == MemberKind::tags) {
+                QJsonObject tags;
+                for (const auto &tag : tagMembers)
+                    tags.insert(QString::fromLatin1(tag.key.data(), qsizetype(tag.key.size())),
+                                job.tags.*tag.field);
+                object.insert(key, tags);
+            } else {
+                object.insert(key, textOf(job, member));
+            }
+        }
+        array.append(object);
+    }
+    return array;
+}
+
+namespace {
+
+std::optional<VideoJob> jobFromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const auto object = value.toObject();
+    VideoJob job;
+    for (const auto &member : jobMembers) {
+        const auto found = object.value(QLatin1StringView(member.key.data(), qsizetype(member.key.size())));
+        if (found.isUndefined() && !member.required)
+            continue;
+        if (member.kind == MemberKind::progress) {
+            if (!found.isDouble())
+                return std::nullopt;
+            job.progress = found.toDouble();
+        } else if (member.kind == MemberKind::tags) {
+            if (!found.isObject())
+                return std::nullopt;
+            const auto tags = found.toObject();
+            for (const auto &tag : tagMembers) {
+                const auto field = tags.value(QLatin1StringView(tag.key.data(), qsizetype(tag.key.size())));
+                if (!field.isString())
+                    return std::nullopt;
+                job.tags.*tag.field = field.toString();
+            }
+        } else if (!found.isString() || !setText(job, member, found.toString())) {
+            return std::nullopt;
+        }
+    }
+    return job;
+}
+
+} // namespace
+
+std::optional<QList<VideoJob>> jobsFromJson(const QJsonValue &value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    const auto array = value.toArray();
+    QList<VideoJob> jobs;
+    jobs.reserve(array.size());
+    // The store keys every job and every child process by id: two jobs sharing one would make the
+    // scheduler start the same waiting job again and again. Such a list is as unusable as a bad id.
+    QSet<QUuid> ids;
+    for (const auto &element : array) {
+        auto job = jobFromJson(element);
+        if (!job || ids.contains(job->id))
+            return std::nullopt;
+        ids.insert(job->id);
+        jobs.append(std::move(*job));
+    }
+    return jobs;
 }
 
 namespace {
@@ -228,74 +484,69 @@ private:
         return true;
     }
 
-    // Reads the members of an object; `member` reads the value of one known key (its index in `keys`)
-    // and returns false for anything it cannot take. Every key must come exactly once.
-    template<typename Member> bool readObject(std::initializer_list<std::string_view> keys, Member member)
+    // Reads the members of an object; `member` reads the value of the member at an index of `keys`
+    // and returns false for anything it cannot take. No member may come twice, and every required one
+    // (a bit of `required`) must come. A member it does not know makes it give up: the general decoder
+    // then reads the file and ignores it.
+    template<typename Keys, typename Member>
+    bool readObject(const Keys &keys, quint32 required, Member member)
     {
         if (!take('{'))
             return false;
-        unsigned seen = 0;
+        quint32 seen = 0;
         skipSpace();
         if (take('}'))
-            return keys.size() == 0;
+            return required == 0;
         do {
             skipSpace();
             std::string_view key;
             if (!readKey(key))
                 return false;
-            const auto found = std::find(keys.begin(), keys.end(), key);
-            const auto bit = 1u << (found - keys.begin());
-            if (found == keys.end() || (seen & bit) || !member(int(found - keys.begin())))
+            const auto found = std::find_if(std::begin(keys), std::end(keys),
+                                            [&](const auto &known) { return known.key == key; });
+            if (found == std::end(keys))
+                return false;
+            const auto index = int(found - std::begin(keys));
+            const auto bit = 1u << index;
+            if ((seen & bit) || !member(index))
                 return false;
             seen |= bit;
             skipSpace();
         } while (take(','));
-        return take('}') && seen == (1u << keys.size()) - 1;
+        return take('}') && (seen & required) == required;
     }
+
+    static constexpr quint32 requiredJobMembers = [] {
+        quint32 bits = 0;
+        for (std::size_t i = 0; i < std::size(jobMembers); ++i)
+            bits |= jobMembers[i].required ? 1u << i : 0;
+        return bits;
+    }();
 
     bool readJob(VideoJob &job)
     {
-        QString *const texts[] = {&job.cover, &job.detail, &job.file, &job.folder,  &job.format,
-                                  nullptr,    &job.log,    nullptr,   &job.quality, &job.state,
-                                  nullptr,    &job.title,  &job.url};
-        return readObject({"cover", "detail", "file", "folder", "format", "id", "log", "progress", "quality",
-                           "state", "tags", "title", "url"},
-                          [&](int index) {
-                              switch (index) {
-                              case 5:
-                                  return readId(job.id);
-                              case 6:
-                                  // A log left out is checked as strictly but never stored: the
-                                  // logs are most of a long queue's bytes.
-                                  return m_logs == QueueLogs::kept ? readString(job.log) : skipString();
-                              case 7:
-                                  return readNumber(job.progress);
-                              case 10:
-                                  return readObject({"album", "artist", "genre", "year"}, [&](int tag) {
-                                      QString *const fields[] = {&job.tags.album, &job.tags.artist,
-                                                                 &job.tags.genre, &job.tags.year};
-                                      return readString(*fields[tag]);
-                                  });
-                              default:
-                                  return readString(*texts[index]);
-                              }
-                          });
-    }
-
-    bool readId(QUuid &id)
-    {
-        QString text;
-        if (!readString(text) || text.size() != 36)
-            return false;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const auto c = text.at(i).unicode();
-            const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-            const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-            if (dash ? c != '-' : !hex)
-                return false;
-        }
-        id = QUuid::fromString(text);
-        return true;
+        return readObject(jobMembers, requiredJobMembers, [&](int index) {
+            const auto &member = jobMembers[index];
+            switch (member.kind) {
+            case MemberKind::progress:
+                return readNumber(job.progress);
+            case MemberKind::tags:
+                return readObject(tagMembers, (1u << std::size(tagMembers)) - 1,
+                                  [&](int tag) { return readString(job.tags.*tagMembers[tag].field); });
+            case MemberKind::text:
+                // A log left out is checked as strictly but never stored: the logs are most of a long
+                // queue's bytes.
+                if (member.text == &VideoJob::log && m_logs == QueueLogs::left)
+                    return skipString();
+                return readString(job.*member.text);
+            case MemberKind::id:
+            case MemberKind::state:
+            case MemberKind::status:
+                break;
+            }
+            QString text;
+            return readString(text) && setText(job, member, std::move(text));
+        });
     }
 
     // A JSON number in its strict form. An integer reads as Qt reads it (through a 64-bit integer, so -0
@@ -529,7 +780,7 @@ void normaliseLoadedJobs(QList<VideoJob> &jobs)
     for (auto &job : jobs) {
         if (job.isRunning()) {
             job.state = JobState::waiting;
-            job.detail = JobDetail::interrupted;
+            job.status = JobDetail::interrupted;
         }
     }
 }

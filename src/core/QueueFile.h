@@ -4,6 +4,7 @@
 #include "core/VideoJob.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QString>
 
@@ -13,6 +14,20 @@
 
 // ~/.local/share/Sorvane-Licences-Test/queue.json
 QString defaultQueuePath();
+
+// The words that the file stores for states and statuses, French whatever the interface language. A
+// status that is not one of the engine's own words is the system's text.
+std::optional<JobState> stateOfToken(QStringView token);
+QString tokenOfState(JobState state);
+JobStatus statusOfToken(QString token);
+QString tokenOfStatus(const JobStatus &status);
+
+// The jobs as the queue file's JSON array, and back: every member required with its type (but those
+// added later, which may be missing), members not known ignored, a state only one of the five stored
+// words. QJsonDocument over these is what the file means; the encoder and the reader below are fast
+// forms of the same.
+QJsonArray jobsToJson(const QList<VideoJob> &jobs);
+std::optional<QList<VideoJob>> jobsFromJson(const QJsonValue &value);
 
 // Compact JSON with every solidus escaped, ids in upper case.
 QByteArray encodeQueue(const QList<VideoJob> &jobs);

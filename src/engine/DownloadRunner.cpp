@@ -54,7 +54,7 @@ void DownloadStore::launch(const VideoJob &job)
     if (const auto error = createFolder(job.folder); !error.isEmpty()) {
         change(id, [&](VideoJob &failed) {
             failed.state = JobState::failed;
-            failed.detail = error;
+            failed.status = JobStatus::systemText(error);
         });
         save();
         return;
@@ -70,16 +70,15 @@ void DownloadStore::launch(const VideoJob &job)
     run->logLength = 0;
     change(id, [](VideoJob &started) {
         started.state = JobState::downloading;
-        started.detail = JobDetail::analysing;
+        started.status = JobDetail::analysing;
         started.progress = 0;
         started.log.clear();
     });
     // The cover path is the one the job had when it started.
     connect(
         run, &JobRun::ended, this,
-        [this, id, cover = job.cover](JobRun::Outcome outcome, const QString &detail, const QString &errors) {
-            finish(id, outcome, detail, errors, cover);
-        });
+        [this, id, cover = job.cover](JobRun::Outcome outcome, const JobStatus &status,
+                                      const QString &errors) { finish(id, outcome, status, errors, cover); });
     run->start();
 }
 
@@ -108,18 +107,18 @@ void DownloadStore::line(const QString &text, const QUuid &id)
         run->logLength = length;
         // A downloader that goes on printing progress while it stops must not hide that it stops.
         if (run->stopping())
-            job.detail = JobDetail::stopping;
+            job.status = JobDetail::stopping;
     });
 }
 
-void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const QString &detail,
+void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status,
                            const QString &errors, const QString &cover)
 {
     const auto created =
         outcome == JobRun::Outcome::finished ? QStringList() : m_runs.value(id)->createdFiles();
     untrack(id);
     change(id, [&](VideoJob &job) {
-        job.detail = detail;
+        job.status = status;
         job.log += errors;
         switch (outcome) {
         case JobRun::Outcome::finished:
@@ -193,11 +192,11 @@ void DownloadStore::applyCover(const QUuid &id, const QString &cover)
     track(id, run);
     change(id, [](VideoJob &started) {
         started.state = JobState::downloading;
-        started.detail = JobDetail::addingCover;
+        started.status = JobDetail::addingCover;
     });
     connect(run, &JobRun::ended, this,
-            [this, id](JobRun::Outcome outcome, const QString &detail, const QString &errors) {
-                finish(id, outcome, detail, errors, {});
+            [this, id](JobRun::Outcome outcome, const JobStatus &status, const QString &errors) {
+                finish(id, outcome, status, errors, {});
             });
     run->start();
 }

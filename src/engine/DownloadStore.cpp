@@ -239,7 +239,7 @@ void DownloadStore::stopRun(const QUuid &id, JobRun *run)
 {
     // The end of the run marks the job and saves; until then the row says that it is stopping.
     run->stop();
-    change(id, [](VideoJob &job) { job.detail = JobDetail::stopping; });
+    change(id, [](VideoJob &job) { job.status = JobDetail::stopping; });
 }
 
 void DownloadStore::cancel(const QUuid &id)
@@ -250,7 +250,7 @@ void DownloadStore::cancel(const QUuid &id)
     }
     change(id, [](VideoJob &job) {
         job.state = JobState::cancelled;
-        job.detail = JobDetail::removed;
+        job.status = JobDetail::removed;
     });
     save();
 }
@@ -264,7 +264,7 @@ void DownloadStore::retry(const QUuid &id)
     change(id, [](VideoJob &job) {
         job.state = JobState::waiting;
         job.progress = 0;
-        job.detail.clear();
+        job.status = {};
     });
     save();
     pump();

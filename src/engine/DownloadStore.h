@@ -129,7 +129,7 @@ private:
     void untrack(const QUuid &id);
     // A run's end: the job's final state, then the cover pass when `cover` names one after a finished
     // download, else save and pump. `errors` goes to the end of the log as it is.
-    void finish(const QUuid &id, JobRun::Outcome outcome, const QString &detail, const QString &errors,
+    void finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status, const QString &errors,
                 const QString &cover);
     void applyCover(const QUuid &id, const QString &cover);
     void stopRun(const QUuid &id, JobRun *run);

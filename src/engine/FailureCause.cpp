@@ -79,9 +79,9 @@ FailureCause failureCause(const VideoJob &job)
     // Nothing ran: the detail is the system's text, from QProcess ("execvp: …") when the program could
     // not be started, or from the making of the destination folder.
     static const QRegularExpression startFailure(QStringLiteral("^exec\\w*: "));
-    if (startFailure.match(job.detail).hasMatch())
+    if (startFailure.match(job.status.text()).hasMatch())
         return FailureCause::cannotStart;
-    const auto cause = causeOfMessage(job.detail);
+    const auto cause = causeOfMessage(job.status.text());
     return cause == FailureCause::diskFull || cause == FailureCause::notWritable ? cause
                                                                                  : FailureCause::unknown;
 }

@@ -269,5 +269,5 @@ void DownloadRun::conclude(bool succeeded)
 
 void DownloadRun::failedToStart(const QString &error)
 {
-    emit ended(Outcome::failed, error, {});
+    emit ended(Outcome::failed, JobStatus::systemText(error), {});
 }

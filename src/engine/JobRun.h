@@ -44,8 +44,8 @@ public:
 
 signals:
     void lineRead(const QString &text);
-    // `detail` is the job's status text; `errors` is output to add to the log as it is.
-    void ended(JobRun::Outcome outcome, const QString &detail, const QString &errors);
+    // `status` is what the job says once the run is over; `errors` is output to add to the log as it is.
+    void ended(JobRun::Outcome outcome, const JobStatus &status, const QString &errors);
 };
 
 // Makes the runs of a store. Tests hand the store runs that start no process.

@@ -183,9 +183,9 @@ qsizetype applyOutputLine(VideoJob &job, const QString &text, std::optional<qsiz
         const auto bar = rest.indexOf(QLatin1Char('|'));
         if (const auto progress = progressOf(bar < 0 ? rest : rest.first(bar)))
             job.progress = *progress;
-        job.detail = rest.toString().replace(QLatin1Char('|'), QStringLiteral(" · "));
+        job.status = JobStatus::progress(rest.toString().split(QLatin1Char('|')));
     } else if (hasStageMarker(text)) {
-        job.detail = JobDetail::postProcessing;
+        job.status = JobDetail::postProcessing;
     }
     return appendToLog(job.log, text, logLength);
 }

@@ -79,7 +79,7 @@ struct RowLayout
     QList<JobDelegate::Button> buttons;
 };
 
-RowLayout layoutRow(const Metrics &sizes, const QRect &bounds, const QString &state)
+RowLayout layoutRow(const Metrics &sizes, const QRect &bounds, JobState state)
 {
     RowLayout row;
     row.card = bounds.adjusted(0, 0, 0, -sizes.rowGap);
@@ -94,7 +94,7 @@ RowLayout layoutRow(const Metrics &sizes, const QRect &bounds, const QString &st
         row.buttons.append({action, QRect(x, content.center().y() - button / 2 + 1, button, button)});
         x += button + sizes.buttonGap;
     }
-    const int height = textBlockHeight(sizes, JobState::isRunning(state));
+    const int height = textBlockHeight(sizes, state == JobState::downloading);
     const int left = row.badge.right() + 1 + sizes.spacing;
     row.text = QRect(left, content.center().y() - height / 2 + 1, buttonsLeft - sizes.spacing - left, height);
     return row;
@@ -107,15 +107,19 @@ JobDelegate::JobDelegate(QAbstractItemView *view)
     , m_view(view)
 {}
 
-QList<JobDelegate::Action> JobDelegate::actionsFor(const QString &state)
+QList<JobDelegate::Action> JobDelegate::actionsFor(JobState state)
 {
-    if (JobState::isPending(state))
+    switch (state) {
+    case JobState::waiting:
+    case JobState::downloading:
         return {Action::Cancel, Action::Details};
-    if (JobState::isFinished(state))
+    case JobState::finished:
         return {Action::ShowFile, Action::Details};
-    if (JobState::hasFailed(state) || JobState::isCancelled(state))
-        return {Action::Retry, Action::Details};
-    return {Action::Details};
+    case JobState::failed:
+    case JobState::cancelled:
+        break;
+    }
+    return {Action::Retry, Action::Details};
 }
 
 QString JobDelegate::tip(Action action)
@@ -156,7 +160,7 @@ QString JobDelegate::iconName(Action action)
 QList<JobDelegate::Button> JobDelegate::buttons(const QStyleOptionViewItem &option,
                                                 const QModelIndex &index) const
 {
-    auto result = layoutRow({}, option.rect, index.data(JobListModel::StateRole).toString()).buttons;
+    auto result = layoutRow({}, option.rect, index.data(JobListModel::StateRole).value<JobState>()).buttons;
     for (auto &button : result)
         button.second = QStyle::visualRect(option.direction, option.rect, button.second);
     return result;
@@ -204,7 +208,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 {
     const Metrics sizes;
     const auto &palette = option.palette;
-    const auto state = index.data(JobListModel::StateRole).toString();
+    const auto state = index.data(JobListModel::StateRole).value<JobState>();
     const auto row = layoutRow(sizes, option.rect, state);
     const auto direction = option.direction;
     const auto mirrored = [&](const QRect &rect) { return QStyle::visualRect(direction, option.rect, rect); };
@@ -226,7 +230,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setPen(Qt::NoPen);
     painter->setBrush(Theme::accent(palette, 0.09));
     painter->drawRoundedRect(QRectF(badge), sizes.badgeRadius, sizes.badgeRadius);
-    const bool finished = JobState::isFinished(state);
+    const bool finished = state == JobState::finished;
     const int badgeIcon = sizes.badgeIcon;
     const QRect badgeIconRect(badge.center().x() - badgeIcon / 2 + 1, badge.center().y() - badgeIcon / 2 + 1,
                               badgeIcon, badgeIcon);
@@ -262,12 +266,12 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 
     // Status line: state, "· format · quality", then the detail pushed to the far end.
     painter->setLayoutDirection(direction);
-    const auto stateText = L(state);
+    const auto stateText = index.data(JobListModel::StateTextRole).toString();
     const auto meta = QStringLiteral("· ") + index.data(JobListModel::FormatRole).toString() +
                       QStringLiteral(" · ") + qualityLabel(index.data(JobListModel::QualityRole).toString());
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
-    painter->setPen(JobState::hasFailed(state) ? Theme::orange() : Theme::secondaryText());
+    painter->setPen(state == JobState::failed ? Theme::orange() : Theme::secondaryText());
     painter->drawText(mirrored(QRect(x, y, stateWidth, smallMetrics.height())),
                       int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(stateText, Qt::ElideRight, stateWidth));
@@ -284,12 +288,12 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         painter->setPen(Theme::secondaryText());
         painter->drawText(mirrored(QRect(x, y, detailWidth, smallMetrics.height())),
                           int(trailing | Qt::AlignVCenter),
-                          smallMetrics.elidedText(L(index.data(JobListModel::DetailRole).toString()),
+                          smallMetrics.elidedText(index.data(JobListModel::StatusTextRole).toString(),
                                                   Qt::ElideRight, detailWidth));
     }
     y += smallMetrics.height() + sizes.lineGap;
 
-    if (JobState::isRunning(state)) {
+    if (state == JobState::downloading) {
         const int barHeight = sizes.barHeight;
         const QRect track(text.left(), y, text.width(), barHeight);
         const double progress = qBound(0.0, index.data(JobListModel::ProgressRole).toDouble(), 1.0);
@@ -338,7 +342,7 @@ void JobDelegate::setFocusedButton(const QModelIndex &index, std::optional<Actio
 std::optional<JobDelegate::Action> JobDelegate::focusedButton(const QModelIndex &index) const
 {
     if (index != m_focusedIndex || !m_focused ||
-        !actionsFor(index.data(JobListModel::StateRole).toString()).contains(*m_focused))
+        !actionsFor(index.data(JobListModel::StateRole).value<JobState>()).contains(*m_focused))
         return std::nullopt;
     return m_focused;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JobStatus.h"
+
 #include <QPersistentModelIndex>
 #include <QRect>
 #include <QStyledItemDelegate>
@@ -25,7 +27,7 @@ public:
     explicit JobDelegate(QAbstractItemView *view);
 
     // The row's actions for a job state, left to right.
-    static QList<Action> actionsFor(const QString &state);
+    static QList<Action> actionsFor(JobState state);
     // The help tip of an action's button (none for showing the file).
     static QString tip(Action action);
     // The action's entry in the row's context menu.

@@ -25,15 +25,15 @@ void JobFilterProxy::setSearch(const QString &search, const QLocale &locale)
 bool JobFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const auto index = sourceModel()->index(sourceRow, 0, sourceParent);
-    const auto state = index.data(JobListModel::StateRole).toString();
+    const auto state = index.data(JobListModel::StateRole).value<JobState>();
     if (m_filter == QueueFilter::finished) {
-        if (!JobState::isFinished(state))
+        if (state != JobState::finished)
             return false;
     } else if (m_filter == QueueFilter::failed) {
-        if (!JobState::hasFailed(state))
+        if (state != JobState::failed)
             return false;
     } else if (m_filter != QueueFilter::all) {
-        if (!JobState::isPending(state))
+        if (!isPending(state))
             return false;
     }
     if (m_search.isEmpty())

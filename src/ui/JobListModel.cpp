@@ -42,6 +42,63 @@ QString tagsLine(const Tags &tags)
 
 } // namespace
 
+QString JobListModel::stateText(JobState state)
+{
+    switch (state) {
+    case JobState::waiting:
+        return L("En attente");
+    case JobState::downloading:
+        return L("Téléchargement");
+    case JobState::finished:
+        return L("Terminé");
+    case JobState::failed:
+        return L("Erreur");
+    case JobState::cancelled:
+        return L("Annulé");
+    }
+    return {};
+}
+
+QString JobListModel::statusText(const JobStatus &status)
+{
+    using Kind = JobStatus::Kind;
+    switch (status.kind()) {
+    case Kind::none:
+        return {};
+    case Kind::interrupted:
+        return L("Interrompu à la fermeture");
+    case Kind::analysing:
+        return L("Analyse du lien…");
+    case Kind::postProcessing:
+        return L("Assemblage, tags et pochette…");
+    case Kind::addingCover:
+        return L("Ajout de la pochette…");
+    case Kind::saved:
+        return L("Vidéo et métadonnées enregistrées");
+    case Kind::savedWithCover:
+        return L("Vidéo, tags et pochette enregistrés");
+    case Kind::failedSeeDetails:
+        return L("Échec : consulter les détails ou réessayer");
+    case Kind::coverNotStarted:
+        return L("Vidéo téléchargée, pochette non ajoutée");
+    case Kind::coverFailed:
+        return L("Vidéo conservée ; pochette non ajoutée");
+    case Kind::stopped:
+        return L("Téléchargement arrêté");
+    case Kind::removed:
+        return L("Retiré de la file");
+    case Kind::stopping:
+        return L("Arrêt…");
+    case Kind::sameFileAsAnotherJob:
+        return L("Déjà téléchargée par une autre tâche");
+    case Kind::progress:
+    case Kind::systemText:
+        // The downloader's figures and the system's own words are shown as they were written.
+        return status.text();
+    }
+    return {};
+}
+
 QVariant JobListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
@@ -57,12 +114,12 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             return L(sentence);
         return {};
     case Qt::AccessibleTextRole: {
-        QStringList parts{job.title, L(job.state)};
+        QStringList parts{job.title, stateText(job.state)};
         if (job.isRunning()) {
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << L(job.detail);
+        parts << statusText(job.status);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }
@@ -78,11 +135,13 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return tags.isEmpty() ? job.url : tags;
     }
     case StateRole:
-        return job.state;
+        return QVariant::fromValue(job.state);
+    case StateTextRole:
+        return stateText(job.state);
     case ProgressRole:
         return job.progress;
-    case DetailRole:
-        return job.detail;
+    case StatusTextRole:
+        return statusText(job.status);
     case FormatRole:
         return job.format;
     case QualityRole:

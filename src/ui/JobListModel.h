@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JobStatus.h"
+
 #include <QAbstractListModel>
 
 class DownloadStore;
@@ -18,9 +20,10 @@ public:
         TitleRole,
         ArtistRole,
         TagsLineRole, // artist, album, year and genre joined with " · "
-        StateRole,    // the stored French state
+        StateRole,    // JobState
+        StateTextRole,
         ProgressRole, // 0 to 1
-        DetailRole,   // the stored French detail
+        StatusTextRole,
         FormatRole,
         QualityRole,
         FileRole,
@@ -28,6 +31,10 @@ public:
     };
 
     explicit JobListModel(DownloadStore *store, QObject *parent = nullptr);
+
+    // What a state and a status say, in the interface language: the one place that words them.
+    static QString stateText(JobState state);
+    static QString statusText(const JobStatus &status);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -57,7 +57,7 @@ void JobListView::keyPressEvent(QKeyEvent *event)
     const auto focused = m_delegate->focusedButton(current);
     switch (event->key()) {
     case Qt::Key_Delete:
-        if (JobDelegate::actionsFor(current.data(JobListModel::StateRole).toString())
+        if (JobDelegate::actionsFor(current.data(JobListModel::StateRole).value<JobState>())
                 .contains(JobDelegate::Action::Cancel))
             m_delegate->trigger(JobDelegate::Action::Cancel, current);
         return;
@@ -89,7 +89,7 @@ void JobListView::keyPressEvent(QKeyEvent *event)
 void JobListView::moveButtonFocus(int step)
 {
     const auto current = currentIndex();
-    const auto actions = JobDelegate::actionsFor(current.data(JobListModel::StateRole).toString());
+    const auto actions = JobDelegate::actionsFor(current.data(JobListModel::StateRole).value<JobState>());
     const auto focused = m_delegate->focusedButton(current);
     // -1 stands for the row itself, before its first button.
     const auto position = focused ? actions.indexOf(*focused) : -1;
@@ -110,7 +110,7 @@ void JobListView::contextMenuEvent(QContextMenuEvent *event)
         return;
     const QPersistentModelIndex target(index);
     QMenu menu(this);
-    for (const auto action : JobDelegate::actionsFor(index.data(JobListModel::StateRole).toString())) {
+    for (const auto action : JobDelegate::actionsFor(index.data(JobListModel::StateRole).value<JobState>())) {
         const auto icon = lumatrekIcon(JobDelegate::iconName(action), Theme::accent(palette()));
         menu.addAction(icon, JobDelegate::menuText(action), this, [this, action, target] {
             if (target.isValid())

@@ -648,7 +648,8 @@ void MainWindow::jobEnded(const VideoJob &job)
         ++m_runFinished;
     } else if (job.hasFailed()) {
         ++m_runFailed;
-        notifyInBackground(job.title, L(job.detail.isEmpty() ? JobState::failed : job.detail));
+        notifyInBackground(job.title, job.status.isEmpty() ? JobListModel::stateText(job.state)
+                                                           : JobListModel::statusText(job.status));
     }
     if (m_pending > 0 || m_runFinished + m_runFailed == 0)
         return;

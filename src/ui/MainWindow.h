@@ -117,7 +117,7 @@ private:
     std::unique_ptr<JobFilterProxy> m_proxy;
     DesktopActions m_desktop;
     QPointer<JobDetailsDialog> m_details;
-    QHash<QUuid, QString> m_knownStates;
+    QHash<QUuid, JobState> m_knownStates;
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PlaylistPicker> m_playlistPicker;
     QStringList m_playlists;

@@ -11,6 +11,38 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+QString nameOf(JobState state)
+{
+    switch (state) {
+    case JobState::waiting:
+        return QStringLiteral("waiting");
+    case JobState::downloading:
+        return QStringLiteral("downloading");
+    case JobState::finished:
+        return QStringLiteral("finished");
+    case JobState::failed:
+        return QStringLiteral("failed");
+    case JobState::cancelled:
+        return QStringLiteral("cancelled");
+    }
+    return {};
+}
+
+QString nameOf(const JobStatus &status)
+{
+    return QStringLiteral("status %1 \"%2\"").arg(int(status.kind())).arg(status.text());
+}
+
+char *toString(JobState state)
+{
+    return qstrdup(nameOf(state).toUtf8().constData());
+}
+
+char *toString(const JobStatus &status)
+{
+    return qstrdup(nameOf(status).toUtf8().constData());
+}
+
 QString testsDir()
 {
     return QStringLiteral(LUMATREK_TESTS_DIR);

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/JobStatus.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
+
+// Readable states and statuses for failure messages; QCOMPARE finds the toString overloads.
+QString nameOf(JobState state);
+QString nameOf(const JobStatus &status);
+char *toString(JobState state);
+char *toString(const JobStatus &status);
 
 // The test folder of the source tree (fixtures and helper scripts).
 QString testsDir();

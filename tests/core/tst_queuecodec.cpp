@@ -2,8 +2,10 @@
 // The queue file's own encoder and reader against Qt's JSON classes, which define what the file means:
 // the encoder must write the very bytes that QJsonDocument writes for the jobs' JSON objects, and
 // decoding must give what QJsonDocument and jobsFromJson give, for good and bad documents alike.
+#include "common/TestSupport.h"
 #include "core/QueueFile.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTest>
@@ -40,11 +42,21 @@ QString describe(const std::optional<QList<VideoJob>> &jobs)
         double progress = job.progress;
         quint64 bits;
         std::memcpy(&bits, &progress, sizeof bits);
-        parts << QStringList{idText(job.id),  job.url,       job.title,
-                             job.quality,     job.format,    job.folder,
-                             job.cover,       job.state,     QString::number(bits, 16),
-                             job.detail,      job.file,      job.log,
-                             job.tags.artist, job.tags.year, job.tags.genre,
+        parts << QStringList{idText(job.id),
+                             job.url,
+                             job.title,
+                             job.quality,
+                             job.format,
+                             job.folder,
+                             job.cover,
+                             tokenOfState(job.state),
+                             QString::number(bits, 16),
+                             tokenOfStatus(job.status),
+                             job.file,
+                             job.log,
+                             job.tags.artist,
+                             job.tags.year,
+                             job.tags.genre,
                              job.tags.album}
                      .join(u'|');
     }
@@ -56,7 +68,7 @@ VideoJob jobWith(const QString &text, double progress = 0.5)
     auto job = VideoJob::create(u"https://example.org/watch?v=a/b"_s, text, u"best"_s, u"MP4"_s, u"/tmp/x"_s,
                                 Tags{text, u"1999"_s, {}, text});
     job.log = text + u'\n' + text;
-    job.detail = text;
+    job.status = statusOfToken(text);
     job.progress = progress;
     return job;
 }
@@ -240,6 +252,64 @@ private slots:
                 job.log.clear();
         }
         QCOMPARE(describe(decodeQueue(document, QueueLogs::left)), describe(decoded));
+    }
+
+    // A queue written by version 0.9.2, when states and statuses were stored as they were shown: every
+    // state word and every status word of that version, progress and system texts among them.
+    void fileOfAnEarlierVersion_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("readable");
+        QFile fixture(QStringLiteral(LUMATREK_TESTS_DIR "/core/queue-written-by-0.9.2.json"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const auto written = fixture.readAll();
+        QTest::newRow("as written") << written << true;
+        QTest::newRow("members of a later version")
+            << QByteArray(written).replace(",\"file\":", ",\"later\":{\"a\":[1,null,true]},\"file\":")
+            << true;
+        QTest::newRow("a state word it does not know")
+            << QByteArray(written).replace("\"state\":\"Erreur\"", "\"state\":\"Planifiée\"") << false;
+    }
+
+    void fileOfAnEarlierVersion()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, readable);
+        QFile fixture(QStringLiteral(LUMATREK_TESTS_DIR "/core/queue-written-by-0.9.2.json"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const auto written = fixture.readAll();
+
+        const auto jobs = decodeQueue(document);
+        QCOMPARE(jobs.has_value(), readable);
+        QCOMPARE(qtDecoding(document).has_value(), readable);
+        if (!readable)
+            return;
+        QCOMPARE(jobs->size(), 15);
+        QCOMPARE(encodeQueue(*jobs), written);
+
+        const QList<JobState> states{JobState::waiting, JobState::downloading, JobState::finished,
+                                     JobState::failed, JobState::cancelled};
+        const QList<JobStatus> statuses{
+            {},
+            JobDetail::interrupted,
+            JobDetail::analysing,
+            JobStatus::systemText(u"42.0% · 1.20MiB/s · 00:07"_s),
+            JobDetail::postProcessing,
+            JobDetail::addingCover,
+            JobDetail::saved,
+            JobDetail::savedWithCover,
+            JobDetail::failedSeeDetails,
+            JobStatus::systemText(u"No space left on device"_s),
+            JobDetail::coverNotStarted,
+            JobDetail::coverFailed,
+            JobDetail::stopped,
+            JobDetail::removed,
+            JobDetail::stopping,
+        };
+        for (qsizetype i = 0; i < jobs->size(); ++i) {
+            QCOMPARE(jobs->at(i).state, states.at(i % 5));
+            QCOMPARE(jobs->at(i).status, statuses.at(i));
+        }
     }
 };
 

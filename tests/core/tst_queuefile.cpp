@@ -163,21 +163,22 @@ private slots:
     {
         auto job = sample();
         job.state = JobState::downloading;
-        job.detail = QStringLiteral(" 42.0% · 1MiB/s · 00:03");
+        job.status = JobStatus::progress(
+            {QStringLiteral(" 42.0%"), QStringLiteral("1MiB/s"), QStringLiteral("00:03")});
         job.file = QStringLiteral("/tmp/x/a.mp4");
         auto done = sample();
         done.state = JobState::failed;
-        done.detail = JobDetail::failedSeeDetails;
+        done.status = JobDetail::failedSeeDetails;
         auto jobs = decodeQueue(encodeQueue({job, done}));
         QVERIFY(jobs);
         normaliseLoadedJobs(*jobs);
         QCOMPARE(jobs->at(0).state, JobState::waiting);
-        QCOMPARE(jobs->at(0).detail, JobDetail::interrupted);
+        QCOMPARE(jobs->at(0).status, JobDetail::interrupted);
         QCOMPARE(jobs->at(0).progress, 0.42);
         QCOMPARE(jobs->at(0).log, job.log);
         QCOMPARE(jobs->at(0).file, job.file);
         QCOMPARE(jobs->at(1).state, JobState::failed);
-        QCOMPARE(jobs->at(1).detail, JobDetail::failedSeeDetails);
+        QCOMPARE(jobs->at(1).status, JobDetail::failedSeeDetails);
     }
 
     void folderBelowAFileReportsTheSystemError()

@@ -170,7 +170,7 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("cover");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<JobStatus>("detail");
         QTest::addColumn<QStringList>("streams");
 
         // ffprobe shows a Matroska image attachment as an attached picture; only an attachment carries
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, clip);
         QFETCH(QString, cover);
-        QFETCH(QString, detail);
+        QFETCH(JobStatus, detail);
         QFETCH(QStringList, streams);
 
         StoreFixture fixture;
@@ -211,12 +211,12 @@ private slots:
 
         const auto &job = store.jobs().at(0);
         QCOMPARE(job.state, JobState::finished);
-        QCOMPARE(job.detail, detail);
+        QCOMPARE(job.status, detail);
         QCOMPARE(job.progress, 1.0);
         QCOMPARE(job.file, QDir(fixture.downloads()).filePath(clip));
         QCOMPARE(folderEntries(fixture.downloads()), QStringList{clip});
         QCOMPARE(streamsOf(job.file), streams);
-        QCOMPARE(fixture.saved().at(0).detail, detail);
+        QCOMPARE(fixture.saved().at(0).status, detail);
     }
 
     // A pass that fails in any way keeps the download byte for byte and leaves no temporary file.
@@ -226,8 +226,8 @@ private slots:
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("cover");
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<JobState>("state");
+        QTest::addColumn<JobStatus>("detail");
         QTest::addColumn<QString>("logEnd");
 
         const auto real = u"/usr/bin/ffmpeg"_s;
@@ -257,8 +257,8 @@ private slots:
         QFETCH(QString, clip);
         QFETCH(QString, cover);
         QFETCH(QString, action);
-        QFETCH(QString, state);
-        QFETCH(QString, detail);
+        QFETCH(JobState, state);
+        QFETCH(JobStatus, detail);
         QFETCH(QString, logEnd);
 
         QTemporaryDir programs;
@@ -279,7 +279,7 @@ private slots:
         if (!action.isEmpty()) {
             // The fake ffmpeg has begun its output.
             QTRY_VERIFY_WITH_TIMEOUT(folderEntries(fixture.downloads()).size() == 2, processTimeout);
-            QCOMPARE(store.jobs().at(0).detail, JobDetail::addingCover);
+            QCOMPARE(store.jobs().at(0).status, JobDetail::addingCover);
             if (action == "cancel"_L1)
                 store.cancel(id);
             else
@@ -289,7 +289,7 @@ private slots:
 
         const auto &job = store.jobs().at(0);
         QCOMPARE(job.state, state);
-        QCOMPARE(job.detail, detail);
+        QCOMPARE(job.status, detail);
         QCOMPARE(job.progress, 1.0);
         QVERIFY2(job.log.endsWith(logEnd), qPrintable(job.log));
         QCOMPARE(fixture.saved().at(0).state, state);

@@ -69,9 +69,9 @@ class DownloadStoreTest : public QObject
         return rows;
     }
 
-    static bool hasState(const VideoJob &job, const QString &state, const std::optional<QString> &detail)
+    static bool hasState(const VideoJob &job, JobState state, const std::optional<JobStatus> &detail)
     {
-        return job.state == state && (!detail || job.detail == *detail);
+        return job.state == state && (!detail || job.status == *detail);
     }
 
 private slots:
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(DownloadStore::active.data(), &store);
         QCOMPARE(store.jobs().size(), 1);
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);
-        QCOMPARE(store.jobs().at(0).detail, JobDetail::interrupted);
+        QCOMPARE(store.jobs().at(0).status, JobDetail::interrupted);
         QCOMPARE(store.jobs().at(0).progress, 0.5);
         QCOMPARE(store.indexOf(downloading.id), 0);
         QVERIFY(!store.running());
@@ -218,7 +218,7 @@ private slots:
         for (const auto &entry : queued) {
             const auto blank = entry.indexOf(u' ');
             auto job = VideoJob::create(entry.left(blank), u"old"_s, u"best"_s, u"MP4"_s, u"/tmp"_s);
-            job.state = entry.sliced(blank + 1);
+            job.state = *stateOfToken(entry.sliced(blank + 1));
             existing << job;
         }
         QVERIFY(writeQueueFile(fixture.queuePath(), encodeQueue(existing)).isEmpty());
@@ -279,8 +279,8 @@ private slots:
     {
         StoreFixture fixture;
         auto &store = fixture.open();
-        const QStringList states{JobState::finished, JobState::waiting, JobState::finished,
-                                 JobState::finished, JobState::failed,  JobState::finished};
+        const QList<JobState> states{JobState::finished, JobState::waiting, JobState::finished,
+                                     JobState::finished, JobState::failed,  JobState::finished};
         for (int row = 0; row < states.size(); ++row) {
             const auto id = fixture.add(u"https://example.org/"_s + QString::number(row));
             store.change(id, [&](VideoJob &job) { job.state = states.at(row); });
@@ -460,14 +460,16 @@ private slots:
             const auto equals = step.indexOf(u'=');
             auto words = step.left(equals).split(u' ', Qt::SkipEmptyParts);
             const auto verb = words.takeFirst();
-            QString state;
-            std::optional<QString> detail;
+            // The expected state and status are written as the queue file stores them.
+            QString expectedText;
+            std::optional<JobStatus> detail;
             if (equals >= 0) {
                 const auto expected = step.sliced(equals + 1).split(u'/');
-                state = expected.at(0).trimmed();
+                expectedText = expected.at(0).trimmed();
                 if (expected.size() > 1)
-                    detail = expected.at(1).trimmed();
+                    detail = statusOfToken(expected.at(1).trimmed());
             }
+            const auto state = stateOfToken(expectedText).value_or(JobState::waiting);
             const auto job = [&](int row) { return store.jobs().at(row); };
 
             if (verb == "start"_L1) {
@@ -494,7 +496,7 @@ private slots:
                 for (const auto row : rowsOf(words)) {
                     QCOMPARE(job(row).state, state);
                     if (detail)
-                        QCOMPARE(job(row).detail, *detail);
+                        QCOMPARE(job(row).status, *detail);
                 }
             } else if (verb == "becomes"_L1) {
                 for (const auto row : rowsOf(words)) {
@@ -507,7 +509,7 @@ private slots:
                 for (const auto row : rowsOf(words))
                     QCOMPARE(saved.at(row).state, state);
             } else if (verb == "logged"_L1) {
-                QTRY_VERIFY_WITH_TIMEOUT(job(words.at(0).toInt()).log.contains(state), processTimeout);
+                QTRY_VERIFY_WITH_TIMEOUT(job(words.at(0).toInt()).log.contains(expectedText), processTimeout);
             } else if (verb == "idle"_L1) {
                 QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
                 QVERIFY(!store.running());
@@ -571,7 +573,7 @@ private slots:
         store.start();
         for (int row = 0; row < 2; ++row) {
             QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(row).state, JobState::failed, processTimeout);
-            QVERIFY(!store.jobs().at(row).detail.isEmpty());
+            QVERIFY(!store.jobs().at(row).status.isEmpty());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!store.running(), processTimeout);
         QVERIFY(store.runs().isEmpty());
@@ -583,8 +585,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("log");
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<JobState>("state");
+        QTest::addColumn<JobStatus>("detail");
         QTest::addColumn<double>("progress");
 
         QTest::newRow("exit 0: finished, progress 1")
@@ -627,8 +629,8 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, log);
-        QFETCH(QString, state);
-        QFETCH(QString, detail);
+        QFETCH(JobState, state);
+        QFETCH(JobStatus, detail);
         QFETCH(double, progress);
 
         StoreFixture fixture;
@@ -641,7 +643,7 @@ private slots:
         const auto &job = store.jobs().at(store.indexOf(id));
         QCOMPARE(job.log, log);
         QCOMPARE(job.state, state);
-        QCOMPARE(job.detail, detail);
+        QCOMPARE(job.status, detail);
         QCOMPARE(job.progress, progress);
         QCOMPARE(fixture.saved().at(0).state, state);
         // The launch, one change per line, the end.
@@ -819,10 +821,10 @@ private slots:
             else
                 store.stopAll();
             QCOMPARE(store.jobs().at(0).state, JobState::downloading);
-            QCOMPARE(store.jobs().at(0).detail, JobDetail::stopping);
+            QCOMPARE(store.jobs().at(0).status, JobDetail::stopping);
             QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
             QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
-            QCOMPARE(store.jobs().at(0).detail, JobDetail::stopped);
+            QCOMPARE(store.jobs().at(0).status, JobDetail::stopped);
             QCOMPARE(fixture.saved().at(0).state, JobState::cancelled);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

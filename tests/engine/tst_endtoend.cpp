@@ -117,8 +117,8 @@ private slots:
         QVERIFY(found != jobs.cend());
         const auto &job = *found;
 
-        QVERIFY2(job.state == JobState::finished, qPrintable(job.detail + u'\n' + job.log));
-        QCOMPARE(job.detail, JobDetail::saved);
+        QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
+        QCOMPARE(job.status, JobDetail::saved);
         QCOMPARE(job.progress, 1.0);
         QCOMPARE(job.title, u"clip"_s);
         QCOMPARE(job.file, folder + u"/clip [clip]."_s + extension);
@@ -163,7 +163,7 @@ private slots:
         store.start();
         QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
         const auto &job = store.jobs().at(0);
-        QVERIFY2(job.state == JobState::finished, qPrintable(job.detail + u'\n' + job.log));
+        QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
         QCOMPARE(describe(job.file), u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s);
         QFile ran(marker);
         QVERIFY2(ran.open(QIODevice::ReadOnly), "the wrapper in ~/.local/bin did not run");
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(store.jobs().at(0).state, JobState::downloading);
         QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), downloadTimeout);
         QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
-        QCOMPARE(store.jobs().at(0).detail, JobDetail::stopped);
+        QCOMPARE(store.jobs().at(0).status, JobDetail::stopped);
         QVERIFY(store.jobs().at(0).progress < 1.0);
         QVERIFY(!store.running());
         QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).state, JobState::cancelled);

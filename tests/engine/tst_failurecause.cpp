@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // yt-dlp's own error lines read as a cause a person can act on.
+#include "common/TestSupport.h"
 #include "engine/FailureCause.h"
 
 #include <QTest>
@@ -114,33 +115,37 @@ private slots:
     // A run that never started has no log; its detail is the system's text.
     void jobWithoutOutput_data()
     {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<JobState>("state");
+        QTest::addColumn<JobStatus>("detail");
         QTest::addColumn<FailureCause>("cause");
         QTest::newRow("program missing")
-            << JobState::failed << u"execvp: No such file or directory"_s << FailureCause::cannotStart;
+            << JobState::failed << JobStatus::systemText(u"execvp: No such file or directory"_s)
+            << FailureCause::cannotStart;
         QTest::newRow("program not executable")
-            << JobState::failed << u"execvp: Permission denied"_s << FailureCause::cannotStart;
+            << JobState::failed << JobStatus::systemText(u"execvp: Permission denied"_s)
+            << FailureCause::cannotStart;
         QTest::newRow("folder not writable")
-            << JobState::failed << u"Permission denied"_s << FailureCause::notWritable;
+            << JobState::failed << JobStatus::systemText(u"Permission denied"_s) << FailureCause::notWritable;
         QTest::newRow("folder on a full disk")
-            << JobState::failed << u"No space left on device"_s << FailureCause::diskFull;
+            << JobState::failed << JobStatus::systemText(u"No space left on device"_s)
+            << FailureCause::diskFull;
         QTest::newRow("folder below a file")
-            << JobState::failed << u"Not a directory"_s << FailureCause::unknown;
+            << JobState::failed << JobStatus::systemText(u"Not a directory"_s) << FailureCause::unknown;
         QTest::newRow("plain failure")
             << JobState::failed << JobDetail::failedSeeDetails << FailureCause::unknown;
-        QTest::newRow("not failed") << JobState::cancelled << u"execvp: No such file or directory"_s
+        QTest::newRow("not failed") << JobState::cancelled
+                                    << JobStatus::systemText(u"execvp: No such file or directory"_s)
                                     << FailureCause::unknown;
     }
 
     void jobWithoutOutput()
     {
-        QFETCH(QString, state);
-        QFETCH(QString, detail);
+        QFETCH(JobState, state);
+        QFETCH(JobStatus, detail);
         QFETCH(FailureCause, cause);
         auto job = VideoJob::create(u"https://example.org/v"_s, u"v"_s, u"best"_s, u"MP4"_s, u"/tmp"_s);
         job.state = state;
-        job.detail = detail;
+        job.status = detail;
         QCOMPARE(failureCause(job), cause);
     }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EngineFixture.h"
+#include "core/QueueFile.h"
 #include "engine/OutputProtocol.h"
 
 #include <QSignalSpy>
@@ -37,10 +38,10 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("file");
         QTest::addColumn<double>("progress");
-        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("detail"); // as the queue file stores it
 
         // Before each line: title "old", no file, progress 0.25, detail "before".
-        const auto stage = JobDetail::postProcessing;
+        const auto stage = tokenOfStatus(JobDetail::postProcessing);
         QTest::newRow("title") << u"CLIP_TITLE:Ma vidéo | 4K"_s << u"Ma vidéo | 4K"_s << QString() << 0.25
                                << u"before"_s;
         QTest::newRow("empty title") << u"CLIP_TITLE:"_s << QString() << QString() << 0.25 << u"before"_s;
@@ -120,7 +121,7 @@ private slots:
         store.change(id, [](VideoJob &job) {
             job.title = u"old"_s;
             job.progress = 0.25;
-            job.detail = u"before"_s;
+            job.status = statusOfToken(u"before"_s);
             job.log = u"earlier\n"_s;
         });
         QSignalSpy changed(&store, &DownloadStore::jobChanged);
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(job.title, title);
         QCOMPARE(job.file, file);
         QCOMPARE(job.progress, progress);
-        QCOMPARE(job.detail, detail);
+        QCOMPARE(tokenOfStatus(job.status), detail);
         QCOMPARE(job.log, u"earlier\n"_s + text + u"\n"_s);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).value<qsizetype>(), 1);

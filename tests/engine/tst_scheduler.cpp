@@ -27,9 +27,9 @@ public:
     void stopAndWait() override { ++*waits; }
     bool stopping() const override { return stopAsked; }
 
-    void end(Outcome outcome, const QString &detail, const QString &errors = {})
+    void end(Outcome outcome, const JobStatus &status, const QString &errors = {})
     {
-        emit ended(outcome, detail, errors);
+        emit ended(outcome, status, errors);
     }
 
     QString kind; // "download" or "cover"
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(f.runningRows(), (QList<int>{0, 1}));
         QVERIFY(f.runOf(0)->started && f.runOf(1)->started);
         QCOMPARE(f.job(0).state, JobState::downloading);
-        QCOMPARE(f.job(0).detail, JobDetail::analysing);
+        QCOMPARE(f.job(0).status, JobDetail::analysing);
 
         f.runOf(1)->end(JobRun::Outcome::finished, JobDetail::saved);
         QCOMPARE(f.runningRows(), (QList<int>{0, 2}));
@@ -131,9 +131,9 @@ private slots:
         QCOMPARE(f.job(1).progress, 1.0);
         QCOMPARE(f.files.saved().at(1).state, JobState::finished);
 
-        f.runOf(0)->end(JobRun::Outcome::failed, u"No such file"_s);
+        f.runOf(0)->end(JobRun::Outcome::failed, JobStatus::systemText(u"No such file"_s));
         QCOMPARE(f.job(0).state, JobState::failed);
-        QCOMPARE(f.job(0).detail, u"No such file"_s);
+        QCOMPARE(f.job(0).status, JobStatus::systemText(u"No such file"_s));
         QCOMPARE(f.runningRows(), (QList<int>{2, 3}));
 
         f.runOf(2)->end(JobRun::Outcome::finished, JobDetail::saved);
@@ -166,18 +166,18 @@ private slots:
         f.store->cancel(f.job(0).id);
         QVERIFY(f.runOf(0)->stopAsked);
         QCOMPARE(f.job(0).state, JobState::downloading);
-        QCOMPARE(f.job(0).detail, JobDetail::stopping);
+        QCOMPARE(f.job(0).status, JobDetail::stopping);
         // A progress line while it winds down keeps the stopping text.
         f.runOf(0)->lineRead(u"CLIP_PROGRESS: 50%|1MiB/s|00:01"_s);
         QCOMPARE(f.job(0).progress, 0.5);
-        QCOMPARE(f.job(0).detail, JobDetail::stopping);
+        QCOMPARE(f.job(0).status, JobDetail::stopping);
         // A retry while the run winds down would start a second run under the same id.
         f.store->retry(f.job(0).id);
         QCOMPARE(f.runs->made.size(), 1);
 
         f.runOf(0)->end(JobRun::Outcome::cancelled, JobDetail::stopped);
         QCOMPARE(f.job(0).state, JobState::cancelled);
-        QCOMPARE(f.job(0).detail, JobDetail::stopped);
+        QCOMPARE(f.job(0).status, JobDetail::stopped);
         QCOMPARE(f.files.saved().at(0).state, JobState::cancelled);
         QCOMPARE(f.runningRows(), QList<int>{1});
     }
@@ -203,7 +203,7 @@ private slots:
         f.runOf(0)->end(JobRun::Outcome::finished, JobDetail::saved);
         QCOMPARE(f.runOf(0)->kind, u"cover"_s);
         QCOMPARE(f.job(0).state, JobState::downloading);
-        QCOMPARE(f.job(0).detail, JobDetail::addingCover);
+        QCOMPARE(f.job(0).status, JobDetail::addingCover);
         QCOMPARE(f.runningRows(), QList<int>{0});
 
         f.runOf(0)->end(JobRun::Outcome::failed, JobDetail::coverFailed, u"ffmpeg: bad picture\n"_s);

@@ -51,7 +51,7 @@ Plan planFor(int index, std::mt19937 &random)
 
 QString describe(const VideoJob &job)
 {
-    return job.state + u" / "_s + job.detail + u" / "_s + QString::number(job.progress);
+    return nameOf(job.state) + u" / "_s + nameOf(job.status) + u" / "_s + QString::number(job.progress);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ private slots:
         connect(&store, &DownloadStore::jobChanged, this, [&](qsizetype row) {
             // A launch is the one change that sets this detail with an empty log.
             const auto &job = store.jobs().at(row);
-            if (job.detail == JobDetail::analysing && job.log.isEmpty())
+            if (job.status == JobDetail::analysing && job.log.isEmpty())
                 ++runs;
             mostAtOnce = std::max(mostAtOnce, int(store.runs().size()));
         });
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(childProcesses(), QStringList());
         QCOMPARE(openDescriptors(), descriptors);
 
-        const auto waiting = qMakePair(JobState::waiting, QString());
+        const auto waiting = qMakePair(JobState::waiting, JobStatus());
         const auto stopped = qMakePair(JobState::cancelled, JobDetail::stopped);
         const auto removed = qMakePair(JobState::cancelled, JobDetail::removed);
         for (int row = 0; row < jobCount; ++row) {
@@ -143,7 +143,7 @@ private slots:
             const auto outcome = plans.at(row).outcome == Outcome::succeeds
                                      ? qMakePair(JobState::finished, JobDetail::saved)
                                      : qMakePair(JobState::failed, JobDetail::failedSeeDetails);
-            QList<QPair<QString, QString>> allowed;
+            QList<QPair<JobState, JobStatus>> allowed;
             switch (last.at(row)) {
             case LastAction::cancelledWaiting:
                 allowed = {removed};
@@ -156,7 +156,7 @@ private slots:
                 allowed = runningAtStop.at(row) ? QList{stopped} : QList{waiting, outcome};
                 break;
             }
-            QVERIFY2(allowed.contains(qMakePair(job.state, job.detail)),
+            QVERIFY2(allowed.contains(qMakePair(job.state, job.status)),
                      qPrintable(u"job %1: %2"_s.arg(row).arg(describe(job))));
             if (job.state == JobState::finished)
                 QCOMPARE(job.progress, 1.0);

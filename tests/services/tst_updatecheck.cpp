@@ -423,19 +423,19 @@ private slots:
     // Only a running download holds the offer back.
     void activeDownloads_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<JobState>("state");
         QTest::addColumn<bool>("held");
 
-        QTest::newRow("downloading") << QStringLiteral("Téléchargement") << true;
-        QTest::newRow("waiting") << QStringLiteral("En attente") << false;
-        QTest::newRow("finished") << QStringLiteral("Terminé") << false;
-        QTest::newRow("failed") << QStringLiteral("Erreur") << false;
-        QTest::newRow("cancelled") << QStringLiteral("Annulé") << false;
+        QTest::newRow("downloading") << JobState::downloading << true;
+        QTest::newRow("waiting") << JobState::waiting << false;
+        QTest::newRow("finished") << JobState::finished << false;
+        QTest::newRow("failed") << JobState::failed << false;
+        QTest::newRow("cancelled") << JobState::cancelled << false;
     }
 
     void activeDownloads()
     {
-        QFETCH(QString, state);
+        QFETCH(JobState, state);
         QFETCH(bool, held);
         QTemporaryDir folder;
         DownloadStore store(folder.filePath(QStringLiteral("queue.json")), {});

@@ -89,7 +89,7 @@ void fillQueue(DownloadStore &store, const QString &folder)
                     QStringLiteral("Live à l’Olympia")};
         job.state = JobState::finished;
         job.progress = 1;
-        job.detail = JobDetail::savedWithCover;
+        job.status = JobDetail::savedWithCover;
         job.file = folder + QStringLiteral("/Nuit étoilée — Live à l’Olympia.mp4");
     });
     store.change(jobs.at(1).id, [&](VideoJob &job) {
@@ -98,7 +98,8 @@ void fillQueue(DownloadStore &store, const QString &folder)
         job.quality = QStringLiteral("best");
         job.state = JobState::downloading;
         job.progress = 0.46;
-        job.detail = QStringLiteral("46.0% · 3.20MiB/s · 00:41");
+        job.status = JobStatus::progress(
+            {QStringLiteral("46.0%"), QStringLiteral("3.20MiB/s"), QStringLiteral("00:41")});
         job.log = QStringLiteral("[youtube] Extracting URL: https://www.youtube.com/watch?v=n0cturne2024\n"
                                  "[youtube] n0cturne2024: Downloading webpage\n"
                                  "[youtube] n0cturne2024: Downloading tv client config\n"
@@ -116,7 +117,7 @@ void fillQueue(DownloadStore &store, const QString &folder)
     });
     store.change(jobs.at(3).id, [&](VideoJob &job) {
         job.state = JobState::failed;
-        job.detail = JobDetail::failedSeeDetails;
+        job.status = JobDetail::failedSeeDetails;
         job.log =
             QStringLiteral("ERROR: [vimeo] 912345678: This video is only available for registered users");
     });
@@ -125,7 +126,7 @@ void fillQueue(DownloadStore &store, const QString &folder)
         job.format = QStringLiteral("MP3");
         job.quality = QStringLiteral("best");
         job.state = JobState::cancelled;
-        job.detail = JobDetail::stopped;
+        job.status = JobDetail::stopped;
     });
 }
 

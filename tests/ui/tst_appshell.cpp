@@ -98,7 +98,7 @@ private slots:
         DownloadStore next(f.queue, f.tools.folders());
         QCOMPARE(next.jobs().size(), 1);
         QCOMPARE(next.jobs().first().state, JobState::waiting);
-        QCOMPARE(next.jobs().first().detail, JobDetail::interrupted);
+        QCOMPARE(next.jobs().first().status, JobDetail::interrupted);
     }
 
     void terminationSignalTakesTheFermerPathWithoutAsking()
@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!f.store->running());
         const auto saved = readQueueFile(f.queue);
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.first().detail, JobDetail::interrupted);
+        QCOMPARE(saved.first().status, JobDetail::interrupted);
     }
 
     // The first start runs in a helper process: a running instance answers from its own event loop.

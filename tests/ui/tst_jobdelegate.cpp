@@ -36,7 +36,7 @@ private slots:
     // What a user finds by pointing at and clicking each icon of a row, in the order seen on screen.
     void rowButtonsByState_data()
     {
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<JobState>("state");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<QStringList>("buttons");
         const auto cancel = QStringLiteral("cancel");
@@ -49,8 +49,6 @@ private slots:
         QTest::newRow("finished") << JobState::finished << Qt::LeftToRight << QStringList{showFile, details};
         QTest::newRow("failed") << JobState::failed << Qt::LeftToRight << QStringList{retry, details};
         QTest::newRow("cancelled") << JobState::cancelled << Qt::LeftToRight << QStringList{retry, details};
-        QTest::newRow("unknown state")
-            << QStringLiteral("Inconnu") << Qt::LeftToRight << QStringList{details};
         QTest::newRow("waiting, right to left")
             << JobState::waiting << Qt::RightToLeft << QStringList{details, cancel};
         QTest::newRow("failed, right to left")
@@ -59,7 +57,7 @@ private slots:
 
     void rowButtonsByState()
     {
-        QFETCH(QString, state);
+        QFETCH(JobState, state);
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(QStringList, buttons);
 

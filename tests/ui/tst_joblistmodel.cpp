@@ -26,7 +26,7 @@ class JobListModelTest : public QObject
         return result;
     }
 
-    static void setState(DownloadStore &store, qsizetype row, const QString &state)
+    static void setState(DownloadStore &store, qsizetype row, JobState state)
     {
         store.change(store.jobs().at(row).id, [&](VideoJob &job) { job.state = state; });
     }

@@ -9,6 +9,7 @@
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/JobFilterProxy.h"
+#include "ui/JobListModel.h"
 #include "ui/JobListView.h"
 #include "ui/MainWindow.h"
 #include "ui/PlaylistPicker.h"
@@ -385,7 +386,7 @@ private slots:
         harness.add(
             QStringLiteral("https://videos.example/1 https://videos.example/2 https://videos.example/3 "
                            "https://videos.example/4 https://videos.example/5"));
-        const QList<std::tuple<QString, QString, Tags>> jobs{
+        const QList<std::tuple<QString, JobState, Tags>> jobs{
             {QStringLiteral("Blue River"), JobState::waiting, {}},
             {QStringLiteral("Night Drive"),
              JobState::downloading,
@@ -641,7 +642,7 @@ private slots:
                                        "Use --cookies-from-browser or --cookies for the authentication.")));
         harness.click(L("Tout télécharger"));
         QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
-        QCOMPARE(harness.store().jobs().first().detail, JobDetail::failedSeeDetails);
+        QCOMPARE(harness.store().jobs().first().status, JobDetail::failedSeeDetails);
         QVERIFY(!harness.recordedArguments().contains(QStringLiteral("--cookies-from-browser")));
         const auto sentence = L(failureSentence(FailureCause::signIn));
         const auto *view = harness.window->findChild<JobListView *>();
@@ -725,7 +726,7 @@ private slots:
 
         harness.clickRowButton(0, JobDelegate::Action::Cancel);
         QCOMPARE(harness.store().jobs().first().state, JobState::cancelled);
-        QCOMPARE(harness.store().jobs().first().detail, JobDetail::removed);
+        QCOMPARE(harness.store().jobs().first().status, JobDetail::removed);
         harness.clickRowButton(0, JobDelegate::Action::Retry);
         QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
 
@@ -1002,7 +1003,8 @@ private slots:
             job.title = QStringLiteral("Nuit étoilée");
             job.state = JobState::downloading;
             job.progress = 0.46;
-            job.detail = QStringLiteral("46.0% · 3.20MiB/s · 00:41");
+            job.status = JobStatus::progress(
+                {QStringLiteral("46.0%"), QStringLiteral("3.20MiB/s"), QStringLiteral("00:41")});
         });
         harness.setJob(1, [](VideoJob &job) { job.state = JobState::failed; });
         auto *view = harness.window->findChild<JobListView *>();
@@ -1013,9 +1015,9 @@ private slots:
         auto *row = list->child(0);
         QCOMPARE(row->role(), QAccessible::ListItem);
         QCOMPARE(list->indexOfChild(row), 0);
-        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Nuit étoilée, ") + L(JobState::downloading) +
-                                                   QStringLiteral(", 46%, ") +
-                                                   QStringLiteral("46.0% · 3.20MiB/s · 00:41"));
+        QCOMPARE(row->text(QAccessible::Name),
+                 QStringLiteral("Nuit étoilée, ") + JobListModel::stateText(JobState::downloading) +
+                     QStringLiteral(", 46%, ") + QStringLiteral("46.0% · 3.20MiB/s · 00:41"));
         QVERIFY(
             row->rect().intersects(QRect(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size())));
         QCOMPARE(row->actionInterface()->actionNames(), (QStringList{L("Annuler"), L("Voir les détails")}));
@@ -1182,10 +1184,10 @@ private slots:
         harness.setJob(1, [](VideoJob &job) {
             job.title = QStringLiteral("Nuit étoilée");
             job.state = JobState::failed;
-            job.detail = JobDetail::failedSeeDetails;
+            job.status = JobDetail::failedSeeDetails;
         });
-        QCOMPARE(harness.notified,
-                 QStringList{QStringLiteral("Nuit étoilée: ") + L(JobDetail::failedSeeDetails)});
+        QCOMPARE(harness.notified, QStringList{QStringLiteral("Nuit étoilée: ") +
+                                               JobListModel::statusText(JobDetail::failedSeeDetails)});
         harness.setJob(2, [](VideoJob &job) { job.state = JobState::finished; });
         QCOMPARE(harness.notified.size(), 2);
         QCOMPARE(harness.notified.at(1), L("File de téléchargements") + QStringLiteral(": ") +
