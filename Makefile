@@ -87,6 +87,7 @@ bench: deps
 	cmake --build $(BUILD_RELEASE) -j $(JOBS) --target lumatrek-bench
 	$(BENCH) queue --jobs 1000
 	$(BENCH) queue --jobs 10000 --log empty
+	$(BENCH) add --entries 20000
 	$(BENCH) lines
 	$(BENCH) list
 	$(BENCH) engine --clips 12 --parallel 3

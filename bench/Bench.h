@@ -55,6 +55,7 @@ private:
 
 // The subcommands; each returns the process's exit status.
 int queueBench(const Options &options);
+int addBench(const Options &options);
 int linesBench(const Options &options);
 int listBench(const Options &options);
 int listRun(const QStringList &arguments);

@@ -12,6 +12,7 @@ namespace {
 
 const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  queue --jobs N [--log full|empty]\n"
+                     "  add [--entries N]\n"
                      "  lines [--lines N]\n"
                      "  list [--jobs N]\n"
                      "  engine --clips N --parallel P\n"
@@ -27,7 +28,7 @@ int main(int argc, char *argv[])
     const double mainEntered = monotonicMs();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run") ||
-                         command == QLatin1String("playlist-run");
+                         command == QLatin1String("playlist-run") || command == QLatin1String("add");
     std::unique_ptr<QCoreApplication> app;
     if (widgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     const Options options(arguments);
     if (command == QLatin1String("queue"))
         return queueBench(options);
+    if (command == QLatin1String("add"))
+        return addBench(options);
     if (command == QLatin1String("lines"))
         return linesBench(options);
     if (command == QLatin1String("list"))

@@ -170,17 +170,34 @@ qsizetype textSize(const QList<VideoJob> &jobs)
 DownloadStore::Added DownloadStore::add(const QString &text, const QString &quality, const QString &format,
                                         const QString &folder, const Tags &tags, const QString &cover)
 {
+    QList<Link> links;
+    for (auto &piece : splitLinks(text))
+        links.append({std::move(piece), {}});
+    return add(links, quality, format, folder, tags, cover);
+}
+
+DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString &quality,
+                                        const QString &format, const QString &folder, const Tags &tags,
+                                        const QString &cover)
+{
+    waitForLogs();
     QList<VideoJob> added;
     Added outcome;
     int duplicates = 0;
     // Two spellings of one video would have two jobs write the same file at once, so links are compared
-    // by the video they name. Jobs added earlier in this call take part.
+    // by the video they name. Jobs added earlier in this call take part. A titled link names the job of
+    // its video that waits nearest the end of the queue.
     QSet<QString> pending;
-    for (const auto &job : std::as_const(m_jobs)) {
+    QHash<QString, qsizetype> waitingRows;
+    for (qsizetype row = 0; row < m_jobs.size(); ++row) {
+        const auto &job = m_jobs.at(row);
         if (job.isPending())
             pending.insert(videoIdentity(job.url));
+        if (job.isWaiting())
+            waitingRows.insert(videoIdentity(job.url), row);
     }
-    for (const auto &candidate : splitLinks(text)) {
+    QSet<qsizetype> renamed;
+    for (const auto &[candidate, knownTitle] : links) {
         if (!validURL(candidate)) {
             outcome.invalid << candidate;
             continue;
@@ -193,14 +210,27 @@ DownloadStore::Added DownloadStore::add(const QString &text, const QString &qual
         const auto identity = videoIdentity(candidate);
         if (pending.contains(identity)) {
             ++duplicates;
+            const auto row = waitingRows.value(identity, -1);
+            if (knownTitle.isEmpty() || row < 0)
+                continue;
+            // Rows past the queue's end are jobs of this very call, not inserted yet.
+            if (row < m_jobs.size()) {
+                m_jobs[row].title = knownTitle;
+                renamed.insert(row);
+            } else {
+                added[row - m_jobs.size()].title = knownTitle;
+            }
             continue;
         }
         pending.insert(identity);
-        auto title = QUrl(candidate).host();
+        waitingRows.insert(identity, m_jobs.size() + added.size());
+        auto title = knownTitle.isEmpty() ? QUrl(candidate).host() : knownTitle;
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");
         added << VideoJob::create(candidate, title, quality, format, folder, tags, cover);
     }
+    for (const auto row : std::as_const(renamed))
+        emit jobChanged(row);
 
     if (!added.isEmpty()) {
         const auto first = m_jobs.size();

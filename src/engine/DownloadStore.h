@@ -71,9 +71,21 @@ public:
         QStringList playlists; // what yt-dlp reads for each list of videos met (playlistTarget), once each
     };
 
+    // A link to queue, with the title it is known by (a search result's or a playlist entry's), or an
+    // empty title: the job is then named after the link's host until the downloader names the video.
+    struct Link
+    {
+        QString url;
+        QString title;
+    };
+
     // Queues every link of `text` not already waiting or running. A link to a list of videos is not
     // queued: it is handed back, for the user to pick its videos.
     Added add(const QString &text, const QString &quality, const QString &format, const QString &folder,
+              const Tags &tags, const QString &cover);
+    // The same for links that may come with titles, all in one insertion and one save, however many. A
+    // titled link whose video already waits gives that job its title instead.
+    Added add(const QList<Link> &links, const QString &quality, const QString &format, const QString &folder,
               const Tags &tags, const QString &cover);
     // The one way the engine edits a job; an edit for a job that is gone is dropped.
     void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);

@@ -811,24 +811,11 @@ void MainWindow::paste()
 
 void MainWindow::addSearchResults(const QList<FoundVideo> &results)
 {
-    QStringList links;
+    QList<DownloadStore::Link> links;
+    links.reserve(results.size());
     for (const auto &result : results)
-        links << result.url;
-    m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
-    for (const auto &result : results) {
-        const auto &jobs = m_store->jobs();
-        // The nearest the end: a video already waiting, however its link is spelt, keeps its job, which
-        // then takes the result's title.
-        const auto identity = videoIdentity(result.url);
-        const auto found = std::find_if(jobs.crbegin(), jobs.crend(), [&](const VideoJob &job) {
-            return job.isWaiting() && videoIdentity(job.url) == identity;
-        });
-        if (found == jobs.crend())
-            continue;
-        const auto id = found->id;
-        m_store->change(id, [&](VideoJob &job) { job.title = result.title; });
-    }
-    m_store->save();
+        links.append({result.url, result.title});
+    m_store->add(links, quality(), format(), folder(), {}, {});
 }
 
 void MainWindow::refreshToolWarning()

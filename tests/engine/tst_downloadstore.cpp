@@ -260,6 +260,46 @@ private slots:
         QVERIFY(store.runs().isEmpty());
     }
 
+    // Entries ticked in a playlist or a search come with their titles: however many, they go in as one
+    // insertion and one save, each with its own title; an entry whose video already waits renames it.
+    void addTitledLinksInOneBatch()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        fixture.add(u"https://www.youtube.com/watch?v=aaaaaaaaaaa"_s);
+        constexpr int count = 20000;
+        QList<DownloadStore::Link> links;
+        for (int i = 0; i < count; ++i)
+            links.append({u"https://vimeo.com/%1"_s.arg(i + 1), u"Entrée %1"_s.arg(i)});
+        // Another spelling of the video already waiting, and one entry twice in the same batch.
+        links.append({u"https://youtu.be/aaaaaaaaaaa"_s, u"Titre de la playlist"_s});
+        links.append({u"https://vimeo.com/1"_s, u"Entrée 0, encore"_s});
+        links.append({u"pas-un-lien"_s, u"Pas une vidéo"_s});
+        QSignalSpy aboutToInsert(&store, &DownloadStore::jobsAboutToBeInserted);
+        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+
+        const auto outcome = store.add(links, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+
+        QCOMPARE(aboutToInsert.size(), 1);
+        QCOMPARE(aboutToInsert.at(0).at(0).value<qsizetype>(), 1);
+        QCOMPARE(aboutToInsert.at(0).at(1).value<qsizetype>(), count);
+        QCOMPARE(store.jobs().size(), count + 1);
+        QCOMPARE(store.jobs().at(0).title, u"Titre de la playlist"_s);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.at(0).at(0).value<qsizetype>(), 0);
+        QCOMPARE(store.jobs().at(1).title, u"Entrée 0, encore"_s);
+        QCOMPARE(store.jobs().at(count).title, u"Entrée %1"_s.arg(count - 1));
+        QCOMPARE(store.jobs().at(count).url, u"https://vimeo.com/%1"_s.arg(count));
+        QCOMPARE(store.notice(),
+                 u"20000 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s);
+        QCOMPARE(outcome.invalid, QStringList{u"pas-un-lien"_s});
+        store.waitForSaved();
+        const auto saved = fixture.saved();
+        QCOMPARE(saved.size(), count + 1);
+        QCOMPARE(saved.at(0).title, u"Titre de la playlist"_s);
+        QCOMPARE(saved.at(count).title, u"Entrée %1"_s.arg(count - 1));
+    }
+
     void failedSaveIsReportedInNotice()
     {
         StoreFixture fixture;
