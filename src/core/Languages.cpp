@@ -9,7 +9,7 @@
 
 #include <memory>
 
-const QList<LumatrekLanguage> &sorvaneLanguages()
+const QList<LumatrekLanguage> &lumatrekLanguages()
 {
     static const QList<LumatrekLanguage> languages{
         {QStringLiteral("fr"), QStringLiteral("Français")},
@@ -31,7 +31,7 @@ QString preferredLanguage(const QStringList &systemLanguages)
         // Every Chinese variant, Traditional included, is served by Simplified Chinese.
         if (entry.startsWith(QLatin1String("zh")))
             return QStringLiteral("zh-Hans");
-        for (const auto &language : sorvaneLanguages()) {
+        for (const auto &language : lumatrekLanguages()) {
             if (entry.startsWith(language.id))
                 return language.id;
         }
@@ -39,7 +39,7 @@ QString preferredLanguage(const QStringList &systemLanguages)
     return QStringLiteral("en");
 }
 
-QString sorvanePreferredLanguage()
+QString systemPreferredLanguage()
 {
     return preferredLanguage(QLocale::system().uiLanguages());
 }
@@ -55,7 +55,7 @@ QString currentLanguage()
     const auto stored = settings->value(QStringLiteral("appLanguage"));
     if (stored.isValid())
         return stored.toString();
-    return sorvanePreferredLanguage();
+    return systemPreferredLanguage();
 }
 
 bool isRightToLeft(const QString &code)

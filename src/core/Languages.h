@@ -14,12 +14,12 @@ struct LumatrekLanguage
 };
 
 // The nine interface languages, in the order of the language picker.
-const QList<LumatrekLanguage> &sorvaneLanguages();
+const QList<LumatrekLanguage> &lumatrekLanguages();
 
 // The default language for an ordered list of system language tags (such as "de-CH" or "zh-Hant-TW").
 QString preferredLanguage(const QStringList &systemLanguages);
 // The same for the system's own ordered list (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-QString sorvanePreferredLanguage();
+QString systemPreferredLanguage();
 
 // The "appLanguage" preference when set, else the preferred language. Any change made through QSettings
 // in this process is seen by the very next call.

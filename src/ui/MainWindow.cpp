@@ -278,7 +278,7 @@ QWidget *MainWindow::buildSidebar()
     // The row gives it the sidebar's width. Measured to fit its items, it would load a font for each
     // language's own script before the window is first shown.
     m_language->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (const auto &language : sorvaneLanguages())
+    for (const auto &language : lumatrekLanguages())
         m_language->addItem(language.name, language.id);
     m_language->setCurrentIndex(m_language->findData(currentLanguage()));
     connect(m_language, &QComboBox::activated, this, [this](int index) {

@@ -25,7 +25,7 @@ private slots:
     void tableOrder()
     {
         QStringList ids;
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             ids << language.id;
         QCOMPARE(ids, (QStringList{QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"),
                                    QStringLiteral("pt"), QStringLiteral("de"), QStringLiteral("it"),

@@ -300,11 +300,11 @@ private slots:
         report(dialogs);
         const auto lines = readUtf8(dialogs.savePath).split(QLatin1Char('\n'));
         QVERIFY(lines.size() > 2);
-        const auto code = sorvanePreferredLanguage();
+        const auto code = systemPreferredLanguage();
         QCOMPARE(lines.at(2), QStringLiteral("Langue : ") + code);
         // A code of the language table, never a language's name.
         QVERIFY(code == QLatin1String("en") ||
-                std::any_of(sorvaneLanguages().cbegin(), sorvaneLanguages().cend(),
+                std::any_of(lumatrekLanguages().cbegin(), lumatrekLanguages().cend(),
                             [&](const LumatrekLanguage &language) { return language.id == code; }));
     }
 

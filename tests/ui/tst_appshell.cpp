@@ -231,7 +231,7 @@ private slots:
     void mnemonics_data()
     {
         QTest::addColumn<QString>("language");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(qPrintable(language.id)) << language.id;
     }
 

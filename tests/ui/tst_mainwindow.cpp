@@ -902,7 +902,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("fontScale");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(language.id.toUtf8().constData()) << language.id << 1.0;
         // A desktop font half as large again as the usual one.
         QTest::newRow("de, 1.5× font") << QStringLiteral("de") << 1.5;

@@ -545,7 +545,7 @@ private slots:
     void everyLanguageFits_data()
     {
         QTest::addColumn<QString>("code");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(qPrintable(language.id)) << language.id;
     }
 
