@@ -71,6 +71,10 @@
         <source></source>
         <translation>تعذّر حفظ السجل: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>تعذّر حفظ التفضيلات: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>تعذّرت قراءة قائمة الانتظار المحفوظة؛ تم الاحتفاظ بنسخة منها.</translation>

@@ -71,6 +71,10 @@
         <source></source>
         <translation>Verlauf konnte nicht gespeichert werden: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Einstellungen konnten nicht gespeichert werden: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden; eine Kopie wurde aufbewahrt.</translation>

@@ -71,6 +71,10 @@
         <source></source>
         <translation>Couldn’t save the history: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Couldn’t save the preferences: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>The saved queue could not be read; a copy has been kept.</translation>

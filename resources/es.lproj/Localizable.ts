@@ -71,6 +71,10 @@
         <source></source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>No se pudieron guardar las preferencias: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>No se pudo leer la cola guardada; se ha conservado una copia.</translation>

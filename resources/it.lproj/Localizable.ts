@@ -71,6 +71,10 @@
         <source></source>
         <translation>Impossibile salvare la cronologia: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Impossibile salvare le preferenze: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Impossibile leggere la coda salvata; ne è stata conservata una copia.</translation>

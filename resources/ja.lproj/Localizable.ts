@@ -71,6 +71,10 @@
         <source></source>
         <translation>履歴を保存できません：%@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>環境設定を保存できません：%@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>保存されたキューを読み込めませんでした。コピーを保存してあります。</translation>

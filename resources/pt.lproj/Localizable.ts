@@ -71,6 +71,10 @@
         <source></source>
         <translation>Não foi possível salvar o histórico: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Não foi possível salvar as preferências: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Não foi possível ler a fila salva; uma cópia foi mantida.</translation>

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -44,18 +43,28 @@ QString systemPreferredLanguage()
     return preferredLanguage(QLocale::system().uiLanguages());
 }
 
+namespace {
+
+// Lookups may come from any thread.
+QMutex chosenMutex;
+QString chosenLanguage;
+
+} // namespace
+
 QString currentLanguage()
 {
-    // One settings object for every lookup: making one reads the file's state from disk again, which
-    // costs far more than the lookup. The settings objects of a process share what any of them writes,
-    // so a new choice is still seen by the very next lookup. Never destroyed, so never written back.
-    static QMutex mutex;
-    static auto *const settings = new QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    const QMutexLocker locker(&mutex);
-    const auto stored = settings->value(QStringLiteral("appLanguage"));
-    if (stored.isValid())
-        return stored.toString();
+    {
+        const QMutexLocker locker(&chosenMutex);
+        if (!chosenLanguage.isEmpty())
+            return chosenLanguage;
+    }
     return systemPreferredLanguage();
+}
+
+void setCurrentLanguage(const QString &code)
+{
+    const QMutexLocker locker(&chosenMutex);
+    chosenLanguage = code;
 }
 
 bool isRightToLeft(const QString &code)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "core/QueueFile.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
@@ -56,8 +57,9 @@ int main(int argc, char *argv[])
     if (claim == SingleInstance::Claim::claimed)
         queue.emplace(queuePath);
 
+    Preferences preferences;
     applyLumatrekStyle();
-    applyInterfaceLanguage(currentLanguage());
+    applyInterfaceLanguage(preferences.language());
     switch (claim) {
     case SingleInstance::Claim::claimed:
         break;
@@ -82,7 +84,7 @@ int main(int argc, char *argv[])
     }
     }
 
-    MainWindow window(std::move(*queue), defaultToolFolders());
+    MainWindow window(std::move(*queue), defaultToolFolders(), preferences);
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs);
     AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },

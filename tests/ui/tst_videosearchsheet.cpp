@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -32,11 +31,7 @@ class VideoSearchSheetTest : public QObject
     QList<QList<FoundVideo>> m_added;
     QList<QUrl> m_opened;
 
-    static void setLanguage(const QString &code)
-    {
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), code);
-    }
+    static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
     static QList<FoundVideo> results(int count)
     {
