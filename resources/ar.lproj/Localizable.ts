@@ -75,6 +75,10 @@
         <source></source>
         <translation>تعذّر حفظ التفضيلات: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>بقيت قائمة الانتظار القديمة في %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>تعذّرت قراءة قائمة الانتظار المحفوظة؛ تم الاحتفاظ بنسخة منها.</translation>

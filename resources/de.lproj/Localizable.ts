@@ -75,6 +75,10 @@
         <source></source>
         <translation>Einstellungen konnten nicht gespeichert werden: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>Die alte Warteschlange ist in %@ geblieben: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden; eine Kopie wurde aufbewahrt.</translation>

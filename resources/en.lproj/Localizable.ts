@@ -75,6 +75,10 @@
         <source></source>
         <translation>Couldn’t save the preferences: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>The old queue was left in %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>The saved queue could not be read; a copy has been kept.</translation>

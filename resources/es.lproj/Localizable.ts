@@ -75,6 +75,10 @@
         <source></source>
         <translation>No se pudieron guardar las preferencias: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>La cola anterior se ha quedado en %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>No se pudo leer la cola guardada; se ha conservado una copia.</translation>

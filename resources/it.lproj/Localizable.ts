@@ -75,6 +75,10 @@
         <source></source>
         <translation>Impossibile salvare le preferenze: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>La coda precedente è rimasta in %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Impossibile leggere la coda salvata; ne è stata conservata una copia.</translation>

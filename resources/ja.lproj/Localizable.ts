@@ -75,6 +75,10 @@
         <source></source>
         <translation>環境設定を保存できません：%@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>以前のキューは %@ に残っています：%@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>保存されたキューを読み込めませんでした。コピーを保存してあります。</translation>

@@ -75,6 +75,10 @@
         <source></source>
         <translation>Não foi possível salvar as preferências: %@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>A fila anterior ficou em %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Não foi possível ler a fila salva; uma cópia foi mantida.</translation>

@@ -75,6 +75,10 @@
         <source></source>
         <translation>无法保存偏好设置：%@</translation>
     </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>旧队列仍留在 %@：%@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>无法读取已保存的队列；已保留一份副本。</translation>

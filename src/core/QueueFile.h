@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-// ~/.local/share/Sorvane-Licences-Test/queue.json
+// ~/.local/share/Lumatrek/queue.json, beside the application's own tools folder.
 QString defaultQueuePath();
 
 // Compact JSON with every solidus escaped, ids in upper case.

@@ -2,6 +2,7 @@
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
+#include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
@@ -51,11 +52,14 @@ int main(int argc, char *argv[])
     const auto queuePath = defaultQueuePath();
     SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
     const auto claim = instance.claim(request.links);
-    // Read only once the file is this instance's: a queue read before the claim could predate the last
-    // save of an instance that was just closing.
+    // Moved and read only once the file is this instance's: a queue read before the claim could predate
+    // the last save of an instance that was just closing.
     std::optional<QueueLoad> queue;
-    if (claim == SingleInstance::Claim::claimed)
+    QString queueLeftBehind;
+    if (claim == SingleInstance::Claim::claimed) {
+        queueLeftBehind = moveQueueFolder(formerQueueFolder(), QFileInfo(queuePath).path());
         queue.emplace(queuePath);
+    }
 
     Preferences preferences;
     applyLumatrekStyle();
@@ -85,6 +89,9 @@ int main(int argc, char *argv[])
     }
 
     MainWindow window(std::move(*queue), defaultToolFolders(), preferences);
+    if (!queueLeftBehind.isEmpty())
+        window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
+                          {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs);
     AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },
