@@ -103,11 +103,11 @@
         <source></source>
         <translation>روابط مكررة تم تجاهلها: %d</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>يجب تثبيت yt-dlp و FFmpeg على هذا الكمبيوتر.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>تعذّر العثور على محرك البحث على هذا الكمبيوتر.</translation>
     </message>

@@ -103,11 +103,11 @@
         <source></source>
         <translation>%d Duplikat(e) übersprungen</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp und FFmpeg müssen auf diesem Computer installiert sein.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>Die Suchfunktion wurde auf diesem Computer nicht gefunden.</translation>
     </message>

@@ -103,11 +103,11 @@
         <source></source>
         <translation>%d duplicate(s) skipped</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp and FFmpeg must be installed on this computer.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>The search engine can’t be found on this computer.</translation>
     </message>

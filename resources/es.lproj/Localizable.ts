@@ -103,11 +103,11 @@
         <source></source>
         <translation>%d duplicado(s) omitido(s)</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp y FFmpeg deben estar instalados en este ordenador.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>No se encuentra el motor de búsqueda en este ordenador.</translation>
     </message>

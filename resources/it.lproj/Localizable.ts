@@ -103,11 +103,11 @@
         <source></source>
         <translation>Duplicati ignorati: %d</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp e FFmpeg devono essere installati su questo computer.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>Il motore di ricerca non è stato trovato su questo computer.</translation>
     </message>

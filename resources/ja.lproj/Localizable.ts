@@ -103,11 +103,11 @@
         <source></source>
         <translation>重複 %d 件をスキップしました</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>このコンピュータに yt-dlp と FFmpeg をインストールする必要があります。</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>このコンピュータで検索エンジンが見つかりません。</translation>
     </message>

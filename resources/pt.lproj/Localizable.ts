@@ -103,11 +103,11 @@
         <source></source>
         <translation>%d duplicado(s) ignorado(s)</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>O yt-dlp e o FFmpeg precisam estar instalados neste computador.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>O mecanismo de busca não foi encontrado neste computador.</translation>
     </message>

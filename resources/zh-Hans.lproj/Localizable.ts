@@ -103,11 +103,11 @@
         <source></source>
         <translation>已忽略 %d 个重复项</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>需要在此电脑上安装 yt-dlp 和 FFmpeg。</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>在此电脑上找不到搜索引擎。</translation>
     </message>

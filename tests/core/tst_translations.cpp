@@ -211,7 +211,7 @@ private slots:
         };
         const QVariantList none;
         const QString youTube = QStringLiteral("YouTube");
-        row("fr: Linux wording", "fr", "yt-dlp et FFmpeg doivent être installés sur ce Mac.", none,
+        row("fr: Linux wording", "fr", "yt-dlp et FFmpeg doivent être installés sur cet ordinateur.", none,
             QStringLiteral("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
         row("fr: key itself", "fr", "Tout télécharger", none, QStringLiteral("Tout télécharger"));
         row("en: state", "en", "Erreur", none, QStringLiteral("Failed"));

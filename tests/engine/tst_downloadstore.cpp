@@ -547,7 +547,7 @@ private slots:
         fixture.add(fakeLink(u"a"_s, {u"say=x"_s}));
 
         store.start();
-        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur ce Mac."));
+        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
         QVERIFY(!store.running());
         QVERIFY(store.runs().isEmpty());
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);

@@ -284,7 +284,7 @@ private slots:
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(QStringLiteral("jazz"), QStringLiteral("YouTube"));
         QCOMPARE(runner.message(),
-                 QStringLiteral("Le moteur de recherche est introuvable sur ce Mac."));
+                 QStringLiteral("Le moteur de recherche est introuvable sur cet ordinateur."));
         QVERIFY(runner.results().isEmpty());
         QCOMPARE(busy.count(), 0);
     }

@@ -254,7 +254,7 @@ private slots:
         picker->read(playlist(QStringLiteral("three")));
         QVERIFY(!reading(*picker));
         QVERIFY(
-            shownTexts(*picker).contains(L("Le moteur de recherche est introuvable sur ce Mac.")));
+            shownTexts(*picker).contains(L("Le moteur de recherche est introuvable sur cet ordinateur.")));
     }
 
     // "Annuler" stops the reading; what has arrived stays to be picked from.
