@@ -257,6 +257,23 @@ private slots:
         QVERIFY(!QFileInfo::exists(preferencesFile));
     }
 
+    // The number of simultaneous downloads chosen comes back at the next start.
+    void simultaneousDownloadsAreKept()
+    {
+        {
+            Harness harness;
+            auto *parallel = harness.named<QComboBox>(L("Simultanés"));
+            parallel->setFocus();
+            QTest::keyClick(parallel, Qt::Key_Down);
+            QTest::keyClick(parallel, Qt::Key_Down);
+            QCOMPARE(harness.store().parallel(), 5);
+        }
+        Harness next;
+        QCOMPARE(next.store().parallel(), 5);
+        QCOMPARE(next.named<QComboBox>(L("Simultanés"))->currentText(),
+                 QLocale(currentLanguage()).toString(5));
+    }
+
     void languagePickerSwitchesTheWindowAtOnce()
     {
         Harness harness;
