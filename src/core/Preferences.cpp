@@ -220,13 +220,8 @@ Preferences::Preferences(const QString &path, QObject *parent)
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const auto stored = decodePreferences(file.readAll());
-    for (const auto &key : {languageKey, qualityKey, formatKey, folderKey, parallelKey, cookiesBrowserKey}) {
-        if (stored.contains(key))
-            m_values.insert(key, stored.value(key).toString());
-    }
-    if (stored.contains(windowGeometryKey))
-        m_values.insert(windowGeometryKey, stored.value(windowGeometryKey).toByteArray());
+    // Keys of other versions are kept too, and written back with the rest.
+    m_values = decodePreferences(file.readAll());
 }
 
 QString Preferences::defaultPath()

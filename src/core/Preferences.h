@@ -67,6 +67,7 @@ private:
     QVariant stored(const QString &key) const { return m_values.value(key); }
 
     QString m_path;
-    // The stored values by key: texts (numbers written out), and the geometry as bytes.
+    // The stored values by key, those this version does not know included: texts (numbers written
+    // out), and bytes where the file has them in the "@ByteArray(…)" form.
     QMap<QString, QVariant> m_values;
 };

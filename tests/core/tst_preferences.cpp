@@ -147,6 +147,17 @@ private slots:
         QCOMPARE(contents(path), fixture);
     }
 
+    // A preference of a later version outlives a change made by this one.
+    void keysOfOtherVersionsAreKept()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        QVERIFY(write(path, "[General]\nlater=\"a, b\"\nlaterBytes=@ByteArray(\\x1\\0)\nquality=720\n"_ba));
+        Preferences(path).setFormat(u"MKV"_s);
+        QCOMPARE(contents(path),
+                 "[General]\nformat=MKV\nlater=\"a, b\"\nlaterBytes=@ByteArray(\\x1\\0)\nquality=720\n"_ba);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<QString>("text");
