@@ -44,7 +44,7 @@ QString progressLine(int step)
         .arg((step * 7) % 60, 2, 10, QLatin1Char('0'));
 }
 
-const QString folder = QStringLiteral("/home/camille/Téléchargements/Sorvane");
+const QString folder = QStringLiteral("/home/camille/Vidéos/Lumatrek");
 
 } // namespace
 

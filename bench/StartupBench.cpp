@@ -5,6 +5,7 @@
 #include "Jobs.h"
 
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
@@ -78,9 +79,10 @@ int startupRun(const QStringList &arguments)
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     // As the application does: the queue is read from the moment the file is known to be its own.
     QueueLoad queue(arguments.at(0));
+    Preferences preferences;
     applyLumatrekStyle();
-    applyInterfaceLanguage(currentLanguage());
-    MainWindow window(std::move(queue), defaultToolFolders());
+    applyInterfaceLanguage(preferences.language());
+    MainWindow window(std::move(queue), defaultToolFolders(), preferences);
     const FirstPaint watch(&window, mainEntered);
     window.show();
     // As the application does: the tools are checked on a worker once the window's first pass has run.

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    const auto &languages = sorvaneLanguages();
+    const auto &languages = lumatrekLanguages();
     const auto code = data[0] < languages.size()
                           ? languages.at(data[0]).id
                           : QString::fromLatin1(reinterpret_cast<const char *>(data), 1);

@@ -75,6 +75,14 @@
         <source></source>
         <translation>تعذّر حفظ السجل: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>تعذّر حفظ التفضيلات: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>بقيت قائمة الانتظار القديمة في %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>تعذّرت قراءة قائمة الانتظار المحفوظة؛ تم الاحتفاظ بنسخة منها.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>روابط مكررة تم تجاهلها: %d</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>يجب تثبيت yt-dlp و FFmpeg على هذا الكمبيوتر.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>تعذّر العثور على محرك البحث على هذا الكمبيوتر.</translation>
     </message>

@@ -75,6 +75,14 @@
         <source></source>
         <translation>Verlauf konnte nicht gespeichert werden: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Einstellungen konnten nicht gespeichert werden: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>Die alte Warteschlange ist in %@ geblieben: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Die gespeicherte Warteschlange konnte nicht gelesen werden; eine Kopie wurde aufbewahrt.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>%d Duplikat(e) übersprungen</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp und FFmpeg müssen auf diesem Computer installiert sein.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>Die Suchfunktion wurde auf diesem Computer nicht gefunden.</translation>
     </message>

@@ -75,6 +75,14 @@
         <source></source>
         <translation>Couldn’t save the history: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Couldn’t save the preferences: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>The old queue was left in %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>The saved queue could not be read; a copy has been kept.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>%d duplicate(s) skipped</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp and FFmpeg must be installed on this computer.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>The search engine can’t be found on this computer.</translation>
     </message>

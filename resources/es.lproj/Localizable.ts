@@ -75,6 +75,14 @@
         <source></source>
         <translation>No se pudo guardar el historial: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>No se pudieron guardar las preferencias: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>La cola anterior se ha quedado en %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>No se pudo leer la cola guardada; se ha conservado una copia.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>%d duplicado(s) omitido(s)</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp y FFmpeg deben estar instalados en este ordenador.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>No se encuentra el motor de búsqueda en este ordenador.</translation>
     </message>

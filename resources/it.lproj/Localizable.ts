@@ -75,6 +75,14 @@
         <source></source>
         <translation>Impossibile salvare la cronologia: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Impossibile salvare le preferenze: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>La coda precedente è rimasta in %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Impossibile leggere la coda salvata; ne è stata conservata una copia.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>Duplicati ignorati: %d</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>yt-dlp e FFmpeg devono essere installati su questo computer.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>Il motore di ricerca non è stato trovato su questo computer.</translation>
     </message>

@@ -75,6 +75,14 @@
         <source></source>
         <translation>履歴を保存できません：%@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>環境設定を保存できません：%@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>以前のキューは %@ に残っています：%@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>保存されたキューを読み込めませんでした。コピーを保存してあります。</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>重複 %d 件をスキップしました</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>このコンピュータに yt-dlp と FFmpeg をインストールする必要があります。</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>このコンピュータで検索エンジンが見つかりません。</translation>
     </message>

@@ -75,6 +75,14 @@
         <source></source>
         <translation>Não foi possível salvar o histórico: %@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>Não foi possível salvar as preferências: %@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>A fila anterior ficou em %@: %@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>Não foi possível ler a fila salva; uma cópia foi mantida.</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>%d duplicado(s) ignorado(s)</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>O yt-dlp e o FFmpeg precisam estar instalados neste computador.</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>O mecanismo de busca não foi encontrado neste computador.</translation>
     </message>

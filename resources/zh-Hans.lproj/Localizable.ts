@@ -75,6 +75,14 @@
         <source></source>
         <translation>无法保存历史记录：%@</translation>
     </message>
+    <message id="Impossible d’enregistrer les préférences : %@">
+        <source></source>
+        <translation>无法保存偏好设置：%@</translation>
+    </message>
+    <message id="L’ancienne file est restée dans %@ : %@">
+        <source></source>
+        <translation>旧队列仍留在 %@：%@</translation>
+    </message>
     <message id="La file enregistrée n’a pas pu être lue ; une copie a été conservée.">
         <source></source>
         <translation>无法读取已保存的队列；已保留一份副本。</translation>
@@ -99,11 +107,11 @@
         <source></source>
         <translation>已忽略 %d 个重复项</translation>
     </message>
-    <message id="yt-dlp et FFmpeg doivent être installés sur ce Mac.">
+    <message id="yt-dlp et FFmpeg doivent être installés sur cet ordinateur.">
         <source></source>
         <translation>需要在此电脑上安装 yt-dlp 和 FFmpeg。</translation>
     </message>
-    <message id="Le moteur de recherche est introuvable sur ce Mac.">
+    <message id="Le moteur de recherche est introuvable sur cet ordinateur.">
         <source></source>
         <translation>在此电脑上找不到搜索引擎。</translation>
     </message>

@@ -4,12 +4,11 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
 
-const QList<LumatrekLanguage> &sorvaneLanguages()
+const QList<LumatrekLanguage> &lumatrekLanguages()
 {
     static const QList<LumatrekLanguage> languages{
         {QStringLiteral("fr"), QStringLiteral("Français")},
@@ -31,7 +30,7 @@ QString preferredLanguage(const QStringList &systemLanguages)
         // Every Chinese variant, Traditional included, is served by Simplified Chinese.
         if (entry.startsWith(QLatin1String("zh")))
             return QStringLiteral("zh-Hans");
-        for (const auto &language : sorvaneLanguages()) {
+        for (const auto &language : lumatrekLanguages()) {
             if (entry.startsWith(language.id))
                 return language.id;
         }
@@ -39,23 +38,33 @@ QString preferredLanguage(const QStringList &systemLanguages)
     return QStringLiteral("en");
 }
 
-QString sorvanePreferredLanguage()
+QString systemPreferredLanguage()
 {
     return preferredLanguage(QLocale::system().uiLanguages());
 }
 
+namespace {
+
+// Lookups may come from any thread.
+QMutex chosenMutex;
+QString chosenLanguage;
+
+} // namespace
+
 QString currentLanguage()
 {
-    // One settings object for every lookup: making one reads the file's state from disk again, which
-    // costs far more than the lookup. The settings objects of a process share what any of them writes,
-    // so a new choice is still seen by the very next lookup. Never destroyed, so never written back.
-    static QMutex mutex;
-    static auto *const settings = new QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    const QMutexLocker locker(&mutex);
-    const auto stored = settings->value(QStringLiteral("appLanguage"));
-    if (stored.isValid())
-        return stored.toString();
-    return sorvanePreferredLanguage();
+    {
+        const QMutexLocker locker(&chosenMutex);
+        if (!chosenLanguage.isEmpty())
+            return chosenLanguage;
+    }
+    return systemPreferredLanguage();
+}
+
+void setCurrentLanguage(const QString &code)
+{
+    const QMutexLocker locker(&chosenMutex);
+    chosenLanguage = code;
 }
 
 bool isRightToLeft(const QString &code)

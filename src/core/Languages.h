@@ -14,16 +14,20 @@ struct LumatrekLanguage
 };
 
 // The nine interface languages, in the order of the language picker.
-const QList<LumatrekLanguage> &sorvaneLanguages();
+const QList<LumatrekLanguage> &lumatrekLanguages();
 
 // The default language for an ordered list of system language tags (such as "de-CH" or "zh-Hant-TW").
 QString preferredLanguage(const QStringList &systemLanguages);
 // The same for the system's own ordered list (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-QString sorvanePreferredLanguage();
+QString systemPreferredLanguage();
 
-// The "appLanguage" preference when set, else the preferred language. Any change made through QSettings
-// in this process is seen by the very next call.
+// The language of the lookups: the code last given to setCurrentLanguage, or while there is none, the
+// system's preferred language. Like the translators Qt installs, it is one for the whole process: the
+// owner of the preferences sets it from the "appLanguage" preference at start and whenever that changes
+// (applyInterfaceLanguage does so for the application), and the very next lookup follows.
 QString currentLanguage();
+// An empty code goes back to the system's preferred language.
+void setCurrentLanguage(const QString &code);
 // Only "ar" is laid out right to left.
 bool isRightToLeft(const QString &code);
 

@@ -23,7 +23,7 @@ QString defaultQueuePath()
     auto base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/Sorvane-Licences-Test/queue.json");
+    return base + QStringLiteral("/Lumatrek/queue.json");
 }
 
 namespace {

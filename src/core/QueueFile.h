@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-// ~/.local/share/Sorvane-Licences-Test/queue.json
+// ~/.local/share/Lumatrek/queue.json, beside the application's own tools folder.
 QString defaultQueuePath();
 
 // The words that the file stores for states and statuses, French whatever the interface language. A

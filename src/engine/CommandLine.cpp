@@ -21,8 +21,7 @@ QString appToolsFolder()
 QStringList defaultToolFolders()
 {
     return {appToolsFolder(), QDir::homePath() + QStringLiteral("/.local/bin"),
-            QStringLiteral("/opt/homebrew/bin"), QStringLiteral("/usr/local/bin"),
-            QStringLiteral("/usr/bin")};
+            QStringLiteral("/usr/local/bin"), QStringLiteral("/usr/bin")};
 }
 
 QStringList childSearchPath(const QStringList &toolFolders, const QString &inherited)

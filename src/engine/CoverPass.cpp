@@ -73,7 +73,7 @@ CoverRun::CoverRun(const QString &program, const VideoJob &job, const QString &c
                    const QProcessEnvironment &environment, StopDelays delays)
     : ChildRun(program, {}, false, delays)
     , m_download(job.file)
-    , m_temporary(QFileInfo(job.file).path() + QStringLiteral("/.sorvane-") + idText(job.id) +
+    , m_temporary(QFileInfo(job.file).path() + QStringLiteral("/.lumatrek-") + idText(job.id) +
                   QLatin1Char('.') + fileExtension(job.file))
 {
     process().setArguments(coverArguments(job.format, m_download, cover, m_temporary));

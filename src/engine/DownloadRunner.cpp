@@ -17,7 +17,7 @@ void DownloadStore::start()
 {
     if (!executable(QStringLiteral("yt-dlp"), m_toolFolders) ||
         !executable(QStringLiteral("ffmpeg"), m_toolFolders)) {
-        setNotice({{QT_TRID_NOOP("yt-dlp et FFmpeg doivent être installés sur ce Mac."), {}}});
+        setNotice({{QT_TRID_NOOP("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."), {}}});
         return;
     }
     setRunning(true);

@@ -81,7 +81,8 @@ void PlaylistReader::read(const QString &link)
     m_handedOver = 0;
     const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
     if (!program) {
-        setMessage(QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur ce Mac.")));
+        setMessage(
+            QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur cet ordinateur.")));
         return;
     }
     const auto token = m_generation;

@@ -81,7 +81,8 @@ void VideoSearch::search(const QString &query, const QString &source)
         return;
     const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
     if (!program) {
-        setMessage(QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur ce Mac.")));
+        setMessage(
+            QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur cet ordinateur.")));
         return;
     }
     const auto token = m_generation;

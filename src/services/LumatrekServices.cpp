@@ -87,7 +87,7 @@ const QString &support()
 
 QString configuredFeedUrl()
 {
-    return configured(QStringLiteral("SorvaneUpdateFeedURL"));
+    return configured(QStringLiteral("UpdateFeedURL"));
 }
 
 QString configuredYtDlpReleaseUrl()

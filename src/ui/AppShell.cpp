@@ -54,6 +54,7 @@ QString withMnemonic(const QString &text, const QString &frenchName, QString &ta
 
 void applyInterfaceLanguage(const QString &code)
 {
+    setCurrentLanguage(code);
     QGuiApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
     QLocale::setDefault(QLocale(code));
 

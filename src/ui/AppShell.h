@@ -13,9 +13,9 @@ class QSessionManager;
 class QTranslator;
 class QWidget;
 
-// Applies an interface language to the whole application: layout direction (right to left for "ar"),
-// default locale, and Qt's own dialog texts. Installing the translator sends QEvent::LanguageChange to
-// every widget, which is how each one re-translates itself.
+// Applies an interface language to the whole application: the language of L() and LF(), layout
+// direction (right to left for "ar"), default locale, and Qt's own dialog texts. Installing the translator
+// sends QEvent::LanguageChange to every widget, which is how each one re-translates itself.
 void applyInterfaceLanguage(const QString &code);
 
 // The application around the main window: its menus, and the one confirmation that every request to quit

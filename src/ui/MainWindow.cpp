@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/BrowserCookies.h"
 #include "engine/CommandLine.h"
 #include "engine/DownloadStore.h"
@@ -38,27 +39,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
-
-QVariant preference(const QString &key, const QVariant &fallback)
-{
-    const QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    return settings.value(key, fallback);
-}
-
-void setPreference(const QString &key, const QString &value)
-{
-    QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    settings.setValue(key, value);
-}
 
 struct Choice
 {
@@ -135,12 +122,13 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 
 } // namespace
 
-MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, DesktopActions desktop,
-                       QWidget *parent)
+MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
+                       DesktopActions desktop, QWidget *parent)
     : QMainWindow(parent)
     , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
     , m_proxy(std::make_unique<JobFilterProxy>())
+    , m_preferences(preferences)
     , m_desktop(std::move(desktop))
 {
     // The queue is read while the widgets are built. They reach the store only from their signals, which
@@ -168,7 +156,8 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, DesktopA
                                               std::make_unique<ProcessRunFactory>(toolFolders));
     m_model = std::make_unique<JobListModel>(m_store.get());
     m_proxy->setSourceModel(m_model.get());
-    m_store->setCookiesBrowser(cookiesBrowser());
+    m_store->setCookiesBrowser(m_preferences.cookiesBrowser());
+    m_store->setParallel(m_preferences.parallel());
     m_parallel->setCurrentIndex(m_store->parallel() - 1);
 
     connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
@@ -185,10 +174,13 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, DesktopA
         }
     });
     connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
-    connect(m_store.get(), &DownloadStore::noticeChanged, this,
-            [this](const QString &notice) { m_notice->setText(notice); });
+    connect(m_store.get(), &DownloadStore::noticeChanged, this, [this] {
+        m_ownNotice = {};
+        refreshNotice();
+    });
     connect(m_store.get(), &DownloadStore::parallelChanged, this, [this](int parallel) {
         m_parallel->setCurrentIndex(parallel - 1);
+        m_preferences.setParallel(parallel);
         // A higher limit starts more waiting jobs at once; a lower one stops nothing.
         m_store->pump();
     });
@@ -226,7 +218,15 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, DesktopA
     for (const auto &[sequence, act] : keys)
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
 
-    if (!restoreGeometry(preference(QStringLiteral("windowGeometry"), {}).toByteArray()))
+    // Whoever changes the language, the whole application follows, the lookups of L() included.
+    connect(&m_preferences, &Preferences::languageChanged, this, &applyInterfaceLanguage);
+    connect(&m_preferences, &Preferences::folderChanged, this, &MainWindow::refreshFolder);
+    // Said where the queue's own failed saves are.
+    connect(&m_preferences, &Preferences::saveFailed, this, [this](const QString &error) {
+        showNotice(QT_TRID_NOOP("Impossible d’enregistrer les préférences : %@"), {error});
+    });
+
+    if (!restoreGeometry(m_preferences.windowGeometry()))
         resize(Fonts::scaled(QSize(1180, 900)).boundedTo(screen()->availableGeometry().size()));
     retranslate();
     m_input->setFocus();
@@ -278,14 +278,11 @@ QWidget *MainWindow::buildSidebar()
     // The row gives it the sidebar's width. Measured to fit its items, it would load a font for each
     // language's own script before the window is first shown.
     m_language->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    for (const auto &language : sorvaneLanguages())
+    for (const auto &language : lumatrekLanguages())
         m_language->addItem(language.name, language.id);
     m_language->setCurrentIndex(m_language->findData(currentLanguage()));
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        const auto code = m_language->itemData(index).toString();
-        setPreference(QStringLiteral("appLanguage"), code);
-        applyInterfaceLanguage(code);
-    });
+    connect(m_language, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setLanguage(m_language->itemData(index).toString()); });
     languageRow->addWidget(m_languageLabel);
     languageRow->addWidget(m_language, 1);
     layout->addLayout(languageRow);
@@ -306,8 +303,9 @@ QWidget *MainWindow::buildSidebar()
     m_openFolder = new WrappingButton(card);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
         // Before the first download the folder is not there yet; the file manager would show nothing.
-        QDir().mkpath(folder());
-        m_desktop.openUrl(QUrl::fromLocalFile(folder()));
+        const auto folder = m_preferences.folder();
+        QDir().mkpath(folder);
+        m_desktop.openUrl(QUrl::fromLocalFile(folder));
     });
     cardLayout->addWidget(m_openFolder);
     m_toolWarning = label(Fonts::caption(), Theme::orange(), card, true);
@@ -394,24 +392,22 @@ QWidget *MainWindow::buildAddPanel()
     m_quality = new QComboBox(panel);
     for (const auto &choice : qualities)
         m_quality->addItem(QString(), QString::fromLatin1(choice.value));
-    m_quality->setCurrentIndex(m_quality->findData(quality()));
-    connect(m_quality, &QComboBox::activated, this, [this](int index) {
-        setPreference(QStringLiteral("quality"), m_quality->itemData(index).toString());
-    });
+    m_quality->setCurrentIndex(m_quality->findData(m_preferences.quality()));
+    connect(m_quality, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setQuality(m_quality->itemData(index).toString()); });
     options->addWidget(picker(m_qualityLabel, m_quality, 210, panel));
     m_formatLabel = label(Fonts::body(), Theme::secondaryText(), panel);
     m_format = new QComboBox(panel);
     for (const auto &choice : formats)
         m_format->addItem(QString(), QString::fromLatin1(choice.value));
-    m_format->setCurrentIndex(m_format->findData(format()));
-    connect(m_format, &QComboBox::activated, this, [this](int index) {
-        setPreference(QStringLiteral("format"), m_format->itemData(index).toString());
-    });
+    m_format->setCurrentIndex(m_format->findData(m_preferences.format()));
+    connect(m_format, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setFormat(m_format->itemData(index).toString()); });
     options->addWidget(picker(m_formatLabel, m_format, 165, panel));
     options->addStretch(1);
     m_parallelLabel = label(Fonts::body(), Theme::secondaryText(), panel);
     m_parallel = new QComboBox(panel);
-    for (int count = 1; count <= 30; ++count)
+    for (int count = 1; count <= Preferences::mostParallel; ++count)
         m_parallel->addItem(QString(), count);
     connect(m_parallel, &QComboBox::activated, this,
             [this](int index) { m_store->setParallel(m_parallel->itemData(index).toInt()); });
@@ -497,7 +493,7 @@ QWidget *MainWindow::buildFooter()
     layout->addWidget(m_chooseFolder);
     m_folderPath = new ElidedLabel(Qt::ElideMiddle, 1, footer);
     m_folderPath->setFont(Fonts::caption2());
-    // In a right-to-left window too, or "~/التنزيلات/Sorvane" would show with its parts in reverse.
+    // In a right-to-left window too, or "~/الفيديوهات/Lumatrek" would show with its parts in reverse.
     m_folderPath->setTextDirection(Qt::LeftToRight);
     layout->addWidget(m_folderPath);
     m_notice = new ElidedLabel(Qt::ElideRight, 2, footer);
@@ -531,8 +527,7 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-        .setValue(QStringLiteral("windowGeometry"), saveGeometry());
+    m_preferences.setWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
 
@@ -608,7 +603,7 @@ void MainWindow::retranslate()
     setButtonText(m_chooseFolder, L("Choisir le dossier de téléchargement"));
     m_chooseFolder->setToolTip(L("Changer le dossier pour les prochains téléchargements"));
     setButtonText(m_clearFinished, L("Effacer les terminés"));
-    m_notice->setText(m_store->notice());
+    refreshNotice();
     m_drmNote->setText(
         L("Les sites avec DRM ne sont pas pris en charge. Un lien de playlist ou de chaîne ouvre la liste "
           "de ses vidéos, à cocher."));
@@ -707,10 +702,11 @@ void MainWindow::refreshEmptyState()
 
 void MainWindow::refreshFolder()
 {
-    auto shown = folder();
+    const auto folder = m_preferences.folder();
+    auto shown = folder;
     shown.replace(QDir::homePath(), QStringLiteral("~"));
     m_folderPath->setText(shown);
-    m_folderPath->setToolTip(folder());
+    m_folderPath->setToolTip(folder);
 }
 
 void MainWindow::refreshSearch()
@@ -718,42 +714,33 @@ void MainWindow::refreshSearch()
     m_proxy->setSearch(m_searchField->text(), locale());
 }
 
-QString MainWindow::quality() const
+void MainWindow::showNotice(const char *key, const QVariantList &arguments)
 {
-    return preference(QStringLiteral("quality"), QStringLiteral("1440")).toString();
+    m_ownNotice = {key, arguments};
+    refreshNotice();
 }
 
-QString MainWindow::format() const
+void MainWindow::refreshNotice()
 {
-    return preference(QStringLiteral("format"), QStringLiteral("MP4")).toString();
-}
-
-QString MainWindow::cookiesBrowser() const
-{
-    return preference(QStringLiteral("cookiesBrowser"), QString()).toString();
+    m_notice->setText(m_ownNotice.key
+                          ? formatText(L(m_ownNotice.key), QLocale(currentLanguage()), m_ownNotice.arguments)
+                          : m_store->notice());
 }
 
 void MainWindow::setCookiesBrowser(const QString &browser)
 {
-    setPreference(QStringLiteral("cookiesBrowser"), browser);
+    m_preferences.setCookiesBrowser(browser);
     // The downloads and searches started from now on; running ones keep what they were given.
     m_store->setCookiesBrowser(browser);
     if (m_searchSheet)
         m_searchSheet->setCookiesBrowser(browser);
 }
 
-QString MainWindow::folder() const
-{
-    return preference(QStringLiteral("folder"),
-                      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) +
-                          QStringLiteral("/Sorvane"))
-        .toString();
-}
-
 void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
-    const auto added = m_store->add(m_input->toPlainText(), quality(), format(), folder(), {}, {});
+    const auto added = m_store->add(m_input->toPlainText(), m_preferences.quality(), m_preferences.format(),
+                                    m_preferences.folder(), {}, {});
     m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
     pickFromPlaylists(added.playlists);
 }
@@ -778,7 +765,7 @@ void MainWindow::showNextPlaylist()
     auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
                                       this, m_desktop.openUrl, m_store->toolFolders());
     picker->setToolStatus(m_toolChecker->status());
-    picker->setCookiesBrowser(cookiesBrowser());
+    picker->setCookiesBrowser(m_preferences.cookiesBrowser());
     picker->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the next one opens once this one has gone.
     connect(picker, &QDialog::finished, this, &MainWindow::showNextPlaylist, Qt::QueuedConnection);
@@ -792,7 +779,8 @@ void MainWindow::addLinks(const QStringList &links)
     // Nothing to add is no add: the notice keeps what it said.
     if (links.isEmpty())
         return;
-    const auto added = m_store->add(links.join(QLatin1Char('\n')), quality(), format(), folder(), {}, {});
+    const auto added = m_store->add(links.join(QLatin1Char('\n')), m_preferences.quality(),
+                                    m_preferences.format(), m_preferences.folder(), {}, {});
     pickFromPlaylists(added.playlists);
     const auto &rejected = added.invalid;
     if (rejected.isEmpty())
@@ -815,7 +803,7 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     links.reserve(results.size());
     for (const auto &result : results)
         links.append({result.url, result.title});
-    m_store->add(links, quality(), format(), folder(), {}, {});
+    m_store->add(links, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {});
 }
 
 void MainWindow::refreshToolWarning()
@@ -830,18 +818,19 @@ void MainWindow::refreshToolWarning()
 
 PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section section)
 {
-    if (!m_preferences) {
-        m_preferences = new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
-                                              cookiesBrowser(), this);
-        m_preferences->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_preferences, &PreferencesDialog::cookiesBrowserChosen, this,
+    if (!m_preferencesDialog) {
+        m_preferencesDialog =
+            new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
+                                  m_preferences.cookiesBrowser(), this);
+        m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
     }
-    m_preferences->showSection(section);
-    m_preferences->show();
-    m_preferences->raise();
-    m_preferences->activateWindow();
-    return m_preferences;
+    m_preferencesDialog->showSection(section);
+    m_preferencesDialog->show();
+    m_preferencesDialog->raise();
+    m_preferencesDialog->activateWindow();
+    return m_preferencesDialog;
 }
 
 void MainWindow::openSearch()
@@ -856,7 +845,7 @@ void MainWindow::openSearch()
         new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, this,
                              m_desktop.openUrl, m_store->toolFolders());
     sheet->setToolStatus(m_toolChecker->status());
-    sheet->setCookiesBrowser(cookiesBrowser());
+    sheet->setCookiesBrowser(m_preferences.cookiesBrowser());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_searchSheet = sheet;
     sheet->open();
@@ -864,11 +853,9 @@ void MainWindow::openSearch()
 
 void MainWindow::chooseFolder()
 {
-    const auto chosen = m_desktop.chooseFolder(this, folder());
-    if (chosen.isEmpty())
-        return;
-    setPreference(QStringLiteral("folder"), chosen);
-    refreshFolder();
+    const auto chosen = m_desktop.chooseFolder(this, m_preferences.folder());
+    if (!chosen.isEmpty())
+        m_preferences.setFolder(chosen);
 }
 
 void MainWindow::clearFinished()

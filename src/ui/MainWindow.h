@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QUuid>
+#include <QVariantList>
 
 #include <memory>
 
@@ -23,6 +24,7 @@ class JobFilterProxy;
 class JobListModel;
 class JobListView;
 class LinkInput;
+class Preferences;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -37,12 +39,13 @@ struct VideoJob;
 
 // The one window: sidebar (filters, language, saved videos), add panel, the queue with its controls, and
 // the footer. It owns the store and only ever calls it; everything it shows follows the store's signals.
+// The user's choices are read from and written to `preferences`, which must outlive the window.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(QueueLoad queue, const QStringList &toolFolders,
+    MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
                DesktopActions desktop = DesktopActions::system(), QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -56,6 +59,9 @@ public:
     // link joins the input. None, nothing.
     void addLinks(const QStringList &links);
     void showDetails(const QUuid &id);
+    // A notice of the window's own, a key and its arguments for LF(), shown in the notice line in the
+    // language of the moment until the store has something new to say.
+    void showNotice(const char *key, const QVariantList &arguments);
     // The picker of the playlist being shown, if any.
     PlaylistPicker *playlistPicker() const { return m_playlistPicker; }
     // The one preferences dialog, shown at `section`.
@@ -87,6 +93,7 @@ private:
     void notifyInBackground(const QString &summary, const QString &body);
     void refreshEmptyState();
     void refreshFolder();
+    void refreshNotice();
     void refreshSearch();
     void refreshToolWarning();
 
@@ -102,12 +109,6 @@ private:
     void applyFix(const QUuid &id, FailureFix fix);
     void setCookiesBrowser(const QString &browser);
 
-    QString quality() const;
-    QString format() const;
-    QString folder() const;
-    // The browser whose cookies yt-dlp reads (its yt-dlp value), "" for none.
-    QString cookiesBrowser() const;
-
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last.
     std::unique_ptr<DownloadStore> m_store;
@@ -115,7 +116,14 @@ private:
     std::unique_ptr<YtDlpInstaller> m_installer;
     std::unique_ptr<JobListModel> m_model;
     std::unique_ptr<JobFilterProxy> m_proxy;
+    Preferences &m_preferences;
     DesktopActions m_desktop;
+    struct OwnNotice
+    {
+        const char *key = nullptr;
+        QVariantList arguments;
+    };
+    OwnNotice m_ownNotice;
     QPointer<JobDetailsDialog> m_details;
     QHash<QUuid, JobState> m_knownStates;
     QPointer<VideoSearchSheet> m_searchSheet;
@@ -123,7 +131,7 @@ private:
     QStringList m_playlists;
     int m_playlistsShown = 0;
     int m_playlistsMet = 0;
-    QPointer<PreferencesDialog> m_preferences;
+    QPointer<PreferencesDialog> m_preferencesDialog;
     bool m_followsScreen = false;
     // Jobs waiting or downloading, and those that ended since the queue last ran empty.
     int m_pending = 0;

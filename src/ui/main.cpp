@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "core/QueueFile.h"
+#include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
@@ -50,14 +52,18 @@ int main(int argc, char *argv[])
     const auto queuePath = defaultQueuePath();
     SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
     const auto claim = instance.claim(request.links);
-    // Read only once the file is this instance's: a queue read before the claim could predate the last
-    // save of an instance that was just closing.
+    // Moved and read only once the file is this instance's: a queue read before the claim could predate
+    // the last save of an instance that was just closing.
     std::optional<QueueLoad> queue;
-    if (claim == SingleInstance::Claim::claimed)
+    QString queueLeftBehind;
+    if (claim == SingleInstance::Claim::claimed) {
+        queueLeftBehind = moveQueueFolder(formerQueueFolder(), QFileInfo(queuePath).path());
         queue.emplace(queuePath);
+    }
 
+    Preferences preferences;
     applyLumatrekStyle();
-    applyInterfaceLanguage(currentLanguage());
+    applyInterfaceLanguage(preferences.language());
     switch (claim) {
     case SingleInstance::Claim::claimed:
         break;
@@ -82,7 +88,10 @@ int main(int argc, char *argv[])
     }
     }
 
-    MainWindow window(std::move(*queue), defaultToolFolders());
+    MainWindow window(std::move(*queue), defaultToolFolders(), preferences);
+    if (!queueLeftBehind.isEmpty())
+        window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
+                          {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs);
     AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },

@@ -161,6 +161,12 @@ PrivateTmpfs::~PrivateTmpfs()
         ::umount2(m_path.constData(), MNT_DETACH);
 }
 
+bool PrivateTmpfs::remountReadOnly()
+{
+    return m_error.isEmpty() &&
+           ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 bool fillFileSystem(const QString &folder)
 {
     QFile filler(QDir(folder).filePath(QStringLiteral("filler")));

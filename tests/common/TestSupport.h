@@ -69,6 +69,8 @@ public:
     PrivateTmpfs(const QString &path, int kibibytes, bool readOnly = false);
     ~PrivateTmpfs();
     QString error() const { return m_error; }
+    // Makes it read-only with what it holds; false when that failed.
+    bool remountReadOnly();
 
 private:
     QByteArray m_path;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Languages.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -9,14 +8,7 @@ class LanguagesTest : public QObject
 {
     Q_OBJECT
 
-    static void setLanguage(const QVariant &code)
-    {
-        QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-        if (code.isValid())
-            settings.setValue(QStringLiteral("appLanguage"), code);
-        else
-            settings.remove(QStringLiteral("appLanguage"));
-    }
+    static void setLanguage(const QVariant &code) { setCurrentLanguage(code.toString()); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -25,7 +17,7 @@ private slots:
     void tableOrder()
     {
         QStringList ids;
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             ids << language.id;
         QCOMPARE(ids, (QStringList{QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"),
                                    QStringLiteral("pt"), QStringLiteral("de"), QStringLiteral("it"),

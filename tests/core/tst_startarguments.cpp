@@ -2,7 +2,6 @@
 #include "core/Languages.h"
 #include "core/StartArguments.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -79,11 +78,10 @@ private slots:
     // Help and errors are written in the interface's language, as the window would be.
     void translated()
     {
-        QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-        settings.setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        setCurrentLanguage(QStringLiteral("de"));
         const auto help = parseStartArguments({QStringLiteral("lumatrek"), QStringLiteral("-h")}, {});
         const auto error = parseStartArguments({QStringLiteral("lumatrek"), QStringLiteral("--x")}, {});
-        settings.remove(QStringLiteral("appLanguage"));
+        setCurrentLanguage({});
         QVERIFY2(!help.text.contains(QStringLiteral("Affiche")), qPrintable(help.text));
         QVERIFY2(!error.text.contains(QStringLiteral("Option inconnue")), qPrintable(error.text));
     }

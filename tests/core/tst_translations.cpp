@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,11 +93,7 @@ class TranslationsTest : public QObject
 
     QStringList m_keys;
 
-    static void setLanguage(const QString &code)
-    {
-        QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-        settings.setValue(QStringLiteral("appLanguage"), code);
-    }
+    static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
 private slots:
     // The keys are whatever the extraction finds in the code today, as `--target translations` finds them.
@@ -216,7 +211,7 @@ private slots:
         };
         const QVariantList none;
         const QString youTube = QStringLiteral("YouTube");
-        row("fr: Linux wording", "fr", "yt-dlp et FFmpeg doivent être installés sur ce Mac.", none,
+        row("fr: Linux wording", "fr", "yt-dlp et FFmpeg doivent être installés sur cet ordinateur.", none,
             QStringLiteral("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
         row("fr: key itself", "fr", "Tout télécharger", none, QStringLiteral("Tout télécharger"));
         row("en: state", "en", "Erreur", none, QStringLiteral("Failed"));

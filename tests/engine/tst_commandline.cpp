@@ -22,8 +22,7 @@ class CommandLineTest : public QObject
                         const QString &cover = {})
     {
         return VideoJob::create(QStringLiteral("https://www.example.org/watch?v=1"), QStringLiteral("t"),
-                                quality, format, QStringLiteral("/home/u/Téléchargements/Sorvane"), tags,
-                                cover);
+                                quality, format, QStringLiteral("/home/u/Vidéos/Lumatrek"), tags, cover);
     }
 
     static QString valueAfter(const QStringList &list, const QString &option)
@@ -80,8 +79,7 @@ private slots:
             {u"local"_s, QDir::homePath() + u"/.local/bin"_s},
         };
         QCOMPARE(defaultToolFolders().mid(0, 2), (QStringList{folders[u"tools"_s], folders[u"local"_s]}));
-        QCOMPARE(defaultToolFolders().mid(2),
-                 (QStringList{u"/opt/homebrew/bin"_s, u"/usr/local/bin"_s, u"/usr/bin"_s}));
+        QCOMPARE(defaultToolFolders().mid(2), (QStringList{u"/usr/local/bin"_s, u"/usr/bin"_s}));
         QVERIFY(appToolsFolder().startsWith(
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
         for (const auto &folder : folders)

@@ -116,7 +116,7 @@ private slots:
                                u"mjpeg"_s,
                                u"-disposition:v:"_s + picture,
                                u"attached_pic"_s,
-                               u"/d/.sorvane-T.m4a"_s};
+                               u"/d/.lumatrek-T.m4a"_s};
         };
         const auto mkv = [](const QString &cover, const QString &mimetype, const QString &filename) {
             return QStringList{u"-nostdin"_s,
@@ -137,7 +137,7 @@ private slots:
                                u"mimetype="_s + mimetype,
                                u"-metadata:s:t"_s,
                                u"filename="_s + filename,
-                               u"/d/.sorvane-T.m4a"_s};
+                               u"/d/.lumatrek-T.m4a"_s};
         };
         QTest::newRow("MP3: the picture is the first video stream")
             << u"MP3"_s << u"/c/p.jpg"_s << general(u"/c/p.jpg"_s, u"0"_s);
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QString, cover);
         QFETCH(QStringList, expected);
-        QCOMPARE(::coverArguments(format, u"/d/a [x].m4a"_s, cover, u"/d/.sorvane-T.m4a"_s), expected);
+        QCOMPARE(::coverArguments(format, u"/d/a [x].m4a"_s, cover, u"/d/.lumatrek-T.m4a"_s), expected);
     }
 
     // With the real ffmpeg: the download and the picture as the job's format wants them.

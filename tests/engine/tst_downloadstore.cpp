@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -79,10 +78,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         // Notices are checked in the language of their keys.
-        QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, u"fr"_s);
+        setCurrentLanguage(u"fr"_s);
     }
 
-    void cleanupTestCase() { QSettings(u"Lumatrek"_s, u"Lumatrek"_s).remove(u"appLanguage"_s); }
+    void cleanupTestCase() { setCurrentLanguage({}); }
 
     void constructionLoadsWithoutWriting()
     {
@@ -590,7 +589,7 @@ private slots:
         fixture.add(fakeLink(u"a"_s, {u"say=x"_s}));
 
         store.start();
-        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur ce Mac."));
+        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
         QVERIFY(!store.running());
         QVERIFY(store.runs().isEmpty());
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);

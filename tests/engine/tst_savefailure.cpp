@@ -6,7 +6,6 @@
 #include "core/Languages.h"
 
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -46,10 +45,10 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, u"fr"_s);
+        setCurrentLanguage(u"fr"_s);
     }
 
-    void cleanupTestCase() { QSettings(u"Lumatrek"_s, u"Lumatrek"_s).remove(u"appLanguage"_s); }
+    void cleanupTestCase() { setCurrentLanguage({}); }
 
     void fullDiskKeepsTheLastGoodFile_data()
     {

@@ -2,8 +2,8 @@
 // The store's scheduling rules against runs that start no process: which job starts when, what each
 // kind of end does to its job, and what cancel, retry, pause and the store's end ask of a run.
 #include "EngineFixture.h"
+#include "core/Languages.h"
 
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -111,10 +111,10 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, u"fr"_s);
+        setCurrentLanguage(u"fr"_s);
     }
 
-    void cleanupTestCase() { QSettings(u"Lumatrek"_s, u"Lumatrek"_s).remove(u"appLanguage"_s); }
+    void cleanupTestCase() { setCurrentLanguage({}); }
 
     void limitTwoFourWaitingEachEndStartsTheNext()
     {

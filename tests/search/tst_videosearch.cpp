@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "core/Languages.h"
 #include "engine/FailureCause.h"
 #include "search/SearchErrorBuffer.h"
 #include "search/VideoSearch.h"
@@ -10,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -50,8 +50,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        setCurrentLanguage(QStringLiteral("fr"));
     }
 
     void init()
@@ -284,7 +283,8 @@ private slots:
         VideoSearch runner({empty.path()});
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(QStringLiteral("jazz"), QStringLiteral("YouTube"));
-        QCOMPARE(runner.message(), QStringLiteral("Le moteur de recherche est introuvable sur ce Mac."));
+        QCOMPARE(runner.message(),
+                 QStringLiteral("Le moteur de recherche est introuvable sur cet ordinateur."));
         QVERIFY(runner.results().isEmpty());
         QCOMPARE(busy.count(), 0);
     }

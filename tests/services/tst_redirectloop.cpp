@@ -3,11 +3,11 @@
 // however the loop is built.
 #include "FakeDialogs.h"
 #include "common/TestSupport.h"
+#include "core/Languages.h"
 #include "services/UpdateChecker.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,8 +37,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         // The texts compared are the French keys.
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        setCurrentLanguage(QStringLiteral("fr"));
         QVERIFY(m_dir.isValid());
         int exitCode = -1;
         runProgram(u"/usr/bin/openssl"_s,

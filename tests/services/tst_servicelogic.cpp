@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -20,11 +19,7 @@ const QString refused = QStringLiteral("Décris le problème en 1 à 1 800 carac
 
 void setLanguage(const QVariant &code)
 {
-    QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-    if (code.isValid())
-        settings.setValue(QStringLiteral("appLanguage"), code);
-    else
-        settings.remove(QStringLiteral("appLanguage"));
+    setCurrentLanguage(code.toString());
 }
 
 QString repeated(const QString &piece, int count)
@@ -48,16 +43,8 @@ class ServiceLogicTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // Preferences of our own: other test programs change the language while this one runs.
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     // The texts below are the French keys; one test reads them in another language.
     void init() { setLanguage(QStringLiteral("fr")); }
     void cleanup() { setLanguage({}); }
@@ -300,11 +287,11 @@ private slots:
         report(dialogs);
         const auto lines = readUtf8(dialogs.savePath).split(QLatin1Char('\n'));
         QVERIFY(lines.size() > 2);
-        const auto code = sorvanePreferredLanguage();
+        const auto code = systemPreferredLanguage();
         QCOMPARE(lines.at(2), QStringLiteral("Langue : ") + code);
         // A code of the language table, never a language's name.
         QVERIFY(code == QLatin1String("en") ||
-                std::any_of(sorvaneLanguages().cbegin(), sorvaneLanguages().cend(),
+                std::any_of(lumatrekLanguages().cbegin(), lumatrekLanguages().cend(),
                             [&](const LumatrekLanguage &language) { return language.id == code; }));
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeDialogs.h"
 #include "common/TestSupport.h"
+#include "core/Languages.h"
 #include "engine/DownloadStore.h"
 #include "services/LumatrekServices.h"
 #include "services/UpdateChecker.h"
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -153,8 +153,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         // The texts compared are the French keys.
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        setCurrentLanguage(QStringLiteral("fr"));
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("root")));
         QVERIFY(makeCertificate(m_dir.path(), QStringLiteral("trusted")));

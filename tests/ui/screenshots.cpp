@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the interface headless into PNG files, one set per language: `make screenshots`.
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
 #include "services/LumatrekServices.h"
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -41,13 +41,11 @@ const DesktopActions noDesktop{
     [](const QString &, const QString &, const std::function<void()> &) {},
 };
 
-const QHash<QString, QString> downloadsFolderNames{
-    {QStringLiteral("fr"), QStringLiteral("Téléchargements")},
-    {QStringLiteral("es"), QStringLiteral("Descargas")},
-    {QStringLiteral("it"), QStringLiteral("Scaricati")},
-    {QStringLiteral("zh-Hans"), QStringLiteral("下载")},
-    {QStringLiteral("ja"), QStringLiteral("ダウンロード")},
-    {QStringLiteral("ar"), QStringLiteral("التنزيلات")},
+const QHash<QString, QString> videosFolderNames{
+    {QStringLiteral("fr"), QStringLiteral("Vidéos")},     {QStringLiteral("es"), QStringLiteral("Vídeos")},
+    {QStringLiteral("pt"), QStringLiteral("Vídeos")},     {QStringLiteral("it"), QStringLiteral("Video")},
+    {QStringLiteral("zh-Hans"), QStringLiteral("视频")},  {QStringLiteral("ja"), QStringLiteral("ビデオ")},
+    {QStringLiteral("ar"), QStringLiteral("الفيديوهات")},
 };
 
 QString outputFolder;
@@ -221,8 +219,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     QStandardPaths::setTestModeEnabled(true);
     // Preferences of this run alone, never the user's.
-    QTemporaryDir preferences;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+    QTemporaryDir preferencesFolder;
     const auto arguments = QCoreApplication::arguments();
     // A third argument stands for a desktop font that many times the usual size.
     if (const auto fontScale = arguments.value(3).toDouble(); fontScale > 0)
@@ -242,27 +239,26 @@ int main(int argc, char *argv[])
     QTemporaryDir work;
     // The folder chooser opens in a folder of the run's own, never in the user's files.
     const auto chooserStart = work.filePath(QStringLiteral("Vidéos"));
-    for (const auto *name : {"Vidéos/Concerts", "Vidéos/Sorvane", "Vidéos/Tutoriels"})
+    for (const auto *name : {"Vidéos/Concerts", "Vidéos/Lumatrek", "Vidéos/Tutoriels"})
         QDir(work.path()).mkpath(QString::fromUtf8(name));
     for (const auto &language : languages) {
-        // The downloads folder under the name a desktop in that language gives it.
+        // The videos folder under the name a desktop in that language gives it.
         const auto folder = QDir::homePath() + QLatin1Char('/') +
-                            downloadsFolderNames.value(language, QStringLiteral("Downloads")) +
-                            QStringLiteral("/Sorvane");
-        QSettings settings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-        settings.clear();
-        settings.setValue(QStringLiteral("appLanguage"), language);
-        settings.setValue(QStringLiteral("folder"), folder);
-        settings.sync();
+                            videosFolderNames.value(language, QStringLiteral("Videos")) +
+                            QStringLiteral("/Lumatrek");
+        Preferences preferences(preferencesFolder.filePath(language + QStringLiteral(".conf")));
+        preferences.setLanguage(language);
+        preferences.setFolder(folder);
         applyInterfaceLanguage(language);
 
         {
             MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-empty.json"))), {},
-                              noDesktop);
+                              preferences, noDesktop);
             window.show();
             save(window, QStringLiteral("main-empty"), language);
         }
-        MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-jobs.json"))), {}, noDesktop);
+        MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-jobs.json"))), {}, preferences,
+                          noDesktop);
         AppShell shell(&window, {});
         fillQueue(window.store(), folder);
         // Tall enough for a row of every state.

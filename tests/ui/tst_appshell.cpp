@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -231,7 +230,7 @@ private slots:
     void mnemonics_data()
     {
         QTest::addColumn<QString>("language");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(qPrintable(language.id)) << language.id;
     }
 
@@ -239,8 +238,6 @@ private slots:
     void mnemonics()
     {
         QFETCH(QString, language);
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), language);
         applyInterfaceLanguage(language);
         QMainWindow window;
         AppShell shell(&window, {}, [](QWidget *) { return false; });
@@ -269,8 +266,7 @@ private slots:
         QTRY_VERIFY(shell.fileMenu()->isVisible());
         shell.fileMenu()->close();
         applyInterfaceLanguage(QStringLiteral("fr"));
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .remove(QStringLiteral("appLanguage"));
+        setCurrentLanguage({});
     }
 
     // Ctrl+Q asks to quit from any window of the application, not only the main one.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,15 +22,9 @@ class JobDelegateTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_preferences;
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // Preferences of this process alone: tests running beside it switch the language.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     // What a user finds by pointing at and clicking each icon of a row, in the order seen on screen.
     void rowButtonsByState_data()

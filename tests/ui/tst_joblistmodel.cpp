@@ -5,7 +5,6 @@
 #include "ui/JobListModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,7 +15,6 @@ class JobListModelTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_preferences;
 
     static QStringList titles(const QAbstractItemModel &model)
     {
@@ -32,12 +30,7 @@ class JobListModelTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // Preferences of this process alone: tests running beside it switch the language.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void followsTheStoreRowByRow()
     {

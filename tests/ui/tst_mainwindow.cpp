@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
@@ -37,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -46,11 +46,18 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
-QSettings preferences()
+// The preferences file of this test process; every window reads it afresh.
+QString preferencesFile;
+
+// The preferences as stored in the file.
+std::unique_ptr<Preferences> preferences()
 {
-    return QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
+    return std::make_unique<Preferences>(preferencesFile);
 }
 
 // A window over a queue in a temporary folder, with a downloader that runs until it is interrupted and a
@@ -66,6 +73,7 @@ struct Harness
     QString folderAnswer;
     QStringList notified;
     std::function<void()> clickNotification;
+    Preferences preferences{preferencesFile};
     std::unique_ptr<MainWindow> window;
 
     explicit Harness(bool withFolder = true,
@@ -75,10 +83,9 @@ struct Harness
         tools.link(QStringLiteral("yt-dlp"), downloader);
         tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
         if (withFolder)
-            QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-                .setValue(QStringLiteral("folder"), out);
+            preferences.setFolder(out);
         window = std::make_unique<MainWindow>(
-            QueueLoad(queue), tools.folders(),
+            QueueLoad(queue), tools.folders(), preferences,
             DesktopActions{
                 [this](const QUrl &url) {
                     opened << url;
@@ -220,18 +227,18 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        // Preferences of this process alone: tests running beside it switch the language.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_preferences.path());
+        preferencesFile = m_preferences.filePath(QStringLiteral("Lumatrek.conf"));
     }
 
-    void init() { preferences().clear(); }
+    void init() { QFile::remove(preferencesFile); }
 
     void cleanup()
     {
         Fonts::setScale(1);
         QApplication::setFont(m_font);
-        preferences().clear();
-        applyInterfaceLanguage(currentLanguage());
+        QFile::remove(preferencesFile);
+        applyInterfaceLanguage(systemPreferredLanguage());
+        setCurrentLanguage({});
     }
 
     void firstRunShowsTheDefaultsWithoutWritingThem()
@@ -243,12 +250,29 @@ private slots:
                  QLocale(currentLanguage()).toString(3));
         QVERIFY(harness.named<QAbstractButton>(L("Tous"))->isChecked());
         auto folder =
-            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Sorvane");
+            QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/Lumatrek");
         QVERIFY(folder.startsWith(QDir::homePath()));
         folder.replace(QDir::homePath(), QStringLiteral("~"));
         QVERIFY2(harness.named(folder), qPrintable(folder));
         QVERIFY(harness.emptyStateShown());
-        QCOMPARE(preferences().allKeys(), QStringList());
+        QVERIFY(!QFileInfo::exists(preferencesFile));
+    }
+
+    // The number of simultaneous downloads chosen comes back at the next start.
+    void simultaneousDownloadsAreKept()
+    {
+        {
+            Harness harness;
+            auto *parallel = harness.named<QComboBox>(L("Simultanés"));
+            parallel->setFocus();
+            QTest::keyClick(parallel, Qt::Key_Down);
+            QTest::keyClick(parallel, Qt::Key_Down);
+            QCOMPARE(harness.store().parallel(), 5);
+        }
+        Harness next;
+        QCOMPARE(next.store().parallel(), 5);
+        QCOMPARE(next.named<QComboBox>(L("Simultanés"))->currentText(),
+                 QLocale(currentLanguage()).toString(5));
     }
 
     void languagePickerSwitchesTheWindowAtOnce()
@@ -258,7 +282,7 @@ private slots:
         QCOMPARE(picker->currentData().toString(), currentLanguage());
         picker->setFocus();
         QTest::keyClick(picker, Qt::Key_End);
-        QCOMPARE(preferences().value(QStringLiteral("appLanguage")).toString(), QStringLiteral("ar"));
+        QCOMPARE(preferences()->language(), QStringLiteral("ar"));
         QTRY_COMPARE(harness.window->layoutDirection(), Qt::RightToLeft);
         QCOMPARE(harness.window->locale().language(), QLocale::Arabic);
         QVERIFY(L("Tout télécharger") != QStringLiteral("Tout télécharger"));
@@ -266,7 +290,7 @@ private slots:
         QCOMPARE(harness.input()->layoutDirection(), Qt::LeftToRight);
 
         QTest::keyClick(picker, Qt::Key_Home);
-        QCOMPARE(preferences().value(QStringLiteral("appLanguage")).toString(), QStringLiteral("fr"));
+        QCOMPARE(preferences()->language(), QStringLiteral("fr"));
         QTRY_COMPARE(harness.window->layoutDirection(), Qt::LeftToRight);
         QTRY_VERIFY(harness.named<QPushButton>(QStringLiteral("Tout télécharger")));
     }
@@ -317,7 +341,7 @@ private slots:
         };
         QVERIFY2(harness.named(notice()), qPrintable(notice()));
 
-        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        harness.preferences.setLanguage(QStringLiteral("de"));
         applyInterfaceLanguage(QStringLiteral("de"));
         QVERIFY(notice().startsWith(QStringLiteral("1 Link")));
         QTRY_VERIFY2(harness.named(notice()), qPrintable(notice()));
@@ -553,7 +577,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, title);
         QFETCH(QString, link);
-        preferences().setValue(QStringLiteral("appLanguage"), language);
+        preferences()->setLanguage(language);
         applyInterfaceLanguage(language);
         Harness harness;
         harness.add(link);
@@ -596,10 +620,9 @@ private slots:
     // A long folder path gives way; the notice keeps its two lines whole.
     void footerElidesThePathNotTheNotice()
     {
-        preferences().setValue(
-            QStringLiteral("folder"),
+        preferences()->setFolder(
             QStringLiteral("/srv/") +
-                QStringList(QList<QString>(12, QStringLiteral("a-long-folder-name"))).join(QLatin1Char('/')));
+            QStringList(QList<QString>(12, QStringLiteral("a-long-folder-name"))).join(QLatin1Char('/')));
         Harness harness(false);
         harness.add(
             QStringLiteral("https://v.example/1\nhttps://v.example/1\nnot-a-link\nhttps://v.example/2"));
@@ -621,7 +644,7 @@ private slots:
         }
         layout.endLayout();
         QVERIFY2(lines <= 2, qPrintable(QString::number(shown->width())));
-        auto *path = harness.named<ElidedLabel>(preferences().value(QStringLiteral("folder")).toString());
+        auto *path = harness.named<ElidedLabel>(preferences()->folder());
         QVERIFY(path);
         QVERIFY(path->width() < path->sizeHint().width());
     }
@@ -674,8 +697,7 @@ private slots:
                                   "cet ordinateur : seul yt-dlp les lit.")));
 
         QTest::keyClick(picker, Qt::Key_Down);
-        QCOMPARE(preferences().value(QStringLiteral("cookiesBrowser")).toString(),
-                 QStringLiteral("chromium"));
+        QCOMPARE(preferences()->cookiesBrowser(), QStringLiteral("chromium"));
         QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
         harness.clickRowButton(0, JobDelegate::Action::Retry);
         harness.click(L("Tout télécharger"));
@@ -686,8 +708,9 @@ private slots:
                  (QStringList{QStringLiteral("--cookies-from-browser"), QStringLiteral("chromium")}));
 
         // Chosen once, it is there for the next window as well.
-        MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))),
-                        harness.tools.folders());
+        Preferences nextPreferences(preferencesFile);
+        MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))), harness.tools.folders(),
+                        nextPreferences);
         QCOMPARE(
             next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
             QStringLiteral("Chromium"));
@@ -739,17 +762,53 @@ private slots:
         QCOMPARE(harness.shown.last(), file);
     }
 
+    // A choice that cannot be written is said in the notice line, where the queue's failed saves are, in
+    // the language of the moment, until the queue has something new to say; the file keeps what it held.
+    void unsavedPreferenceIsSaidInTheNoticeLine()
+    {
+        const auto folder = QFileInfo(preferencesFile).path();
+        const PrivateTmpfs tmpfs(folder, 64);
+        if (!tmpfs.error().isEmpty())
+            QSKIP(qPrintable(tmpfs.error()));
+        Harness harness;
+        QFile stored(preferencesFile);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const auto good = stored.readAll();
+        stored.close();
+        QVERIFY(fillFileSystem(folder));
+
+        auto *quality = harness.named<QComboBox>(L("Qualité"));
+        quality->setFocus();
+        QTest::keyClick(quality, Qt::Key_Down);
+        QCOMPARE(harness.preferences.quality(), QStringLiteral("1080"));
+        const auto notice = [] {
+            return LF(QT_TRID_NOOP("Impossible d’enregistrer les préférences : %@"),
+                      QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        };
+        QVERIFY2(harness.named(notice()), qPrintable(notice()));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QCOMPARE(stored.readAll(), good);
+
+        applyInterfaceLanguage(QStringLiteral("de"));
+        QVERIFY(notice().startsWith(QStringLiteral("Einstellungen")));
+        QTRY_VERIFY2(harness.named(notice()), qPrintable(notice()));
+
+        harness.add(QStringLiteral("https://v.example/1"));
+        QVERIFY2(harness.named(harness.store().notice()), qPrintable(harness.store().notice()));
+        QVERIFY(!harness.named(notice()));
+    }
+
     void chosenFolderServesNewJobsOnly()
     {
         Harness harness;
         harness.add(QStringLiteral("https://v.example/1"));
         harness.click(L("Choisir le dossier de téléchargement"));
-        QCOMPARE(preferences().value(QStringLiteral("folder")).toString(), harness.out);
+        QCOMPARE(preferences()->folder(), harness.out);
 
         // Every occurrence of the home folder is abbreviated, not only a leading one.
         harness.folderAnswer = QDir::homePath() + QStringLiteral("/films") + QDir::homePath();
         harness.click(L("Choisir le dossier de téléchargement"));
-        QCOMPARE(preferences().value(QStringLiteral("folder")).toString(), harness.folderAnswer);
+        QCOMPARE(preferences()->folder(), harness.folderAnswer);
         QVERIFY(harness.named(QStringLiteral("~/films~")));
         QCOMPARE(harness.store().jobs().first().folder, harness.out);
         QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/2"));
@@ -903,7 +962,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("fontScale");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(language.id.toUtf8().constData()) << language.id << 1.0;
         // A desktop font half as large again as the usual one.
         QTest::newRow("de, 1.5× font") << QStringLiteral("de") << 1.5;
@@ -915,7 +974,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(qreal, fontScale);
-        preferences().setValue(QStringLiteral("appLanguage"), language);
+        // Chosen before the window opens: its texts are looked up in that language from the start.
+        preferences()->setLanguage(language);
+        setCurrentLanguage(language);
         Fonts::setScale(fontScale);
         // As the application sets it at start.
         QApplication::setFont(Fonts::body());

@@ -15,7 +15,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,11 +29,7 @@ class PlaylistPickerTest : public QObject
     QList<QList<FoundVideo>> m_added;
     QList<QUrl> m_opened;
 
-    static void setLanguage(const QString &code)
-    {
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), code);
-    }
+    static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
     static QString playlist(const QString &mode)
     {
@@ -258,7 +253,8 @@ private slots:
         auto picker = makePicker({empty.path()});
         picker->read(playlist(QStringLiteral("three")));
         QVERIFY(!reading(*picker));
-        QVERIFY(shownTexts(*picker).contains(L("Le moteur de recherche est introuvable sur ce Mac.")));
+        QVERIFY(
+            shownTexts(*picker).contains(L("Le moteur de recherche est introuvable sur cet ordinateur.")));
     }
 
     // "Annuler" stops the reading; what has arrived stays to be picked from.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
 #include "services/YtDlpInstaller.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -60,7 +60,6 @@ template<typename T> T *named(QWidget *root, const QString &name)
 
 void setLanguage(const QString &code)
 {
-    QSettings(u"Lumatrek"_s, u"Lumatrek"_s).setValue(u"appLanguage"_s, code);
     applyInterfaceLanguage(code);
 }
 
@@ -90,7 +89,8 @@ private slots:
         QFETCH(bool, withYtDlp);
         QTemporaryDir dir, tools;
         QVERIFY(fillTools(tools.path(), withYtDlp));
-        MainWindow window(QueueLoad(dir.filePath(u"queue.json"_s)), {tools.path()});
+        Preferences preferences(dir.filePath(u"Lumatrek.conf"_s));
+        MainWindow window(QueueLoad(dir.filePath(u"queue.json"_s)), {tools.path()}, preferences);
         window.show();
         auto *button = named<QPushButton>(&window, L("Vérifier les outils"));
         QVERIFY(button);

@@ -2,6 +2,7 @@
 // The window on the small screens of many laptops: 1366×768 and 1280×720.
 #include "common/TestSupport.h"
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "ui/AppShell.h"
 #include "ui/MainWindow.h"
 
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +22,7 @@ class ScreensTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::vector<std::unique_ptr<Preferences>> m_preferences;
 
     QScreen *screenNamed(const QString &name) const
     {
@@ -34,10 +35,13 @@ class ScreensTest : public QObject
 
     // A window as the application opens it: on `screen` at its top left corner, or where it remembers
     // being.
-    std::unique_ptr<MainWindow> windowOn(QScreen *screen) const
+    std::unique_ptr<MainWindow> windowOn(QScreen *screen)
     {
+        // Each window reads the preferences afresh, as a new start would.
+        m_preferences.push_back(
+            std::make_unique<Preferences>(m_dir.filePath(QStringLiteral("Lumatrek.conf"))));
         auto window = std::make_unique<MainWindow>(QueueLoad(m_dir.filePath(QStringLiteral("queue.json"))),
-                                                   QStringList{}, DesktopActions{});
+                                                   QStringList{}, *m_preferences.back(), DesktopActions{});
         if (screen)
             window->move(screen->availableGeometry().topLeft());
         window->show();
@@ -48,11 +52,10 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QCOMPARE(QGuiApplication::screens().size(), 2);
     }
 
-    void init() { QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek")).clear(); }
+    void init() { QFile::remove(m_dir.filePath(QStringLiteral("Lumatrek.conf"))); }
 
     void fitsTheScreen_data()
     {

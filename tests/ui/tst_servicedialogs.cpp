@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Languages.h"
 #include "ui/Controls.h"
 #include "ui/DesktopDialogs.h"
 
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,18 +73,12 @@ class ServiceDialogsTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        // Preferences of our own: other test programs change the language while this one runs.
-        QVERIFY(m_settings.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         // The two texts of the report dialog that follow the interface language are then shown as written.
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        setCurrentLanguage(QStringLiteral("fr"));
     }
 
     void reportDialog_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "services/LumatrekServices.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +35,7 @@ class StartLinksTest : public QObject
 
     QTemporaryDir m_home;
     QString m_queue;
+    std::unique_ptr<Preferences> m_preferences;
 
     QString lockPath() const { return QFileInfo(m_queue).dir().filePath(QStringLiteral("lumatrek.lock")); }
 
@@ -51,15 +52,16 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
-        // Set before the first QSettings and shared with every child, so that all agree on the files.
+        // Set before the first file is found and shared with every child, so that all agree on the files.
         qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
         m_queue = defaultQueuePath();
         QVERIFY(m_queue.startsWith(m_home.path()));
-        QSettings preferences(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"));
-        preferences.setValue(QStringLiteral("quality"), QStringLiteral("720"));
-        preferences.setValue(QStringLiteral("format"), QStringLiteral("MKV"));
-        preferences.setValue(QStringLiteral("folder"), m_home.filePath(QStringLiteral("out")));
+        m_preferences = std::make_unique<Preferences>();
+        QVERIFY(m_preferences->path().startsWith(m_home.path()));
+        m_preferences->setQuality(QStringLiteral("720"));
+        m_preferences->setFormat(QStringLiteral("MKV"));
+        m_preferences->setFolder(m_home.filePath(QStringLiteral("out")));
     }
 
     void cleanup() { QDir(QFileInfo(m_queue).path()).removeRecursively(); }
@@ -135,7 +137,7 @@ private slots:
     {
         SingleInstance instance(lockPath());
         QCOMPARE(instance.claim(), SingleInstance::Claim::claimed);
-        MainWindow window(QueueLoad(m_queue), {});
+        MainWindow window(QueueLoad(m_queue), {}, *m_preferences);
         auto &store = window.store();
         store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"), QStringLiteral("best"),
                   QStringLiteral("MP4"), m_home.path(), {}, {});

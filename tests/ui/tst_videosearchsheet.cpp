@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -32,11 +31,7 @@ class VideoSearchSheetTest : public QObject
     QList<QList<FoundVideo>> m_added;
     QList<QUrl> m_opened;
 
-    static void setLanguage(const QString &code)
-    {
-        QSettings(QStringLiteral("Lumatrek"), QStringLiteral("Lumatrek"))
-            .setValue(QStringLiteral("appLanguage"), code);
-    }
+    static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
     static QList<FoundVideo> results(int count)
     {
@@ -545,7 +540,7 @@ private slots:
     void everyLanguageFits_data()
     {
         QTest::addColumn<QString>("code");
-        for (const auto &language : sorvaneLanguages())
+        for (const auto &language : lumatrekLanguages())
             QTest::newRow(qPrintable(language.id)) << language.id;
     }
 

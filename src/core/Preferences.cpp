@@ -1,0 +1,330 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Preferences.h"
+
+#include "core/Files.h"
+#include "core/Languages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+const QString languageKey = QStringLiteral("appLanguage");
+const QString qualityKey = QStringLiteral("quality");
+const QString formatKey = QStringLiteral("format");
+const QString folderKey = QStringLiteral("folder");
+const QString parallelKey = QStringLiteral("parallel");
+const QString cookiesBrowserKey = QStringLiteral("cookiesBrowser");
+const QString windowGeometryKey = QStringLiteral("windowGeometry");
+
+bool isHexDigit(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int octalValue(char c)
+{
+    return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+
+// One value as QSettings escapes it in an INI file. Texts go out as UTF-8; the "@ByteArray(…)" form
+// keeps every byte as one character, and those outside printable ASCII are written as \x escapes. A hex
+// escape runs on through every hex digit that follows, so a digit right after one is escaped as well.
+void appendValue(QByteArray &out, const QString &text, bool bytes)
+{
+    const auto start = out.size();
+    bool needsQuotes = false;
+    bool escapeNextIfDigit = false;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u';' || u == u',' || u == u'=')
+            needsQuotes = true;
+        if (escapeNextIfDigit && isHexDigit(u)) {
+            out += "\\x" + QByteArray::number(u, 16);
+            continue;
+        }
+        escapeNextIfDigit = false;
+        switch (u) {
+        case u'\0':
+            out += "\\0";
+            escapeNextIfDigit = true;
+            break;
+        case u'\a':
+            out += "\\a";
+            break;
+        case u'\b':
+            out += "\\b";
+            break;
+        case u'\f':
+            out += "\\f";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
+        case u'\v':
+            out += "\\v";
+            break;
+        case u'"':
+        case u'\\':
+            out += '\\';
+            out += char(u);
+            break;
+        default:
+            if (u <= 0x1f || (u >= 0x7f && bytes)) {
+                out += "\\x" + QByteArray::number(u, 16);
+                escapeNextIfDigit = true;
+            } else if (bytes || u < 0x80) {
+                out += char(u);
+            } else {
+                out += QByteArray(toUtf8(QStringView(&c, 1)));
+            }
+        }
+    }
+    // Quoted, a comma does not split the value into a list, nor are the spaces at its ends trimmed.
+    if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.back() == ' '))) {
+        out.insert(start, '"');
+        out += '"';
+    }
+}
+
+QByteArray encodePreferences(const QMap<QString, QVariant> &values)
+{
+    QByteArray out("[General]\n");
+    for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+        out += entry.key().toLatin1() + '=';
+        if (entry->typeId() == QMetaType::QByteArray) {
+            appendValue(out,
+                        QStringLiteral("@ByteArray(") + QString::fromLatin1(entry->toByteArray()) +
+                            QLatin1Char(')'),
+                        true);
+        } else {
+            auto text = entry->toString();
+            // A text that starts with "@" would read as one of QSettings' typed forms.
+            if (text.startsWith(QLatin1Char('@')))
+                text.prepend(QLatin1Char('@'));
+            appendValue(out, text, false);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// One value as QSettings reads it back: quotes dropped, escapes undone (a hex or octal escape runs on
+// through every digit that follows), UTF-8 decoded, then "@ByteArray(…)" as bytes, "@@" as "@".
+QVariant decodeValue(QByteArrayView raw)
+{
+    QString text;
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    qsizetype i = 0;
+    while (i < raw.size()) {
+        const char c = raw.at(i++);
+        if (c == '"')
+            continue;
+        if (c != '\\') {
+            auto end = i;
+            while (end < raw.size() && raw.at(end) != '\\' && raw.at(end) != '"')
+                ++end;
+            text += fromUtf8(raw.sliced(i - 1, end - i + 1));
+            i = end;
+            continue;
+        }
+        if (i >= raw.size())
+            break;
+        const char escaped = raw.at(i++);
+        static constexpr std::pair<char, char16_t> named[] = {
+            {'a', u'\a'}, {'b', u'\b'}, {'f', u'\f'}, {'n', u'\n'},  {'r', u'\r'}, {'t', u'\t'},
+            {'v', u'\v'}, {'"', u'"'},  {'?', u'?'},  {'\'', u'\''}, {'\\', u'\\'}};
+        const auto found = std::find_if(std::begin(named), std::end(named),
+                                        [escaped](const auto &entry) { return entry.first == escaped; });
+        if (found != std::end(named)) {
+            text += QChar(found->second);
+        } else if (escaped == 'x' || octalValue(escaped) >= 0) {
+            const bool hex = escaped == 'x';
+            char16_t value = hex ? 0 : char16_t(octalValue(escaped));
+            bool digits = !hex;
+            for (; i < raw.size(); ++i) {
+                const int digit = hex ? hexValue(raw.at(i)) : octalValue(raw.at(i));
+                if (digit < 0)
+                    break;
+                value = char16_t(value * (hex ? 16 : 8) + digit);
+                digits = true;
+            }
+            if (digits)
+                text += QChar(value);
+        }
+    }
+    if (text.startsWith(QLatin1Char('@'))) {
+        if (text.startsWith(QLatin1String("@ByteArray(")) && text.endsWith(QLatin1Char(')')))
+            return QStringView(text).sliced(11).chopped(1).toLatin1();
+        if (text.startsWith(QLatin1String("@@")))
+            return text.sliced(1);
+    }
+    return text;
+}
+
+// The values of the [General] section (where QSettings keeps keys outside any group), by key.
+QMap<QString, QVariant> decodePreferences(const QByteArray &file)
+{
+    QMap<QString, QVariant> values;
+    bool general = true;
+    for (const auto &line : file.split('\n')) {
+        const auto trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(';'))
+            continue;
+        if (trimmed.startsWith('[')) {
+            general = trimmed == "[General]";
+            continue;
+        }
+        const auto equals = trimmed.indexOf('=');
+        if (general && equals > 0)
+            values.insert(QString::fromUtf8(trimmed.first(equals).trimmed()),
+                          decodeValue(QByteArrayView(trimmed).sliced(equals + 1).trimmed()));
+    }
+    return values;
+}
+
+} // namespace
+
+Preferences::Preferences(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    // Read here rather than through QSettings, which keeps what it read of a file for the whole process
+    // and may take a file rewritten within the same clock tick, at the same size, for the one it knows.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // Keys of other versions are kept too, and written back with the rest.
+    m_values = decodePreferences(file.readAll());
+}
+
+QString Preferences::defaultPath()
+{
+    auto base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/.config");
+    return base + QStringLiteral("/Lumatrek/Lumatrek.conf");
+}
+
+bool Preferences::store(const QString &key, const QVariant &value)
+{
+    if (m_values.value(key) == value)
+        return false;
+    m_values.insert(key, value);
+    auto error = createFolder(QFileInfo(m_path).absolutePath());
+    if (error.isEmpty())
+        error = writeFileAtomically(m_path, encodePreferences(m_values));
+    if (!error.isEmpty())
+        emit saveFailed(error);
+    return true;
+}
+
+QString Preferences::language() const
+{
+    const auto value = stored(languageKey);
+    return value.isValid() ? value.toString() : systemPreferredLanguage();
+}
+
+void Preferences::setLanguage(const QString &code)
+{
+    if (store(languageKey, code))
+        emit languageChanged(code);
+}
+
+QString Preferences::quality() const
+{
+    return m_values.value(qualityKey, QStringLiteral("1440")).toString();
+}
+
+void Preferences::setQuality(const QString &quality)
+{
+    if (store(qualityKey, quality))
+        emit qualityChanged(quality);
+}
+
+QString Preferences::format() const
+{
+    return m_values.value(formatKey, QStringLiteral("MP4")).toString();
+}
+
+void Preferences::setFormat(const QString &format)
+{
+    if (store(formatKey, format))
+        emit formatChanged(format);
+}
+
+QString Preferences::folder() const
+{
+    const auto value = stored(folderKey);
+    if (value.isValid())
+        return value.toString();
+    return QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + QStringLiteral("/Lumatrek");
+}
+
+void Preferences::setFolder(const QString &folder)
+{
+    if (store(folderKey, folder))
+        emit folderChanged(folder);
+}
+
+int Preferences::parallel() const
+{
+    bool number = false;
+    const int value = stored(parallelKey).toString().toInt(&number);
+    // A value edited by hand out of the picker's range is not taken.
+    return number && value >= 1 && value <= mostParallel ? value : defaultParallel;
+}
+
+void Preferences::setParallel(int parallel)
+{
+    if (store(parallelKey, QString::number(parallel)))
+        emit parallelChanged(parallel);
+}
+
+QString Preferences::cookiesBrowser() const
+{
+    return stored(cookiesBrowserKey).toString();
+}
+
+void Preferences::setCookiesBrowser(const QString &browser)
+{
+    if (store(cookiesBrowserKey, browser))
+        emit cookiesBrowserChanged(browser);
+}
+
+QByteArray Preferences::windowGeometry() const
+{
+    return stored(windowGeometryKey).toByteArray();
+}
+
+void Preferences::setWindowGeometry(const QByteArray &geometry)
+{
+    if (store(windowGeometryKey, geometry))
+        emit windowGeometryChanged(geometry);
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// The user's choices that outlive a run, each with its typed getter, setter and change signal. They live
+// in the INI file that QSettings kept them in before (same keys, same form), so that no setting is lost
+// and QSettings still reads what is written here. Every change rewrites the whole file through
+// writeFileAtomically: a write that fails leaves the previous file as it was, and says so through
+// saveFailed. A preference never chosen is not written; its getter gives the default.
+// Made once by the application and handed to those who need it; everything here runs on one thread.
+class Preferences : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Preferences(const QString &path = defaultPath(), QObject *parent = nullptr);
+
+    // ~/.config/Lumatrek/Lumatrek.conf (following XDG_CONFIG_HOME).
+    static QString defaultPath();
+    static constexpr int defaultParallel = 3;
+    static constexpr int mostParallel = 30;
+
+    QString path() const { return m_path; }
+
+    // A code of lumatrekLanguages() (or whatever was stored); while none is chosen, the system's
+    // preferred language, which is then not written.
+    QString language() const;
+    void setLanguage(const QString &code);
+    // The quality given to new jobs: "best", "2160", "1440" (the default), "1080" or "720".
+    QString quality() const;
+    void setQuality(const QString &quality);
+    // The container given to new jobs: "MP4" (the default), "MKV" or "MP3".
+    QString format() const;
+    void setFormat(const QString &format);
+    // The folder new jobs download to; by default "Lumatrek" in the desktop's Videos folder.
+    QString folder() const;
+    void setFolder(const QString &folder);
+    // How many downloads run at once, 1 to mostParallel.
+    int parallel() const;
+    void setParallel(int parallel);
+    // The browser whose cookies yt-dlp reads (its yt-dlp value), "" for none.
+    QString cookiesBrowser() const;
+    void setCookiesBrowser(const QString &browser);
+    // The main window's QWidget::saveGeometry(), empty until it is first closed.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray &geometry);
+
+signals:
+    void languageChanged(const QString &code);
+    void qualityChanged(const QString &quality);
+    void formatChanged(const QString &format);
+    void folderChanged(const QString &folder);
+    void parallelChanged(int parallel);
+    void cookiesBrowserChanged(const QString &browser);
+    void windowGeometryChanged(const QByteArray &geometry);
+    // A change could not be written (the system's description of why); it still holds for this run.
+    void saveFailed(const QString &error);
+
+private:
+    // Keeps `value` under `key` and writes the file; false when it was already the stored value.
+    bool store(const QString &key, const QVariant &value);
+    QVariant stored(const QString &key) const { return m_values.value(key); }
+
+    QString m_path;
+    // The stored values by key, those this version does not know included: texts (numbers written
+    // out), and bytes where the file has them in the "@ByteArray(…)" form.
+    QMap<QString, QVariant> m_values;
+};

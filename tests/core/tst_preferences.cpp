@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The preferences file: what earlier versions wrote through QSettings reads the same, what is written
+// here reads back through QSettings as it was set, and a write that fails keeps the previous file.
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "core/Preferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every preference at once, as the getters give them.
+struct Values
+{
+    QString language, quality, format, folder;
+    int parallel = 0;
+    QString cookiesBrowser;
+    QByteArray windowGeometry;
+
+    static Values of(const Preferences &preferences)
+    {
+        return {preferences.language(),      preferences.quality(),  preferences.format(),
+                preferences.folder(),        preferences.parallel(), preferences.cookiesBrowser(),
+                preferences.windowGeometry()};
+    }
+
+    void setIn(Preferences &preferences) const
+    {
+        preferences.setLanguage(language);
+        preferences.setQuality(quality);
+        preferences.setFormat(format);
+        preferences.setFolder(folder);
+        preferences.setParallel(parallel);
+        preferences.setCookiesBrowser(cookiesBrowser);
+        preferences.setWindowGeometry(windowGeometry);
+    }
+
+    bool operator==(const Values &) const = default;
+};
+
+char *toString(const Values &values)
+{
+    return QTest::toString(QStringList{values.language, values.quality, values.format, values.folder,
+                                       QString::number(values.parallel), values.cookiesBrowser,
+                                       QString::fromLatin1(values.windowGeometry.toHex())}
+                               .join(u" | "_s));
+}
+
+// What QWidget::saveGeometry() gave for a window at (40, 30), 1180 × 900, as stored by version 0.9.2.
+const QByteArray storedGeometry = QByteArray::fromHex(
+    "01d9d0cb00030000000000280000001e000004c7000003a50000002a00000020000004c5000003a300000000000000000320"
+    "0000002a00000020000004c5000003a3");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Values)
+
+class PreferencesTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void defaultPathIsWhereQSettingsKeptThem()
+    {
+        QCOMPARE(Preferences::defaultPath(), QSettings(u"Lumatrek"_s, u"Lumatrek"_s).fileName());
+    }
+
+    void reads_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Values>("expected");
+        const auto videos = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation) + u"/Lumatrek"_s;
+        const Values defaults{systemPreferredLanguage(), u"1440"_s, u"MP4"_s, videos, 3, {}, {}};
+        QTest::newRow("written by 0.9.2")
+            << contents(testsDir() + u"/core/Lumatrek-0.9.2.conf"_s)
+            << Values{u"de"_s, u"720"_s,     u"MKV"_s,      u"/home/camille/Téléchargements/Sorvane"_s,
+                      3,       u"firefox"_s, storedGeometry};
+        QTest::newRow("no file") << QByteArray() << defaults;
+        QTest::newRow("empty values") << "[General]\nappLanguage=\nquality=\ncookiesBrowser=\n"_ba
+                                      << Values{{}, {}, u"MP4"_s, videos, 3, {}, {}};
+        auto withParallel = defaults;
+        withParallel.parallel = 12;
+        QTest::newRow("parallel") << "[General]\nparallel=12\n"_ba << withParallel;
+        QTest::newRow("parallel below the picker's range") << "[General]\nparallel=0\n"_ba << defaults;
+        QTest::newRow("parallel above the picker's range") << "[General]\nparallel=31\n"_ba << defaults;
+        QTest::newRow("parallel not a number") << "[General]\nparallel=many\n"_ba << defaults;
+        auto quality = defaults;
+        quality.quality = u"720"_s;
+        QTest::newRow("line ends of another system, keys of another group")
+            << "; by hand\r\n[General]\r\nquality = 720\r\n[Other]\r\nformat=MKV\r\n"_ba << quality;
+    }
+
+    void reads()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Values, expected);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        const Preferences preferences(path);
+        QCOMPARE(Values::of(preferences), expected);
+        // Reading writes nothing.
+        QCOMPARE(contents(path), file);
+    }
+
+    // Rewriting a file of 0.9.2 unchanged gives the very bytes QSettings wrote.
+    void rewritesWhatQSettingsWrote()
+    {
+        const auto fixture = contents(testsDir() + u"/core/Lumatrek-0.9.2.conf"_s);
+        const auto path = m_dir.filePath(u"rewritten.conf"_s);
+        QVERIFY(write(path, fixture));
+        Preferences preferences(path);
+        preferences.setQuality(u"1080"_s);
+        preferences.setQuality(u"720"_s);
+        QCOMPARE(contents(path), fixture);
+    }
+
+    // A preference of a later version outlives a change made by this one.
+    void keysOfOtherVersionsAreKept()
+    {
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        QVERIFY(write(path, "[General]\nlater=\"a, b\"\nlaterBytes=@ByteArray(\\x1\\0)\nquality=720\n"_ba));
+        Preferences(path).setFormat(u"MKV"_s);
+        QCOMPARE(contents(path),
+                 "[General]\nformat=MKV\nlater=\"a, b\"\nlaterBytes=@ByteArray(\\x1\\0)\nquality=720\n"_ba);
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << u"fr"_s << storedGeometry;
+        QTest::newRow("accents and scripts") << u"/home/camille/Vidéos/حفل/视频 😀"_s << "é"_ba;
+        QTest::newRow("list and key separators") << u"a,b;c=d"_s << ",;="_ba;
+        QTest::newRow("blanks at the ends") << u"  both ends  "_s << "  "_ba;
+        QTest::newRow("quotes and backslashes") << u"say \"hi\" \\ C:\\x"_s << "\"\\"_ba;
+        QTest::newRow("control characters") << u"tab\tline\nreturn\rbell\a\x01"
+                                               "end"_s
+                                            << QByteArray("\t\n\r\x01\x7f", 5);
+        QTest::newRow("hex digit after an escape") << u"\x01"
+                                                      "ab9"_s
+                                                   << QByteArray("\0"
+                                                                 "1f\x02"
+                                                                 "c",
+                                                                 5);
+        QTest::newRow("typed forms of QSettings") << u"@ByteArray(x)"_s << "@Variant(\0\0\0\x7f)"_ba;
+        QTest::newRow("at sign alone") << u"@"_s << "@"_ba;
+        QTest::newRow("empty") << QString() << QByteArray();
+        QByteArray everyByte;
+        for (int byte = 0; byte < 256; ++byte)
+            everyByte += char(byte);
+        QTest::newRow("every byte") << u"x"_s << everyByte;
+    }
+
+    // What is written reads back the same, here and through QSettings, and QSettings writes the very
+    // same bytes for the same values.
+    void roundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        // The folder is made on the first write.
+        const auto path = dir.filePath(u"config/Lumatrek/Lumatrek.conf"_s);
+        const Values values{text + u"1"_s, text + u"2"_s, text + u"3"_s, text + u"4"_s, 7,
+                            text + u"5"_s, bytes};
+        {
+            Preferences preferences(path);
+            values.setIn(preferences);
+        }
+        QCOMPARE(Values::of(Preferences(path)), values);
+
+        const QSettings read(path, QSettings::IniFormat);
+        QCOMPARE(read.status(), QSettings::NoError);
+        QCOMPARE(read.value(u"appLanguage"_s).toString(), values.language);
+        QCOMPARE(read.value(u"quality"_s).toString(), values.quality);
+        QCOMPARE(read.value(u"format"_s).toString(), values.format);
+        QCOMPARE(read.value(u"folder"_s).toString(), values.folder);
+        QCOMPARE(read.value(u"parallel"_s).toInt(), values.parallel);
+        QCOMPARE(read.value(u"cookiesBrowser"_s).toString(), values.cookiesBrowser);
+        QCOMPARE(read.value(u"windowGeometry"_s).toByteArray(), values.windowGeometry);
+
+        const auto byQSettings = dir.filePath(u"qsettings.conf"_s);
+        {
+            QSettings settings(byQSettings, QSettings::IniFormat);
+            settings.setValue(u"appLanguage"_s, values.language);
+            settings.setValue(u"quality"_s, values.quality);
+            settings.setValue(u"format"_s, values.format);
+            settings.setValue(u"folder"_s, values.folder);
+            settings.setValue(u"parallel"_s, QString::number(values.parallel));
+            settings.setValue(u"cookiesBrowser"_s, values.cookiesBrowser);
+            settings.setValue(u"windowGeometry"_s, values.windowGeometry);
+        }
+        QCOMPARE(contents(path), contents(byQSettings));
+    }
+
+    // One signal per change, with the new value; setting the value already stored says nothing.
+    void signalsOnlyOnChange()
+    {
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath(u"Lumatrek.conf"_s));
+        QSignalSpy language(&preferences, &Preferences::languageChanged);
+        QSignalSpy parallel(&preferences, &Preferences::parallelChanged);
+        QSignalSpy geometry(&preferences, &Preferences::windowGeometryChanged);
+        QSignalSpy failed(&preferences, &Preferences::saveFailed);
+        for (int i = 0; i < 2; ++i) {
+            preferences.setLanguage(u"ja"_s);
+            preferences.setParallel(5);
+            preferences.setWindowGeometry(storedGeometry);
+        }
+        QCOMPARE(language, (QList<QVariantList>{{u"ja"_s}}));
+        QCOMPARE(parallel, (QList<QVariantList>{{5}}));
+        QCOMPARE(geometry, (QList<QVariantList>{{storedGeometry}}));
+        QCOMPARE(failed.size(), 0);
+    }
+
+    // On a really full file system: the previous file stays byte for byte with nothing half written
+    // beside it, the failure is said with the system's reason, and the choice holds for this run.
+    void fullDiskKeepsThePreviousFile()
+    {
+        const auto folder = m_dir.filePath(u"full"_s);
+        QVERIFY(QDir().mkpath(folder));
+        const PrivateTmpfs tmpfs(folder, 64);
+        if (!tmpfs.error().isEmpty())
+            QSKIP(qPrintable(tmpfs.error()));
+        const auto path = QDir(folder).filePath(u"Lumatrek.conf"_s);
+        QVERIFY(write(path, contents(testsDir() + u"/core/Lumatrek-0.9.2.conf"_s)));
+        const auto good = contents(path);
+
+        Preferences preferences(path);
+        QVERIFY(fillFileSystem(folder));
+        QSignalSpy failed(&preferences, &Preferences::saveFailed);
+        QSignalSpy changed(&preferences, &Preferences::languageChanged);
+        preferences.setLanguage(u"ar"_s);
+        QCOMPARE(failed, (QList<QVariantList>{{QString::fromLocal8Bit(std::strerror(ENOSPC))}}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(preferences.language(), u"ar"_s);
+        QCOMPARE(contents(path), good);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{u"filler"_s, u"Lumatrek.conf"_s}));
+        QCOMPARE(Preferences(path).language(), u"de"_s);
+
+        // Once there is room again, the next change writes what was chosen meanwhile as well.
+        QVERIFY(QFile::remove(QDir(folder).filePath(u"filler"_s)));
+        preferences.setFormat(u"MP3"_s);
+        QCOMPARE(failed.size(), 1);
+        const Preferences reread(path);
+        QCOMPARE(reread.language(), u"ar"_s);
+        QCOMPARE(reread.format(), u"MP3"_s);
+        QCOMPARE(reread.windowGeometry(), storedGeometry);
+    }
+};
+
+QTEST_GUILESS_MAIN(PreferencesTest)
+#include "tst_preferences.moc"
