@@ -100,20 +100,90 @@ void DownloadStore::untrack(const QUuid &id)
 void DownloadStore::line(const QString &text, const QUuid &id)
 {
     auto *run = m_runs.value(id);
+    if (const auto destination = outputFileNamed(text); run && !destination.isEmpty()) {
+        if (deferToWriter(id, run, destination))
+            return;
+    }
     change(id, [&](VideoJob &job) {
         const auto length = applyOutputLine(job, text, run ? run->logLength : std::nullopt);
         if (!run)
             return;
         run->logLength = length;
         // A downloader that goes on printing progress while it stops must not hide that it stops.
-        if (run->stopping())
+        if (run->stopping() && !m_deferred.contains(id))
             job.status = JobDetail::stopping;
     });
+}
+
+bool DownloadStore::deferToWriter(const QUuid &id, JobRun *run, const QString &destination)
+{
+    const auto writer = m_writers.value(destination);
+    if (writer.isNull() || writer == id || !m_runs.contains(writer)) {
+        if (const auto previous = m_destinations.take(id); !previous.isEmpty())
+            m_writers.remove(previous);
+        m_destinations.insert(id, destination);
+        m_writers.insert(destination, id);
+        return false;
+    }
+    // Two links to one video (spelt apart beyond what videoIdentity knows) would otherwise both write
+    // the same file, and one of them fail renaming its part file.
+    m_deferred.insert(id, writer);
+    run->stop();
+    return true;
+}
+
+void DownloadStore::settleDeferred(const QUuid &writer)
+{
+    const auto row = indexOf(writer);
+    // Gone from the queue, the writer leaves no file to share: those waiting for it download anew.
+    const auto written = row >= 0 ? m_jobs.at(row) : VideoJob();
+    for (auto it = m_deferred.begin(); it != m_deferred.end();) {
+        const auto id = it.key();
+        // Still waiting: its own run is over and nothing else has ended it (a cancel, say).
+        const auto waiting = indexOf(id) >= 0 && m_jobs.at(indexOf(id)).isRunning() && !m_runs.contains(id);
+        if (it.value() != writer || !waiting) {
+            ++it;
+            continue;
+        }
+        it = m_deferred.erase(it);
+        change(id, [&](VideoJob &job) {
+            if (written.isFinished() && !written.file.isEmpty()) {
+                job.state = JobState::finished;
+                job.progress = 1.0;
+                job.file = written.file;
+                job.status = JobDetail::sameFileAsAnotherJob;
+            } else {
+                job.state = JobState::waiting;
+                job.progress = 0;
+                job.status = {};
+            }
+        });
+    }
 }
 
 void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status,
                            const QString &errors, const QString &cover)
 {
+    if (m_deferred.contains(id)) {
+        // Stopped to wait for the job that writes its file: nothing of this run is removed, since the
+        // file it named is the other job's. It waits without a slot, unless it was cancelled meanwhile.
+        const auto writer = m_deferred.value(id);
+        untrack(id);
+        if (writer.isNull()) {
+            m_deferred.remove(id);
+            change(id, [](VideoJob &job) {
+                job.state = JobState::cancelled;
+                job.status = JobDetail::stopped;
+            });
+        } else if (!m_runs.contains(writer)) {
+            settleDeferred(writer);
+        }
+        save();
+        pump();
+        return;
+    }
+    if (const auto destination = m_destinations.take(id); !destination.isEmpty())
+        m_writers.remove(destination);
     const auto created =
         outcome == JobRun::Outcome::finished ? QStringList() : m_runs.value(id)->createdFiles();
     untrack(id);
@@ -134,6 +204,7 @@ void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobSt
         }
     });
 
+    settleDeferred(id);
     if (outcome == JobRun::Outcome::finished && !cover.isEmpty()) {
         applyCover(id, cover);
         return;

@@ -275,9 +275,13 @@ void DownloadStore::stopRun(const QUuid &id, JobRun *run)
 void DownloadStore::cancel(const QUuid &id)
 {
     if (auto *run = m_runs.value(id)) {
+        // A run that stops to wait for another job's file now ends as cancelled.
+        if (m_deferred.contains(id))
+            m_deferred[id] = QUuid();
         stopRun(id, run);
         return;
     }
+    m_deferred.remove(id);
     change(id, [](VideoJob &job) {
         job.state = JobState::cancelled;
         job.status = JobDetail::removed;

@@ -148,6 +148,12 @@ private:
     // Removes the files a failed or cancelled run made that hold nothing playable (a retry would skip
     // them and fail again); the job waits until they are checked.
     void removeUnplayable(const QUuid &id, const QStringList &created);
+    // A download announced the file it is about to write: when another job already writes it, this one
+    // stops before it downloads anything and waits for that job. Returns whether it stops.
+    bool deferToWriter(const QUuid &id, JobRun *run, const QString &destination);
+    // The jobs that waited for `writer` take its outcome: its file once it has one, else they wait in
+    // the queue again.
+    void settleDeferred(const QUuid &writer);
     void rebuildIndex();
 
     QString m_saveUrl;
@@ -165,6 +171,11 @@ private:
     // Jobs whose failed run's files are being probed, and the probes.
     QSet<QUuid> m_checking;
     QSet<QProcess *> m_probes;
+    // The file each running download said it writes, and which job writes each file; the jobs that
+    // stopped to wait for the writer of their file, with that writer.
+    QHash<QUuid, QString> m_destinations;
+    QHash<QString, QUuid> m_writers;
+    QHash<QUuid, QUuid> m_deferred;
     // Last, so that it goes first: the saves still on their way are written before anything else goes.
     QueueWriter m_writer;
 };

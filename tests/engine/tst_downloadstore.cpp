@@ -259,6 +259,66 @@ private slots:
         QVERIFY(store.runs().isEmpty());
     }
 
+    // Two links that turn out to be one file (a query string apart, say): the second stops before it
+    // downloads anything, waits for the first, and ends with its file, not with an error. When the first
+    // fails instead, the second waits in the queue again.
+    void twoJobsOneFile_data()
+    {
+        QTest::addColumn<bool>("firstSucceeds");
+        QTest::newRow("the first job writes the file") << true;
+        QTest::newRow("the first job fails") << false;
+    }
+
+    void twoJobsOneFile()
+    {
+        QFETCH(bool, firstSucceeds);
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        QTemporaryDir source;
+        QFile clip(source.filePath(u"same.mp4"_s));
+        QVERIFY(clip.open(QIODevice::WriteOnly) && clip.write("not really a clip") > 0);
+        clip.close();
+        const auto destination = u"CLIP_DEST:"_s + QDir(fixture.downloads()).filePath(u"same.mp4"_s);
+        const auto ending = firstSucceeds ? u"copy="_s + clip.fileName() : u"exit=1"_s;
+        const auto first = fixture.add(
+            fakeLink(u"a"_s, {u"say="_s + destination, u"say=ready"_s, u"wait=release-a"_s, ending}));
+        const auto second =
+            fakeLink(u"b"_s, {u"say="_s + destination, u"sleep=20"_s, u"say=downloaded again"_s});
+        fixture.add(second);
+        const auto row = [&](const QUuid &id) { return store.jobs().at(store.indexOf(id)); };
+        store.setParallel(1);
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(row(first).log.contains(u"ready"_s), processTimeout);
+        store.setParallel(2);
+        store.pump();
+        const auto secondId = store.jobs().at(1).id;
+        // Its run is over long before its sleep is: it was stopped, and waits without a slot.
+        QTRY_VERIFY_WITH_TIMEOUT(!store.runs().contains(secondId) && store.runs().size() == 1,
+                                 processTimeout);
+        QCOMPARE(row(secondId).state, JobState::downloading);
+
+        fixture.release(u"release-a"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!row(first).isRunning(), processTimeout);
+        if (firstSucceeds) {
+            QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !row(secondId).isRunning(), processTimeout);
+            const auto waited = row(secondId);
+            QVERIFY(!waited.log.contains(u"downloaded again"_s));
+            QCOMPARE(row(first).state, JobState::finished);
+            QCOMPARE(waited.state, JobState::finished);
+            QCOMPARE(waited.status, JobDetail::sameFileAsAnotherJob);
+            QCOMPARE(waited.file, row(first).file);
+            QCOMPARE(waited.progress, 1.0);
+            QVERIFY(QFile::exists(waited.file));
+            QCOMPARE(fixture.saved().at(1).state, JobState::finished);
+        } else {
+            QCOMPARE(row(first).state, JobState::failed);
+            // Waiting again, it starts as soon as a slot is free; the queue still runs.
+            QTRY_VERIFY_WITH_TIMEOUT(store.runs().contains(secondId), processTimeout);
+            store.cancel(secondId);
+            QTRY_COMPARE_WITH_TIMEOUT(row(secondId).state, JobState::cancelled, processTimeout);
+        }
+    }
+
     // Entries ticked in a playlist or a search come with their titles: however many, they go in as one
     // insertion and one save, each with its own title; an entry whose video already waits renames it.
     void addTitledLinksInOneBatch()
