@@ -35,7 +35,6 @@ DownloadStore::DownloadStore(LoadedQueue loaded, const QString &saveUrl, const Q
     if (!loaded.keptCopy.isEmpty())
         m_notice = {
             {QT_TRID_NOOP("La file enregistrée n’a pas pu être lue ; une copie a été conservée."), {}}};
-    active = this;
     rebuildIndex();
     if (!m_jobs.isEmpty()) {
         m_loadedLogs = std::async(std::launch::async, [this, bytes = std::move(loaded.bytes)] {

@@ -41,9 +41,6 @@ public:
                   std::unique_ptr<RunFactory> runs, QObject *parent = nullptr);
     ~DownloadStore() override;
 
-    // The most recently created store, empty once it is gone.
-    static inline QPointer<DownloadStore> active;
-
     const QList<VideoJob> &jobs() const { return m_jobs; }
     // Row of a job in jobs(), or -1.
     qsizetype indexOf(const QUuid &id) const;

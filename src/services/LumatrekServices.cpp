@@ -177,13 +177,9 @@ UpdateOutcome evaluate(const FinishedRequest &request, const QUrl &feed, bool do
     return {Kind::offer, release->version, release->notes, *page};
 }
 
-bool anyDownloading()
+bool anyDownloading(const QList<VideoJob> &jobs)
 {
-    const DownloadStore *store = DownloadStore::active;
-    if (!store)
-        return false;
-    return std::any_of(store->jobs().cbegin(), store->jobs().cend(),
-                       [](const VideoJob &job) { return job.isRunning(); });
+    return std::any_of(jobs.cbegin(), jobs.cend(), [](const VideoJob &job) { return job.isRunning(); });
 }
 
 void present(const UpdateOutcome &outcome, ServiceDialogs &dialogs)

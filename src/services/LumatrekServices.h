@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/VideoJob.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkRequest>
@@ -64,8 +66,8 @@ struct UpdateOutcome
 
 // Judges a finished request for `feed`; `downloading` tells whether a download is running now.
 UpdateOutcome evaluate(const FinishedRequest &request, const QUrl &feed, bool downloading);
-// Whether a job of the active store is downloading.
-bool anyDownloading();
+// Whether one of `jobs` is downloading.
+bool anyDownloading(const QList<VideoJob> &jobs);
 // Shows the outcome: one notice, or the offer and then the download page if the user wants it.
 void present(const UpdateOutcome &outcome, ServiceDialogs &dialogs);
 

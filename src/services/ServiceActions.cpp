@@ -3,10 +3,10 @@
 
 #include "services/LumatrekServices.h"
 
-ServiceActions::ServiceActions(ServiceDialogs &dialogs, QObject *parent)
+ServiceActions::ServiceActions(ServiceDialogs &dialogs, const DownloadStore *downloads, QObject *parent)
     : QObject(parent)
     , m_dialogs(dialogs)
-    , m_checker(dialogs)
+    , m_checker(dialogs, downloads)
 {}
 
 void ServiceActions::report()

@@ -13,7 +13,8 @@ class ServiceActions : public QObject
     Q_OBJECT
 
 public:
-    explicit ServiceActions(ServiceDialogs &dialogs, QObject *parent = nullptr);
+    // `downloads`: the queue whose running downloads hold an update offer back.
+    ServiceActions(ServiceDialogs &dialogs, const DownloadStore *downloads, QObject *parent = nullptr);
 
 public slots:
     void report();

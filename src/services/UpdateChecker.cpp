@@ -21,10 +21,11 @@ constexpr int deadlineFactor = 4;
 
 } // namespace
 
-UpdateChecker::UpdateChecker(ServiceDialogs &dialogs, std::optional<QString> feedUrl,
-                             std::chrono::milliseconds timeout,
+UpdateChecker::UpdateChecker(ServiceDialogs &dialogs, const DownloadStore *downloads,
+                             std::optional<QString> feedUrl, std::chrono::milliseconds timeout,
                              const QList<QSslCertificate> &extraCertificates, QObject *parent)
     : QObject(parent)
+    , m_downloads(downloads)
     , m_dialogs(dialogs)
     , m_feedUrl(std::move(feedUrl))
     , m_timeout(timeout)
@@ -95,6 +96,7 @@ void UpdateChecker::finish()
     reply->manager()->deleteLater();
     reply->deleteLater();
 
-    const auto outcome = LumatrekServices::evaluate(request, m_feed, LumatrekServices::anyDownloading());
+    const auto outcome = LumatrekServices::evaluate(
+        request, m_feed, m_downloads && LumatrekServices::anyDownloading(m_downloads->jobs()));
     LumatrekServices::present(outcome, m_dialogs);
 }

@@ -86,9 +86,11 @@ void applyInterfaceLanguage(const QString &code)
     }
 }
 
-AppShell::AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit, QObject *parent)
+AppShell::AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions help, QuitQuestion askToQuit,
+                   QObject *parent)
     : QObject(parent)
     , m_window(window)
+    , m_downloads(downloads)
     , m_help(std::move(help))
     , m_askToQuit(std::move(askToQuit))
 {
@@ -150,8 +152,8 @@ bool AppShell::defaultQuitQuestion(QWidget *parent)
 
 void AppShell::stopDownloads()
 {
-    if (auto *store = DownloadStore::active.data())
-        store->stopAll();
+    if (m_downloads)
+        m_downloads->stopAll();
 }
 
 bool AppShell::confirmQuit()

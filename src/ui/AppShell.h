@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class DownloadStore;
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -36,8 +38,10 @@ public:
     // Answers true for "Fermer", false for "Continuer" or a dismissed question.
     using QuitQuestion = std::function<bool(QWidget *parent)>;
 
-    AppShell(QMainWindow *window, HelpActions help, QuitQuestion askToQuit = defaultQuitQuestion,
-             QObject *parent = nullptr);
+    // `downloads` is the queue whose downloads stop when the application ends (none in a window
+    // without one).
+    AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions help,
+             QuitQuestion askToQuit = defaultQuitQuestion, QObject *parent = nullptr);
 
     static bool defaultQuitQuestion(QWidget *parent);
 
@@ -58,6 +62,7 @@ private:
     void stopDownloads();
 
     QMainWindow *m_window;
+    DownloadStore *m_downloads;
     HelpActions m_help;
     QuitQuestion m_askToQuit;
     QMenu *m_fileMenu = nullptr;

@@ -93,9 +93,10 @@ int main(int argc, char *argv[])
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
                           {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
-    ServiceActions services(dialogs);
-    AppShell shell(&window, {[&] { services.report(); }, [&] { services.checkUpdates(); },
-                             [&] { window.openPreferences(); }});
+    ServiceActions services(dialogs, &window.store());
+    AppShell shell(
+        &window, &window.store(),
+        {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);

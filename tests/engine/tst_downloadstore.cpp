@@ -95,7 +95,6 @@ private slots:
         QVERIFY(writeQueueFile(fixture.queuePath(), bytes).isEmpty());
 
         auto &store = fixture.open();
-        QCOMPARE(DownloadStore::active.data(), &store);
         QCOMPARE(store.jobs().size(), 1);
         QCOMPARE(store.jobs().at(0).state, JobState::waiting);
         QCOMPARE(store.jobs().at(0).status, JobDetail::interrupted);
@@ -106,9 +105,6 @@ private slots:
         QFile file(fixture.queuePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
-
-        fixture.store.reset();
-        QVERIFY(DownloadStore::active.isNull());
     }
 
     // The logs reach the jobs after construction, from the bytes read then: whatever happens to the file

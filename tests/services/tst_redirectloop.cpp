@@ -81,8 +81,8 @@ private slots:
         QFETCH(QString, path);
         const auto before = requests().size();
         FakeDialogs dialogs;
-        UpdateChecker checker(dialogs, u"https://127.0.0.1:%1"_s.arg(m_port) + path, std::chrono::seconds(15),
-                              m_trusted);
+        UpdateChecker checker(dialogs, nullptr, u"https://127.0.0.1:%1"_s.arg(m_port) + path,
+                              std::chrono::seconds(15), m_trusted);
         checker.check();
         QTRY_COMPARE_WITH_TIMEOUT(dialogs.shown(), 1, 60000);
         QCOMPARE(dialogs.notices, QStringList{u"Vérification impossible. Réessaie plus tard."_s});

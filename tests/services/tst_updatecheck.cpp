@@ -134,9 +134,10 @@ class UpdateCheckTest : public QObject
     }
 
     std::unique_ptr<UpdateChecker> checker(FakeDialogs &dialogs, const QString &feed,
-                                           std::chrono::milliseconds timeout = 15s)
+                                           std::chrono::milliseconds timeout = 15s,
+                                           const DownloadStore *downloads = nullptr)
     {
-        return std::make_unique<UpdateChecker>(dialogs, feed, timeout, m_trusted);
+        return std::make_unique<UpdateChecker>(dialogs, downloads, feed, timeout, m_trusted);
     }
 
     // Runs one check and waits for what it shows.
@@ -413,7 +414,7 @@ private slots:
         if (!LumatrekServices::configuredFeedUrl().isEmpty())
             QSKIP("this build is configured with an update feed");
         FakeDialogs dialogs;
-        UpdateChecker check(dialogs);
+        UpdateChecker check(dialogs, nullptr);
         check.check();
         QVERIFY(!check.checking());
         QCOMPARE(dialogs.notices, QStringList{notConfigured});
@@ -442,11 +443,12 @@ private slots:
                   QStringLiteral("best"), QStringLiteral("MP4"), folder.path(), {}, {});
         QCOMPARE(store.jobs().size(), 2);
         store.change(store.jobs().last().id, [&](VideoJob &job) { job.state = state; });
-        QCOMPARE(DownloadStore::active.data(), &store);
 
         FakeDialogs dialogs;
-        auto check = checker(dialogs, m_server->url(QStringLiteral("/manifest/") +
-                                                    serve(manifest(QStringLiteral("0.9.3"), page()))));
+        auto check = checker(
+            dialogs,
+            m_server->url(QStringLiteral("/manifest/") + serve(manifest(QStringLiteral("0.9.3"), page()))),
+            15s, &store);
         runCheck(*check, dialogs);
         QCOMPARE(dialogs.notices, held ? QStringList{waiting} : QStringList());
         QCOMPARE(dialogs.offers.size(), held ? 0 : 1);

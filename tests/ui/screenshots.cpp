@@ -259,7 +259,7 @@ int main(int argc, char *argv[])
         }
         MainWindow window(QueueLoad(work.filePath(language + QStringLiteral("-jobs.json"))), {}, preferences,
                           noDesktop);
-        AppShell shell(&window, {});
+        AppShell shell(&window, &window.store(), {});
         fillQueue(window.store(), folder);
         // Tall enough for a row of every state.
         window.resize(1180, 1090);

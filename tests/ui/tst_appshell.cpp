@@ -43,10 +43,11 @@ class AppShellTest : public QObject
                        testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
             tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
             store = std::make_unique<DownloadStore>(queue, tools.folders());
-            shell = std::make_unique<AppShell>(&window, AppShell::HelpActions{}, [this](QWidget *) {
-                ++questions;
-                return answer;
-            });
+            shell =
+                std::make_unique<AppShell>(&window, store.get(), AppShell::HelpActions{}, [this](QWidget *) {
+                    ++questions;
+                    return answer;
+                });
             window.show();
         }
 
@@ -201,7 +202,7 @@ private slots:
     {
         QMainWindow window;
         int reports = 0, checks = 0, preferences = 0;
-        AppShell shell(&window, {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }},
+        AppShell shell(&window, nullptr, {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }},
                        [](QWidget *) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
@@ -240,7 +241,7 @@ private slots:
         QFETCH(QString, language);
         applyInterfaceLanguage(language);
         QMainWindow window;
-        AppShell shell(&window, {}, [](QWidget *) { return false; });
+        AppShell shell(&window, nullptr, {}, [](QWidget *) { return false; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (const auto *menu :
