@@ -58,7 +58,11 @@ std::optional<QString> executable(const QString &name, const QStringList &folder
 
 bool validURL(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    return validURL(QUrl(text, QUrl::StrictMode));
+}
+
+bool validURL(const QUrl &url)
+{
     if (!url.isValid() || url.isRelative())
         return false;
     const auto scheme = url.scheme().toLower();
@@ -71,7 +75,8 @@ namespace {
 
 bool isHostOf(const QString &host, QLatin1String domain)
 {
-    return host == domain || host.endsWith(QLatin1Char('.') + domain);
+    return host.endsWith(domain) &&
+           (host.size() == domain.size() || host.at(host.size() - domain.size() - 1) == QLatin1Char('.'));
 }
 
 std::optional<QString> youTubeId(const QUrl &url, const QStringList &path)
@@ -274,7 +279,11 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
 
 QString videoIdentity(const QString &link)
 {
-    const QUrl url(link, QUrl::StrictMode);
+    return videoIdentity(link, QUrl(link, QUrl::StrictMode));
+}
+
+QString videoIdentity(const QString &link, const QUrl &url)
+{
     const auto path = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const std::pair<QLatin1String, std::optional<QString>> platforms[] = {
         {QLatin1String("youtube"), youTubeId(url, path)},
@@ -290,9 +299,13 @@ QString videoIdentity(const QString &link)
 
 std::optional<QString> playlistTarget(const QString &link)
 {
-    if (!validURL(link))
+    return playlistTarget(link, QUrl(link, QUrl::StrictMode));
+}
+
+std::optional<QString> playlistTarget(const QString &link, const QUrl &url)
+{
+    if (!validURL(url))
         return std::nullopt;
-    const QUrl url(link, QUrl::StrictMode);
     const auto path = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (const auto youTube = youTubePlaylist(link, url, path))
         return youTube;

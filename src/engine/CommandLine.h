@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
 
@@ -29,17 +30,21 @@ std::optional<QString> executable(const QString &name, const QStringList &folder
 
 // Whether `text` may be queued: an absolute http(s) link with a host and no user name or password.
 bool validURL(const QString &text);
+bool validURL(const QUrl &url);
 
 // What tells one video from another for the duplicate rule of the queue: for YouTube, Dailymotion and
 // Vimeo links, the platform and the video's identifier, whatever the spelling of the link (short
 // host, mobile host, embed or shorts page, extra parameters); for any other link, the link itself.
 QString videoIdentity(const QString &link);
+// The same for a link already parsed (in QUrl::StrictMode), as a queue add of thousands does.
+QString videoIdentity(const QString &link, const QUrl &url);
 
 // For a link that names a list of videos rather than one (a YouTube playlist or channel, a Dailymotion
 // playlist, a Vimeo showcase, album or channel), the link yt-dlp is given to read its entries: the
 // link itself, or for a YouTube channel's home page its videos tab. Nothing for any other link, a
 // YouTube video played from a playlist ("watch?v=…&list=…") included. Judged from the link alone.
 std::optional<QString> playlistTarget(const QString &link);
+std::optional<QString> playlistTarget(const QString &link, const QUrl &url);
 
 // The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
 // JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes

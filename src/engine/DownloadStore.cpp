@@ -196,17 +196,20 @@ DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString 
             waitingRows.insert(videoIdentity(job.url), row);
     }
     QSet<qsizetype> renamed;
+    added.reserve(links.size());
     for (const auto &[candidate, knownTitle] : links) {
-        if (!validURL(candidate)) {
+        // Parsed once: a playlist of thousands is added at once, and parsing is most of the cost.
+        const QUrl url(candidate, QUrl::StrictMode);
+        if (!validURL(url)) {
             outcome.invalid << candidate;
             continue;
         }
-        if (const auto playlist = playlistTarget(candidate)) {
+        if (const auto playlist = playlistTarget(candidate, url)) {
             if (!outcome.playlists.contains(*playlist))
                 outcome.playlists << *playlist;
             continue;
         }
-        const auto identity = videoIdentity(candidate);
+        const auto identity = videoIdentity(candidate, url);
         if (pending.contains(identity)) {
             ++duplicates;
             const auto row = waitingRows.value(identity, -1);
@@ -223,7 +226,7 @@ DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString 
         }
         pending.insert(identity);
         waitingRows.insert(identity, m_jobs.size() + added.size());
-        auto title = knownTitle.isEmpty() ? QUrl(candidate).host() : knownTitle;
+        auto title = knownTitle.isEmpty() ? url.host() : knownTitle;
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");
         added << VideoJob::create(candidate, title, quality, format, folder, tags, cover);
@@ -234,9 +237,12 @@ DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString 
     if (!added.isEmpty()) {
         const auto first = m_jobs.size();
         emit jobsAboutToBeInserted(first, first + added.size() - 1);
-        m_jobs << added;
-        for (qsizetype row = first; row < m_jobs.size(); ++row)
-            m_index.insert(m_jobs.at(row).id, row);
+        m_jobs.reserve(first + added.size());
+        m_index.reserve(first + added.size());
+        for (auto &job : added) {
+            m_index.insert(job.id, m_jobs.size());
+            m_jobs.append(std::move(job));
+        }
         emit jobsInserted();
     }
 
