@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The downloader's output, cut into lines and decoded the way the runner does it, applied by
-// DownloadStore::line. The log must be exactly what a plain recount of user-perceived characters keeps,
-// whatever the cached count believed, and the progress always a finite fraction up to 0.99.
+// The downloader's output, cut into lines and decoded the way the runner does it, read and applied to
+// its job by a run's reader. The log must be exactly what a plain recount of user-perceived characters
+// keeps, whatever the cached count believed, and the progress always a finite fraction up to 0.99.
 #include "FuzzSupport.h"
 
-#include "core/QueueFile.h"
-#include "engine/DownloadStore.h"
+#include "engine/OutputProtocol.h"
 
-#include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 
 #include <cmath>
@@ -48,29 +46,11 @@ QStringList startLogs()
             QStringLiteral("e\u0301\u0302 \U0001F469\u200D\U0001F4BB 日\r\n").repeated(logCap / 6)};
 }
 
-QTemporaryDir *folder;
-
-QString queuePath(qsizetype start)
-{
-    return folder->filePath(QStringLiteral("queue-%1.json").arg(start));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     startApplication(argc, argv);
-    folder = new QTemporaryDir;
-    const auto logs = startLogs();
-    for (qsizetype i = 0; i < logs.size(); ++i) {
-        auto job = VideoJob::create(QStringLiteral("https://example.org/v"), QStringLiteral("example.org"),
-                                    QStringLiteral("best"), QStringLiteral("MP4"), folder->path());
-        job.state = JobState::downloading;
-        job.progress = 0.5;
-        job.log = logs.at(i);
-        if (!writeQueueFile(queuePath(i), encodeQueue({job})).isEmpty())
-            std::abort();
-    }
     return 0;
 }
 
@@ -78,39 +58,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const auto start = qsizetype(data[0] % startLogs().size());
+    static const auto logs = startLogs();
     const auto output = bytesOf(data + 1, size - 1);
-    DownloadStore store(queuePath(start), {});
-    // The stored log reaches the job from a worker; the first edit would bring it in anyway.
-    store.waitForLogs();
-    FUZZ_CHECK(store.jobs().size() == 1);
-    const auto id = store.jobs().first().id;
-    QString log = store.jobs().first().log;
-    QString title = store.jobs().first().title;
-    QString file = store.jobs().first().file;
+    auto job = VideoJob::create(QStringLiteral("https://example.org/v"), QStringLiteral("example.org"),
+                                QStringLiteral("best"), QStringLiteral("MP4"), QStringLiteral("/tmp"));
+    job.state = JobState::downloading;
+    job.progress = 0.5;
+    job.log = logs.at(data[0] % logs.size());
+    // A run's first line finds its count unknown only for a log it did not start; half the inputs say so.
+    OutputReader reader;
+    if (data[0] & 0x80) {
+        job.log.clear();
+        reader.restart();
+    }
+    QString log = job.log;
+    QString title = job.title;
+    QString file = job.file;
 
     // Cut at the line feed byte only, each piece decoded on its own, the rest as one last line.
     qsizetype from = 0;
-    const auto apply = [&](const QByteArray &bytes) {
-        const auto text = QString::fromUtf8(bytes);
-        store.line(text, id);
-        appendPlain(log, text);
-        if (text.startsWith(QLatin1String("CLIP_TITLE:")))
-            title = text.sliced(11);
-        else if (text.startsWith(QLatin1String("CLIP_FILE:")))
-            file = text.sliced(10);
+    const auto apply = [&](QByteArrayView bytes) {
+        const auto line = readOutputLine(decodeOutputLine(bytes));
+        reader.apply(job, line);
+        appendPlain(log, line.text);
+        if (line.text.startsWith(QLatin1String("CLIP_TITLE:")))
+            title = line.text.sliced(11);
+        else if (line.text.startsWith(QLatin1String("CLIP_FILE:")))
+            file = line.text.sliced(10);
+        FUZZ_CHECK(line.destination.isEmpty() || line.text == QLatin1String("CLIP_DEST:") + line.destination);
     };
     for (qsizetype end; (end = output.indexOf('\n', from)) >= 0; from = end + 1)
-        apply(output.sliced(from, end - from));
+        apply(QByteArrayView(output).sliced(from, end - from));
     if (from < output.size())
-        apply(output.sliced(from));
+        apply(QByteArrayView(output).sliced(from));
 
-    const auto &job = store.jobs().first();
     FUZZ_CHECK(job.log == log);
     FUZZ_CHECK(graphemes(job.log) <= logCap);
     FUZZ_CHECK(job.title == title);
     FUZZ_CHECK(job.file == file);
     FUZZ_CHECK(std::isfinite(job.progress) && job.progress >= 0 && job.progress <= 0.99);
-    FUZZ_CHECK(job.state == JobState::waiting); // loaded as interrupted; lines never change the state
+    FUZZ_CHECK(job.state == JobState::downloading); // lines never change the state
     return 0;
 }

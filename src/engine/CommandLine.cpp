@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CommandLine.h"
 
+#include "engine/OutputProtocol.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -220,18 +222,8 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
         job.folder,
         QStringLiteral("-o"),
         QStringLiteral("%(title)s [%(id)s].%(ext)s"),
-        QStringLiteral("--print"),
-        QStringLiteral("before_dl:CLIP_TITLE:%(title)s"),
-        // The file about to be written: the only way to know, after a failure, which file was this run's.
-        QStringLiteral("--print"),
-        QStringLiteral("before_dl:CLIP_DEST:%(filename)s"),
-        QStringLiteral("--print"),
-        QStringLiteral("after_move:CLIP_FILE:%(filepath)s"),
-        QStringLiteral("--progress-template"),
-        QStringLiteral("download:CLIP_PROGRESS:%(progress._percent_str)s|%(progress._speed_str)s|"
-                       "%(progress._eta_str)s"),
-        QStringLiteral("--no-simulate"),
     };
+    list << markerArguments() << QStringLiteral("--no-simulate");
 
     if (job.format == QLatin1String("MP3")) {
         list << QStringLiteral("-f") << QStringLiteral("bestaudio/best") << QStringLiteral("-x")

@@ -67,7 +67,7 @@ void DownloadStore::launch(const VideoJob &job)
         job.folder);
     track(id, run);
     // The log is emptied below: its count is known from the first line on.
-    run->logLength = 0;
+    run->reader().restart();
     change(id, [](VideoJob &started) {
         started.state = JobState::downloading;
         started.status = JobDetail::analysing;
@@ -86,7 +86,7 @@ void DownloadStore::track(const QUuid &id, JobRun *run)
 {
     run->setParent(this);
     m_runs.insert(id, run);
-    connect(run, &JobRun::lineRead, this, [this, id](const QString &text) { line(text, id); });
+    connect(run, &JobRun::lineRead, this, [this, id](const OutputLine &read) { line(read, id); });
 }
 
 void DownloadStore::untrack(const QUuid &id)
@@ -97,18 +97,17 @@ void DownloadStore::untrack(const QUuid &id)
     }
 }
 
-void DownloadStore::line(const QString &text, const QUuid &id)
+void DownloadStore::line(const OutputLine &read, const QUuid &id)
 {
     auto *run = m_runs.value(id);
-    if (const auto destination = outputFileNamed(text); run && !destination.isEmpty()) {
-        if (deferToWriter(id, run, destination))
-            return;
-    }
+    if (run && !read.destination.isEmpty() && deferToWriter(id, run, read.destination))
+        return;
     change(id, [&](VideoJob &job) {
-        const auto length = applyOutputLine(job, text, run ? run->logLength : std::nullopt);
-        if (!run)
+        if (!run) {
+            applyOutputLine(job, read);
             return;
-        run->logLength = length;
+        }
+        run->reader().apply(job, read);
         // A downloader that goes on printing progress while it stops must not hide that it stops.
         if (run->stopping() && !m_deferred.contains(id))
             job.status = JobDetail::stopping;

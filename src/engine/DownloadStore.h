@@ -104,7 +104,8 @@ public:
     void start();
     void pump();
     // Applies one output line of a job's downloader.
-    void line(const QString &text, const QUuid &id);
+    void line(const QString &text, const QUuid &id) { line(readOutputLine(text), id); }
+    void line(const OutputLine &line, const QUuid &id);
 
 signals:
     void jobsAboutToBeInserted(qsizetype first, qsizetype last);

@@ -223,10 +223,10 @@ void DownloadRun::outputEnded()
 
 void DownloadRun::emitLine(QByteArrayView bytes)
 {
-    const auto text = decodeOutputLine(bytes);
-    if (const auto named = outputFileNamed(text); !named.isEmpty())
+    auto line = readOutputLine(decodeOutputLine(bytes));
+    if (const auto &named = line.destination; !named.isEmpty())
         m_named << QDir(m_folder).absoluteFilePath(named);
-    emit lineRead(text);
+    emit lineRead(line);
 }
 
 QStringList DownloadRun::createdFiles() const
@@ -254,9 +254,9 @@ void DownloadRun::conclude(bool succeeded)
     // A signal that Lumatrek did not send (the system out of memory, another program) says nothing in
     // the output itself; the log says it. For QProcess, the exit code of such a run is the signal.
     if (process().exitStatus() == QProcess::CrashExit && !stopping()) {
-        emit lineRead(LF(
+        emit lineRead(readOutputLine(LF(
             QT_TRID_NOOP("Le téléchargement a été arrêté par le signal %@, qui ne venait pas de Lumatrek."),
-            signalName(process().exitCode())));
+            signalName(process().exitCode()))));
     }
     // A stopped run is cancelled whatever its exit status.
     if (stopping())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/VideoJob.h"
+#include "engine/OutputProtocol.h"
 #include "engine/ProcessGroup.h"
 
 #include <QByteArray>
@@ -38,14 +39,16 @@ public:
     // Files that this run made and that a retry would stumble on; asked once it has ended.
     virtual QStringList createdFiles() const { return {}; }
 
-    // Character count of the job's log as the lines of this run left it, so the log cap does not
-    // recount the whole log for every line.
-    std::optional<qsizetype> logLength;
+    // Applies this run's lines to its job.
+    OutputReader &reader() { return m_reader; }
 
 signals:
-    void lineRead(const QString &text);
+    void lineRead(const OutputLine &line);
     // `status` is what the job says once the run is over; `errors` is output to add to the log as it is.
     void ended(JobRun::Outcome outcome, const JobStatus &status, const QString &errors);
+
+private:
+    OutputReader m_reader;
 };
 
 // Makes the runs of a store. Tests hand the store runs that start no process.

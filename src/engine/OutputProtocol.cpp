@@ -166,26 +166,53 @@ QString decodeOutputLine(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
-QString outputFileNamed(const QString &line)
+QStringList markerArguments()
 {
-    static const QLatin1String marker("CLIP_DEST:");
-    return line.startsWith(marker) ? line.sliced(marker.size()) : QString();
+    return {
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:CLIP_TITLE:%(title)s"),
+        // The file about to be written: the only way to know, after a failure, which file was this run's,
+        // and which jobs would write the same file.
+        QStringLiteral("--print"),
+        QStringLiteral("before_dl:CLIP_DEST:%(filename)s"),
+        QStringLiteral("--print"),
+        QStringLiteral("after_move:CLIP_FILE:%(filepath)s"),
+        QStringLiteral("--progress-template"),
+        QStringLiteral("download:CLIP_PROGRESS:%(progress._percent_str)s|%(progress._speed_str)s|"
+                       "%(progress._eta_str)s"),
+    };
 }
 
-qsizetype applyOutputLine(VideoJob &job, const QString &text, std::optional<qsizetype> logLength)
+OutputLine readOutputLine(QString text)
 {
+    OutputLine line;
     if (text.startsWith(QLatin1String("CLIP_TITLE:"))) {
-        job.title = text.sliced(11);
+        line.title = text.sliced(11);
+    } else if (text.startsWith(QLatin1String("CLIP_DEST:"))) {
+        line.destination = text.sliced(10);
     } else if (text.startsWith(QLatin1String("CLIP_FILE:"))) {
-        job.file = text.sliced(10);
+        line.file = text.sliced(10);
     } else if (text.startsWith(QLatin1String("CLIP_PROGRESS:"))) {
         const auto rest = QStringView(text).sliced(14);
         const auto bar = rest.indexOf(QLatin1Char('|'));
-        if (const auto progress = progressOf(bar < 0 ? rest : rest.first(bar)))
-            job.progress = *progress;
-        job.status = JobStatus::progress(rest.toString().split(QLatin1Char('|')));
+        line.progress = progressOf(bar < 0 ? rest : rest.first(bar));
+        line.status = JobStatus::progress(rest.toString().split(QLatin1Char('|')));
     } else if (hasStageMarker(text)) {
-        job.status = JobDetail::postProcessing;
+        line.status = JobDetail::postProcessing;
     }
-    return appendToLog(job.log, text, logLength);
+    line.text = std::move(text);
+    return line;
+}
+
+qsizetype applyOutputLine(VideoJob &job, const OutputLine &line, std::optional<qsizetype> logLength)
+{
+    if (line.title)
+        job.title = *line.title;
+    if (line.file)
+        job.file = *line.file;
+    if (line.progress)
+        job.progress = *line.progress;
+    if (line.status)
+        job.status = *line.status;
+    return appendToLog(job.log, line.text, logLength);
 }

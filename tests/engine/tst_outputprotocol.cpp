@@ -203,7 +203,7 @@ private slots:
         std::optional<qsizetype> length;
         QString everything = start;
         for (const auto &text : lines) {
-            length = applyOutputLine(job, text, length);
+            length = applyOutputLine(job, readOutputLine(text), length);
             everything += text + u"\n"_s;
         }
 

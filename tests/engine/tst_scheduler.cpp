@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(f.job(0).state, JobState::downloading);
         QCOMPARE(f.job(0).status, JobDetail::stopping);
         // A progress line while it winds down keeps the stopping text.
-        f.runOf(0)->lineRead(u"CLIP_PROGRESS: 50%|1MiB/s|00:01"_s);
+        f.runOf(0)->lineRead(readOutputLine(u"CLIP_PROGRESS: 50%|1MiB/s|00:01"_s));
         QCOMPARE(f.job(0).progress, 0.5);
         QCOMPARE(f.job(0).status, JobDetail::stopping);
         // A retry while the run winds down would start a second run under the same id.
