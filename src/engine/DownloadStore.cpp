@@ -266,8 +266,11 @@ void DownloadStore::change(const QUuid &id, const std::function<void(VideoJob &)
     const auto row = indexOf(id);
     if (row < 0)
         return;
+    const auto before = m_jobs.at(row).state;
     edit(m_jobs[row]);
     emit jobChanged(row);
+    if (m_jobs.at(row).state != before)
+        emit jobStateChanged(row);
 }
 
 void DownloadStore::stopRun(const QUuid &id, JobRun *run)

@@ -113,6 +113,8 @@ signals:
     void jobsAboutToBeRemoved(qsizetype first, qsizetype last);
     void jobsRemoved();
     void jobChanged(qsizetype row);
+    // After jobChanged, when the change moved the job to another state.
+    void jobStateChanged(qsizetype row);
     void runningChanged(bool running);
     void parallelChanged(int parallel);
     void noticeChanged(const QString &notice);

@@ -163,15 +163,10 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
     // Output lines change a job many times a second; the tally and the queue buttons only depend on
-    // states, so a change that keeps the state costs no walk over the whole queue.
-    connect(m_store.get(), &DownloadStore::jobChanged, this, [this](qsizetype row) {
-        const auto &job = m_store->jobs().at(row);
-        auto &known = m_knownStates[job.id];
-        if (known != job.state) {
-            known = job.state;
-            refreshQueueState();
-            jobEnded(job);
-        }
+    // states, so only a change of state walks the whole queue.
+    connect(m_store.get(), &DownloadStore::jobStateChanged, this, [this](qsizetype row) {
+        refreshQueueState();
+        jobEnded(m_store->jobs().at(row));
     });
     connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
     connect(m_store.get(), &DownloadStore::noticeChanged, this, [this] {
@@ -619,9 +614,7 @@ void MainWindow::refreshQueueState()
     int finished = 0;
     bool waiting = false;
     m_pending = 0;
-    m_knownStates.clear();
     for (const auto &job : m_store->jobs()) {
-        m_knownStates.insert(job.id, job.state);
         if (job.isFinished())
             ++finished;
         else if (job.isWaiting())

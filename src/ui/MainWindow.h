@@ -125,7 +125,6 @@ private:
     };
     OwnNotice m_ownNotice;
     QPointer<JobDetailsDialog> m_details;
-    QHash<QUuid, JobState> m_knownStates;
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PlaylistPicker> m_playlistPicker;
     QStringList m_playlists;

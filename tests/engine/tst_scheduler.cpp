@@ -163,12 +163,14 @@ private slots:
     {
         Fixture f(3, 1);
         f.store->start();
+        QSignalSpy stateChanges(f.store.get(), &DownloadStore::jobStateChanged);
         f.store->cancel(f.job(0).id);
         QVERIFY(f.runOf(0)->stopAsked);
         QCOMPARE(f.job(0).state, JobState::downloading);
         QCOMPARE(f.job(0).status, JobDetail::stopping);
-        // A progress line while it winds down keeps the stopping text.
+        // A progress line while it winds down keeps the stopping text, and the state.
         f.runOf(0)->lineRead(readOutputLine(u"CLIP_PROGRESS: 50%|1MiB/s|00:01"_s));
+        QCOMPARE(stateChanges.size(), 0);
         QCOMPARE(f.job(0).progress, 0.5);
         QCOMPARE(f.job(0).status, JobDetail::stopping);
         // A retry while the run winds down would start a second run under the same id.
@@ -179,6 +181,9 @@ private slots:
         QCOMPARE(f.job(0).state, JobState::cancelled);
         QCOMPARE(f.job(0).status, JobDetail::stopped);
         QCOMPARE(f.files.saved().at(0).state, JobState::cancelled);
+        // The cancelled job, then the next one that started in its slot.
+        QCOMPARE(stateChanges.size(), 2);
+        QCOMPARE(stateChanges.at(0).at(0).value<qsizetype>(), 0);
         QCOMPARE(f.runningRows(), QList<int>{1});
     }
 
