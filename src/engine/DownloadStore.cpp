@@ -312,6 +312,14 @@ void DownloadStore::retry(const QUuid &id)
     pump();
 }
 
+void DownloadStore::retryInBestQuality(const QUuid &id)
+{
+    if (m_runs.contains(id))
+        return;
+    change(id, [](VideoJob &job) { job.quality = QStringLiteral("best"); });
+    retry(id);
+}
+
 void DownloadStore::stopAll()
 {
     setRunning(false);

@@ -88,6 +88,8 @@ public:
     void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);
     void cancel(const QUuid &id);
     void retry(const QUuid &id);
+    // A retry that asks for the best quality the site offers, for a job whose quality was not offered.
+    void retryInBestQuality(const QUuid &id);
     void stopAll();
     // Writes the queue file: at once for a short queue, on the writer thread from a snapshot for a long
     // one. A failure reaches `notice` on the main thread either way.

@@ -893,8 +893,7 @@ void MainWindow::applyFix(const QUuid &id, FailureFix fix)
         openPreferences()->startUpdate();
         break;
     case FailureFix::retryInBestQuality:
-        m_store->change(id, [](VideoJob &job) { job.quality = QStringLiteral("best"); });
-        m_store->retry(id);
+        m_store->retryInBestQuality(id);
         break;
     case FailureFix::chooseFolder:
         chooseFolder();
