@@ -9,45 +9,7 @@
 #include "ui/JobListView.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// The longest gap between two beats of a 1 ms timer on the main thread while `action` runs, started
-// 20 ms into the window, and the time the action itself took.
-std::pair<double, double> stallAndDuration(const std::function<void()> &action, int windowMs)
-{
-    QElapsedTimer clock;
-    double last = 0;
-    double longest = 0;
-    double duration = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const auto now = double(clock.nsecsElapsed()) / 1e6;
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    QEventLoop loop;
-    QTimer::singleShot(20, [&] {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        duration = double(timer.nsecsElapsed()) / 1e6;
-    });
-    QTimer::singleShot(windowMs, &loop, &QEventLoop::quit);
-    clock.start();
-    beat.start();
-    loop.exec();
-    return {longest, duration};
-}
-
-} // namespace
 
 int addBench(const Options &options)
 {
@@ -76,13 +38,17 @@ int addBench(const Options &options)
             view.setModel(&proxy);
             view.resize(900, 700);
             view.show();
-            const auto [longest, took] = stallAndDuration(
+            double took = 0;
+            const auto longest = longestStall(
                 [&] {
+                    QElapsedTimer timer;
+                    timer.start();
                     if (titled)
                         store.add(picked, QStringLiteral("best"), QStringLiteral("MP4"), dir.path(), {}, {});
                     else
                         store.add(pasted.join(QLatin1Char('\n')), QStringLiteral("best"),
                                   QStringLiteral("MP4"), dir.path(), {}, {});
+                    took = double(timer.nsecsElapsed()) / 1e6;
                 },
                 3000);
             store.waitForSaved();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bench.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,4 +119,27 @@ QHash<QString, double> printedValues(const QByteArray &output)
             values.insert(line.left(space), line.sliced(space + 1).toDouble());
     }
     return values;
+}
+
+double longestStall(const std::function<void()> &action, int windowMs)
+{
+    QElapsedTimer clock;
+    double last = 0;
+    double longest = 0;
+    QTimer beat;
+    beat.setTimerType(Qt::PreciseTimer);
+    beat.setInterval(1);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const auto now = double(clock.nsecsElapsed()) / 1e6;
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    QEventLoop loop;
+    if (action)
+        QTimer::singleShot(20, action);
+    QTimer::singleShot(windowMs, &loop, &QEventLoop::quit);
+    clock.start();
+    beat.start();
+    loop.exec();
+    return longest;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One printed figure: the product's runs beside the baseline's runs of the same invocation.
@@ -31,6 +32,10 @@ struct Figure
 double median(QList<double> values);
 // Prints the figures as a table of medians, ratios and verdicts under a heading.
 void printFigures(const QString &heading, const QList<Figure> &figures);
+
+// The longest gap between two beats of a 1 ms timer on the main thread while `action` runs once, 20 ms
+// into a window of `windowMs`: how long the window would stay frozen. No action: the idle gap.
+double longestStall(const std::function<void()> &action, int windowMs);
 
 // Resident set of this process, from /proc/self/statm, in MiB.
 double residentMiB();

@@ -7,11 +7,9 @@
 #include "engine/DownloadStore.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -20,31 +18,6 @@ namespace {
 double elapsedMs(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-// The longest gap between two beats of a 1 ms timer on the main thread while `action` runs once, 20 ms
-// into a window of `windowMs`: how long the window would stay frozen.
-double longestStall(const std::function<void()> &action, int windowMs)
-{
-    QElapsedTimer clock;
-    double last = 0;
-    double longest = 0;
-    QTimer beat;
-    beat.setTimerType(Qt::PreciseTimer);
-    beat.setInterval(1);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        const auto now = elapsedMs(clock);
-        longest = std::max(longest, now - last);
-        last = now;
-    });
-    QEventLoop loop;
-    if (action)
-        QTimer::singleShot(20, action);
-    QTimer::singleShot(windowMs, &loop, &QEventLoop::quit);
-    clock.start();
-    beat.start();
-    loop.exec();
-    return longest;
 }
 
 } // namespace
