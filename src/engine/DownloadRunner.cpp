@@ -133,13 +133,17 @@ bool DownloadStore::deferToWriter(const QUuid &id, JobRun *run, const QString &d
 
 void DownloadStore::settleDeferred(const QUuid &writer)
 {
+    // Every run's end comes here; almost always nobody waits.
+    if (m_deferred.isEmpty())
+        return;
     const auto row = indexOf(writer);
     // Gone from the queue, the writer leaves no file to share: those waiting for it download anew.
     const auto written = row >= 0 ? m_jobs.at(row) : VideoJob();
     for (auto it = m_deferred.begin(); it != m_deferred.end();) {
         const auto id = it.key();
+        const auto waitingRow = indexOf(id);
         // Still waiting: its own run is over and nothing else has ended it (a cancel, say).
-        const auto waiting = indexOf(id) >= 0 && m_jobs.at(indexOf(id)).isRunning() && !m_runs.contains(id);
+        const auto waiting = waitingRow >= 0 && m_jobs.at(waitingRow).isRunning() && !m_runs.contains(id);
         if (it.value() != writer || !waiting) {
             ++it;
             continue;

@@ -179,7 +179,6 @@ DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString 
                                         const QString &format, const QString &folder, const Tags &tags,
                                         const QString &cover)
 {
-    waitForLogs();
     QList<VideoJob> added;
     Added outcome;
     int duplicates = 0;
