@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/DownloadStore.h"
+#include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
 #include "services/YtDlpInstaller.h"
 #include "ui/AppShell.h"
@@ -99,7 +100,7 @@ private slots:
         QSignalSpy checked(&window.toolChecker(), &ToolStatusChecker::statusChanged);
         window.toolChecker().refresh();
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
-        QCOMPARE(window.store().toolStatus().ytdlpPath, window.toolChecker().status().ytdlpPath);
+        QCOMPARE(window.tools().status().ytdlpPath, window.toolChecker().status().ytdlpPath);
         QCOMPARE(button->isVisible(), !withYtDlp);
         auto *warning = named<QLabel>(&window, L("yt-dlp est introuvable."));
         QCOMPARE(warning && warning->isVisible(), !withYtDlp);
@@ -125,7 +126,8 @@ private slots:
     void cookiesBrowserPicker()
     {
         QTemporaryDir tools;
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         PreferencesDialog dialog(checker, installer, {{u"Chromium"_s, u"chromium"_s}}, u"firefox:/gone"_s);
         dialog.showSection(PreferencesDialog::Section::signIn);
@@ -148,7 +150,8 @@ private slots:
     {
         QTemporaryDir tools;
         QVERIFY(fillTools(tools.path(), true));
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         PreferencesDialog dialog(checker, installer);
         dialog.show();
@@ -188,7 +191,8 @@ private slots:
     void accessibility()
     {
         QTemporaryDir tools;
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()});
         PreferencesDialog dialog(checker, installer);
         dialog.show();
