@@ -2,11 +2,11 @@
 #include "engine/DownloadScheduler.h"
 
 #include "core/Files.h"
+#include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/OutputProtocol.h"
 
 #include <QFile>
-#include <QProcess>
 
 DownloadScheduler::DownloadScheduler(JobQueue &queue, QueuePersistence &persistence, const ToolContext &tools,
                                      std::unique_ptr<RunFactory> runs, QObject *parent)
@@ -29,8 +29,7 @@ DownloadScheduler::~DownloadScheduler()
         run->stopAndWait();
     for (const auto &probe : m_probes) {
         probe->disconnect(this);
-        probe->kill();
-        probe->waitForFinished();
+        probe->stopAndWait();
     }
 }
 
@@ -297,31 +296,32 @@ void DownloadScheduler::removeUnplayable(const QUuid &id, const QStringList &cre
     m_checking.insert(id);
     auto remaining = std::make_shared<qsizetype>(created.size());
     for (const auto &path : created) {
-        auto *probe = m_probes.emplace_back(std::make_unique<QProcess>()).get();
-        probe->setProgram(*ffprobe);
-        probe->setArguments({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                             QStringLiteral("stream=index"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
-                             QStringLiteral("-i"), path});
-        probe->setStandardErrorFile(QProcess::nullDevice());
-        const auto done = [this, id, path, probe, remaining](bool ranToEnd) {
-            // No stream at all: nothing in it can be played, so it only stands in the way of a retry.
-            if (ranToEnd && probe->readAllStandardOutput().trimmed().isEmpty())
-                QFile::remove(path);
-            const auto it = std::find_if(m_probes.begin(), m_probes.end(),
-                                         [probe](const auto &owned) { return owned.get() == probe; });
-            it->release()->deleteLater();
-            m_probes.erase(it);
-            if (--*remaining > 0)
-                return;
-            m_checking.remove(id);
-            pump();
-        };
-        connect(probe, &QProcess::finished, this,
-                [done, probe] { done(probe->exitStatus() == QProcess::NormalExit); });
-        connect(probe, &QProcess::errorOccurred, this, [done](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart)
-                done(false);
-        });
+        auto *probe = m_probes
+                          .emplace_back(std::make_unique<ChildProcess>(
+                              *ffprobe,
+                              QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                          QStringLiteral("-show_entries"), QStringLiteral("stream=index"),
+                                          QStringLiteral("-of"), QStringLiteral("csv=p=0"), QStringLiteral("-i"),
+                                          path},
+                              m_tools.environment(), ChildProcess::Channels::outputOnly))
+                          .get();
+        auto streams = std::make_shared<QByteArray>();
+        connect(probe, &ChildProcess::output, this, [streams](const QByteArray &bytes) { *streams += bytes; });
+        connect(probe, &ChildProcess::finished, this,
+                [this, id, path, probe, remaining, streams](const ChildProcess::Exit &exit) {
+                    // No stream at all: nothing in it can be played, so it only stands in the way of a
+                    // retry.
+                    if (exit.how == ChildProcess::Exit::How::exited && streams->trimmed().isEmpty())
+                        QFile::remove(path);
+                    const auto it = std::find_if(m_probes.begin(), m_probes.end(),
+                                                 [probe](const auto &owned) { return owned.get() == probe; });
+                    it->release()->deleteLater();
+                    m_probes.erase(it);
+                    if (--*remaining > 0)
+                        return;
+                    m_checking.remove(id);
+                    pump();
+                });
         probe->start();
     }
 }

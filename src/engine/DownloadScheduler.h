@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-class QProcess;
+class ChildProcess;
 
 // The rules of scheduling: which job starts when, in how many slots, and what each run's end does to its
 // job (the cover pass after a download, the check of a failed run's leftovers). Each run is an object of
@@ -86,7 +86,7 @@ private:
     std::map<QUuid, std::unique_ptr<JobRun>> m_runs;
     // Jobs whose failed run's files are being probed, and the probes.
     QSet<QUuid> m_checking;
-    std::vector<std::unique_ptr<QProcess>> m_probes;
+    std::vector<std::unique_ptr<ChildProcess>> m_probes;
     // The file each running download said it writes, and which job writes each file; the jobs that
     // stopped to wait for the writer of their file, with that writer.
     QHash<QUuid, QString> m_destinations;

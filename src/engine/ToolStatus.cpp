@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ToolStatus.h"
 
+#include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QRunnable>
 #include <QThreadPool>
@@ -19,32 +19,27 @@ namespace {
 
 // Long enough for a cold Python start on a slow disk, short enough that a hung program cannot keep
 // the status from arriving.
-constexpr int probeTimeout = 15000;
+constexpr std::chrono::milliseconds probeTimeout{15000};
+// No answer of a tool to a question about itself is this long; the rest is read and dropped.
+constexpr qsizetype probeOutputLimit = 1024 * 1024;
+// A probe past its time is not waited for long: it holds up the whole check.
+constexpr StopDelays probeStopDelays{std::chrono::milliseconds(500), std::chrono::milliseconds(500)};
 
-// The output (both channels) of `program` run with `arguments`, or nothing when it could not run.
+// The output (both channels) of `program` run with `arguments`, or nothing when it could not run or
+// did not end in time.
 std::optional<QString> probe(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessEnvironment(toolEnvironment({}));
+    QByteArray output;
     // Behind the interface for the processor: the check runs while the first window is drawn.
-    process.setChildProcessModifier([] {
-        if (::nice(10) == -1) {
-            // Stays at the normal priority; the answer is the same.
-        }
-    });
-    process.start();
-    if (!process.waitForStarted(probeTimeout))
+    const auto exit = runToEnd(program, arguments, toolEnvironment({}), probeTimeout, &output, probeOutputLimit,
+                               probeStopDelays, [] {
+                                   if (::nice(10) == -1) {
+                                       // Stays at the normal priority; the answer is the same.
+                                   }
+                               });
+    if (exit.how == ChildProcess::Exit::How::failedToStart || exit.timedOut)
         return std::nullopt;
-    if (!process.waitForFinished(probeTimeout)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    return QString::fromUtf8(process.readAll());
+    return QString::fromUtf8(output);
 }
 
 QString firstLine(const QString &text)

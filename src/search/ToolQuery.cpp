@@ -6,78 +6,33 @@
 ToolQuery::ToolQuery(const QString &program, const QStringList &arguments,
                      const QProcessEnvironment &environment, StopDelays stopDelays, QObject *parent)
     : QObject(parent)
-    , m_process(new QProcess(this))
-    , m_stop(new GroupStop(stopDelays, m_process))
+    , m_child(new ChildProcess(program, arguments, environment, ChildProcess::Channels::separate, stopDelays,
+                               this))
 {
-    m_process->setProgram(program);
-    m_process->setArguments(arguments);
-    m_process->setProcessEnvironment(environment);
-    m_process->setProcessChannelMode(QProcess::SeparateChannels);
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_limit.setSingleShot(true);
-
-    connect(m_process, &QProcess::readyReadStandardError, this, [this] {
-        const auto bytes = m_process->readAllStandardError();
-        if (!bytes.isEmpty())
-            m_errors.append(bytes);
+    connect(m_child, &ChildProcess::errors, this, [this](const QByteArray &bytes) { m_errors.append(bytes); });
+    connect(m_child, &ChildProcess::output, this, [this](const QByteArray &bytes) {
+        if (!m_stopped)
+            emit output(bytes);
     });
-    connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
-        const auto bytes = m_process->readAllStandardOutput();
-        if (m_stopped || bytes.isEmpty())
-            return;
-        if (m_restartLimitOnOutput)
-            m_limit.start();
-        emit output(bytes);
+    connect(m_child, &ChildProcess::timedOut, this, [this] {
+        m_stopped = true;
+        emit timedOut();
     });
-    connect(m_process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
-        m_stop->finish();
-        m_limit.stop();
-        m_errors.append(m_process->readAllStandardError());
+    connect(m_child, &ChildProcess::finished, this, [this](const ChildProcess::Exit &exit) {
         deleteLater();
         if (m_stopped)
             return;
-        const auto rest = m_process->readAllStandardOutput();
-        if (!rest.isEmpty())
-            emit output(rest);
-        // The output may have been refused just now.
-        if (!m_stopped)
-            emit finished(status == QProcess::NormalExit ? exitCode : -1, m_errors.text());
-    });
-    // Queued: a failed fork reports from inside start(). A program that cannot be run reports later,
-    // so the window never waits for the start.
-    connect(
-        m_process, &QProcess::errorOccurred, this,
-        [this](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            m_limit.stop();
-            deleteLater();
-            if (!m_stopped)
-                emit failedToStart(m_process->errorString());
-        },
-        Qt::QueuedConnection);
-    connect(&m_limit, &QTimer::timeout, this, [this] {
-        stop();
-        emit timedOut();
-    });
-}
-
-ToolQuery::~ToolQuery()
-{
-    if (m_process->state() == QProcess::NotRunning)
-        return;
-    m_process->disconnect(this);
-    m_stop->wait(m_process->processId(), [this](std::chrono::milliseconds slice) {
-        return m_process->state() == QProcess::NotRunning || m_process->waitForFinished(int(slice.count()));
+        if (exit.how == ChildProcess::Exit::How::failedToStart)
+            emit failedToStart(exit.error);
+        else
+            emit finished(exit.how == ChildProcess::Exit::How::crashed ? -1 : exit.code, m_errors.text());
     });
 }
 
 void ToolQuery::start(std::chrono::milliseconds timeLimit, Limit limit)
 {
-    m_restartLimitOnOutput = limit == Limit::fromLastOutput;
-    m_limit.setInterval(timeLimit);
-    startInOwnGroup(*m_process);
-    m_limit.start();
+    m_child->setTimeLimit(timeLimit, limit);
+    m_child->start();
 }
 
 void ToolQuery::stop()
@@ -85,12 +40,7 @@ void ToolQuery::stop()
     if (m_stopped)
         return;
     m_stopped = true;
-    m_limit.stop();
-    if (m_process->state() == QProcess::NotRunning)
-        return;
-    // What it still prints is not wanted.
-    m_process->closeReadChannel(QProcess::StandardOutput);
-    m_stop->begin(m_process->processId());
+    m_child->stop();
 }
 
 QString lastCharacters(const QString &text, int count)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EngineFixture.h"
-#include "engine/CoverArguments.h"
+#include "engine/CoverRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cover pass: ffmpeg writes a copy of a finished download with the job's cover picture beside it,
-// and the copy takes the download's place only once ffmpeg has succeeded.
-#include "engine/CoverArguments.h"
-#include "engine/JobRun.h"
+#include "engine/CoverRun.h"
 
 #include "core/Files.h"
 #include "engine/CommandLine.h"
@@ -69,16 +66,24 @@ QStringList coverArguments(const QString &format, const QString &download, const
             temporary};
 }
 
+namespace {
+
+// Beside the download, hidden, named after the job: no other run writes it.
+QString temporaryCopy(const VideoJob &job)
+{
+    return QFileInfo(job.file).path() + QStringLiteral("/.lumatrek-") + idText(job.id) + QLatin1Char('.') +
+           fileExtension(job.file);
+}
+
+} // namespace
+
 CoverRun::CoverRun(const QString &program, const VideoJob &job, const QString &cover,
                    const QProcessEnvironment &environment, StopDelays delays)
-    : ChildRun(program, {}, false, delays)
+    : ChildRun(program, coverArguments(job.format, job.file, cover, temporaryCopy(job)), environment,
+               ChildProcess::Channels::errorsOnly, delays)
     , m_download(job.file)
-    , m_temporary(QFileInfo(job.file).path() + QStringLiteral("/.lumatrek-") + idText(job.id) +
-                  QLatin1Char('.') + fileExtension(job.file))
-{
-    process().setArguments(coverArguments(job.format, m_download, cover, m_temporary));
-    process().setProcessEnvironment(environment);
-}
+    , m_temporary(temporaryCopy(job))
+{}
 
 CoverRun::~CoverRun()
 {
@@ -90,19 +95,18 @@ void CoverRun::received(const QByteArray &bytes)
     m_errors += bytes;
 }
 
-void CoverRun::conclude(bool succeeded)
+void CoverRun::conclude(const ChildProcess::Exit &exit)
 {
-    if (!stopping() && succeeded && replaceFile(m_temporary, m_download).isEmpty()) {
+    if (exit.how == ChildProcess::Exit::How::failedToStart) {
+        QFile::remove(m_temporary);
+        emit ended(Outcome::failed, JobDetail::coverNotStarted, {});
+        return;
+    }
+    if (exit.succeeded() && replaceFile(m_temporary, m_download).isEmpty()) {
         emit ended(Outcome::finished, JobDetail::savedWithCover, {});
         return;
     }
     QFile::remove(m_temporary);
     emit ended(stopping() ? Outcome::cancelled : Outcome::failed, JobDetail::coverFailed,
                QString::fromUtf8(m_errors));
-}
-
-void CoverRun::failedToStart(const QString &)
-{
-    QFile::remove(m_temporary);
-    emit ended(Outcome::failed, JobDetail::coverNotStarted, {});
 }
