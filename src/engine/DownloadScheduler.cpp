@@ -296,17 +296,18 @@ void DownloadScheduler::removeUnplayable(const QUuid &id, const QStringList &cre
     m_checking.insert(id);
     auto remaining = std::make_shared<qsizetype>(created.size());
     for (const auto &path : created) {
-        auto *probe = m_probes
-                          .emplace_back(std::make_unique<ChildProcess>(
-                              *ffprobe,
-                              QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                          QStringLiteral("-show_entries"), QStringLiteral("stream=index"),
-                                          QStringLiteral("-of"), QStringLiteral("csv=p=0"), QStringLiteral("-i"),
-                                          path},
-                              m_tools.environment(), ChildProcess::Channels::outputOnly))
-                          .get();
+        auto *probe =
+            m_probes
+                .emplace_back(std::make_unique<ChildProcess>(
+                    *ffprobe,
+                    QStringList{QStringLiteral("-v"), QStringLiteral("error"),
+                                QStringLiteral("-show_entries"), QStringLiteral("stream=index"),
+                                QStringLiteral("-of"), QStringLiteral("csv=p=0"), QStringLiteral("-i"), path},
+                    m_tools.environment(), ChildProcess::Channels::outputOnly))
+                .get();
         auto streams = std::make_shared<QByteArray>();
-        connect(probe, &ChildProcess::output, this, [streams](const QByteArray &bytes) { *streams += bytes; });
+        connect(probe, &ChildProcess::output, this,
+                [streams](const QByteArray &bytes) { *streams += bytes; });
         connect(probe, &ChildProcess::finished, this,
                 [this, id, path, probe, remaining, streams](const ChildProcess::Exit &exit) {
                     // No stream at all: nothing in it can be played, so it only stands in the way of a

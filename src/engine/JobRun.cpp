@@ -21,11 +21,12 @@ std::unique_ptr<JobRun> ProcessRunFactory::cover(const QString &program, const V
     return std::make_unique<CoverRun>(program, job, cover, m_tools.environment(), m_delays);
 }
 
-ChildRun::ChildRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
-                   ChildProcess::Channels channels, StopDelays delays)
+ChildRun::ChildRun(const QString &program, const QStringList &arguments,
+                   const QProcessEnvironment &environment, ChildProcess::Channels channels, StopDelays delays)
     : m_child(program, arguments, environment, channels, delays, this)
 {
-    const auto read = channels == ChildProcess::Channels::errorsOnly ? &ChildProcess::errors : &ChildProcess::output;
+    const auto read =
+        channels == ChildProcess::Channels::errorsOnly ? &ChildProcess::errors : &ChildProcess::output;
     connect(&m_child, read, this, &ChildRun::received);
     connect(&m_child, &ChildProcess::finished, this, &ChildRun::conclude);
 }

@@ -57,7 +57,8 @@ public:
     virtual std::unique_ptr<JobRun> download(const QString &program, const QStringList &arguments,
                                              const QString &folder) = 0;
     // The cover pass of `job`, whose download is done: `program` is ffmpeg.
-    virtual std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job, const QString &cover) = 0;
+    virtual std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job,
+                                          const QString &cover) = 0;
 };
 
 // Runs that start real child processes.

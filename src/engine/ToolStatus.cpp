@@ -31,8 +31,8 @@ std::optional<QString> probe(const QString &program, const QStringList &argument
 {
     QByteArray output;
     // Behind the interface for the processor: the check runs while the first window is drawn.
-    const auto exit = runToEnd(program, arguments, toolEnvironment({}), probeTimeout, &output, probeOutputLimit,
-                               probeStopDelays, [] {
+    const auto exit = runToEnd(program, arguments, toolEnvironment({}), probeTimeout, &output,
+                               probeOutputLimit, probeStopDelays, [] {
                                    if (::nice(10) == -1) {
                                        // Stays at the normal priority; the answer is the same.
                                    }

@@ -9,7 +9,8 @@ ToolQuery::ToolQuery(const QString &program, const QStringList &arguments,
     , m_child(new ChildProcess(program, arguments, environment, ChildProcess::Channels::separate, stopDelays,
                                this))
 {
-    connect(m_child, &ChildProcess::errors, this, [this](const QByteArray &bytes) { m_errors.append(bytes); });
+    connect(m_child, &ChildProcess::errors, this,
+            [this](const QByteArray &bytes) { m_errors.append(bytes); });
     connect(m_child, &ChildProcess::output, this, [this](const QByteArray &bytes) {
         if (!m_stopped)
             emit output(bytes);
