@@ -743,5 +743,41 @@
         <source></source>
         <translation>قائمة التشغيل %d من %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>تم تثبيت Deno %@.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>تعذّر تنزيل Deno. تحقّق من الاتصال وأعد المحاولة.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>رُفض التنزيل: حجم أرشيف Deno يتجاوز 128 ميبيبايت.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>تعذّر العثور على المجموع الاختباري لأرشيف Deno: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>لا يحتوي أرشيف Deno على برنامج deno المتوقَّع وحده (256 ميبيبايت على الأكثر): لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>لا يستجيب Deno الذي نُزِّل بإصدار 2: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>تثبيت Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>تحديث Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>جارٍ تنزيل Deno…</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,41 @@
         <source></source>
         <translation>Playlist %d von %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ ist installiert.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Deno konnte nicht heruntergeladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download abgelehnt: Das Deno-Archiv ist größer als 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Die Prüfsumme des Deno-Archivs wurde nicht gefunden: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Das Deno-Archiv enthält nicht nur das erwartete Programm deno (höchstens 256 MiB): Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>Das heruntergeladene Deno meldet keine Version 2: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Deno installieren</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Deno aktualisieren</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Deno wird heruntergeladen…</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,41 @@
         <source></source>
         <translation>Playlist %d of %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ is installed.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Could not download Deno. Check the connection and try again.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download refused: the Deno archive is larger than 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>The checksum of the Deno archive could not be found: nothing was installed.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>The Deno archive does not hold just the expected deno program (256 MiB at most): nothing was installed.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>The downloaded Deno does not answer with a version 2: nothing was installed.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Install Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Update Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Downloading Deno…</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,41 @@
         <source></source>
         <translation>Lista %d de %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ está instalado.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>No se pudo descargar Deno. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Descarga rechazada: el archivo de Deno supera los 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>No se encontró la suma de comprobación del archivo de Deno: no se instaló nada.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>El archivo de Deno no contiene solo el programa deno esperado (256 MiB como máximo): no se instaló nada.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>El Deno descargado no responde con una versión 2: no se instaló nada.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Instalar Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Actualizar Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Descargando Deno…</translation>
+    </message>
 </context>
 </TS>

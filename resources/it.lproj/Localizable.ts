@@ -743,5 +743,41 @@
         <source></source>
         <translation>Playlist %d di %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ è installato.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Impossibile scaricare Deno. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download rifiutato: l’archivio di Deno supera 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Impossibile trovare il checksum dell’archivio di Deno: non è stato installato nulla.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>L’archivio di Deno non contiene soltanto il programma deno previsto (256 MiB al massimo): non è stato installato nulla.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>Il Deno scaricato non risponde con una versione 2: non è stato installato nulla.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Installa Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Aggiorna Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Download di Deno in corso…</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,41 @@
         <source></source>
         <translation>プレイリスト %d / %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ をインストールしました。</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Deno をダウンロードできませんでした。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>ダウンロードを拒否しました：Deno のアーカイブが 128 MiB を超えています。</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Deno のアーカイブのチェックサムが見つかりません。何もインストールしていません。</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Deno のアーカイブに、想定した deno プログラム（最大 256 MiB）だけが入っていません。何もインストールしていません。</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>ダウンロードした Deno がバージョン 2 を返しません。何もインストールしていません。</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Deno をインストール</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Deno を更新</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Deno をダウンロード中…</translation>
+    </message>
 </context>
 </TS>

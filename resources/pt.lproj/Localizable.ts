@@ -743,5 +743,41 @@
         <source></source>
         <translation>Playlist %d de %d</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>O Deno %@ foi instalado.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Não foi possível baixar o Deno. Verifique a conexão e tente de novo.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download recusado: o arquivo do Deno passa de 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>A soma de verificação do arquivo do Deno não foi encontrada: nada foi instalado.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>O arquivo do Deno não contém apenas o programa deno esperado (256 MiB no máximo): nada foi instalado.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>O Deno baixado não responde com uma versão 2: nada foi instalado.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Instalar o Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Atualizar o Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Baixando o Deno…</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,41 @@
         <source></source>
         <translation>第 %d 个播放列表，共 %d 个</translation>
     </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ 已安装。</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>无法下载 Deno。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>已拒绝下载：Deno 压缩包超过 128 MiB。</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>找不到 Deno 压缩包的校验和：未安装任何内容。</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Deno 压缩包中不是仅有预期的 deno 程序（最多 256 MiB）：未安装任何内容。</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>下载的 Deno 没有报告 2.x 版本：未安装任何内容。</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>安装 Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>更新 Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>正在下载 Deno…</translation>
+    </message>
 </context>
 </TS>

@@ -123,10 +123,11 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 } // namespace
 
 MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
-                       DesktopActions desktop, QWidget *parent)
+                       DesktopActions desktop, std::unique_ptr<DenoInstaller> deno, QWidget *parent)
     : QMainWindow(parent)
     , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
+    , m_denoInstaller(deno ? std::move(deno) : std::make_unique<DenoInstaller>(appToolsFolder(), toolFolders))
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_preferences(preferences)
     , m_desktop(std::move(desktop))
@@ -192,6 +193,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     });
     // The next job started uses the new copy; running ones keep theirs.
     connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
+    connect(m_denoInstaller.get(), &DenoInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
 
     auto *delegate = m_list->jobDelegate();
     connect(delegate, &JobDelegate::cancelRequested, this, [this](const QUuid &id) { m_store->cancel(id); });
@@ -813,8 +815,8 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
 {
     if (!m_preferencesDialog) {
         m_preferencesDialog =
-            new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
-                                  m_preferences.cookiesBrowser(), this);
+            new PreferencesDialog(*m_toolChecker, *m_installer, *m_denoInstaller,
+                                  cookieBrowsers(QDir::homePath()), m_preferences.cookiesBrowser(), this);
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
