@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek にはダウンロードフォルダへの書き込み権限がありません。</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>サイトが現在ダウンロードを制限しています。しばらく待ってから再試行してください。</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>サイトに接続できません。インターネット接続を確認してください。</translation>
@@ -778,6 +774,46 @@
     <message id="Téléchargement de Deno…">
         <source></source>
         <translation>Deno をダウンロード中…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>この動画には YouTube が JavaScript ランタイムを必要としますが、何もインストールされていません。</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>この動画は削除されたか、公開していたアカウントが閉鎖されています。</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>このアドレスには動画が見つかりませんでした。このサイトには対応していない可能性があります。</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>この動画はお住まいの国では視聴できません。</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>このライブ配信はまだ始まっていません。</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>サイトがダウンロードを制限しています。後でもう一度お試しください。</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>サイトの証明書を確認できませんでした。接続がフィルタリングされたネットワークを経由しているか、コンピューターの時計がずれている可能性があります。</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>%@ の Cookie を読み取れません。このブラウザはインストールされていて、一度でも起動したことがありますか？</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>別のブラウザを選ぶ</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Cookie を使わない</translation>
     </message>
 </context>
 </TS>

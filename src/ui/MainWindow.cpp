@@ -193,7 +193,18 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     });
     // The next job started uses the new copy; running ones keep theirs.
     connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
-    connect(m_denoInstaller.get(), &DenoInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
+    connect(m_denoInstaller.get(), &DenoInstaller::finished, this, [this](ToolInstaller::Outcome outcome) {
+        if (outcome != ToolInstaller::Outcome::installed)
+            m_retryAfterDeno.clear();
+        m_toolChecker->refresh();
+    });
+    // Retried once the check after the install has answered, so that the runs are given the new runtime.
+    connect(m_toolChecker.get(), &ToolStatusChecker::checkingChanged, this, [this](bool checking) {
+        if (checking || m_denoInstaller->busy())
+            return;
+        for (const auto &id : std::exchange(m_retryAfterDeno, {}))
+            m_store->retry(id);
+    });
 
     auto *delegate = m_list->jobDelegate();
     connect(delegate, &JobDelegate::cancelRequested, this, [this](const QUuid &id) { m_store->cancel(id); });
@@ -729,6 +740,8 @@ void MainWindow::setCookiesBrowser(const QString &browser)
     m_store->setCookiesBrowser(browser);
     if (m_searchSheet)
         m_searchSheet->setCookiesBrowser(browser);
+    if (m_preferencesDialog)
+        m_preferencesDialog->showCookiesBrowser(browser);
 }
 
 void MainWindow::addToQueue()
@@ -885,10 +898,18 @@ void MainWindow::showDetails(const QUuid &id)
 void MainWindow::applyFix(const QUuid &id, FailureFix fix)
 {
     switch (fix) {
-    case FailureFix::none:
-        break;
     case FailureFix::useBrowserCookies:
+    case FailureFix::chooseOtherBrowser:
         openPreferences(PreferencesDialog::Section::signIn);
+        break;
+    case FailureFix::stopUsingCookies:
+        setCookiesBrowser({});
+        m_store->retry(id);
+        break;
+    case FailureFix::installDeno:
+        if (!m_retryAfterDeno.contains(id))
+            m_retryAfterDeno << id;
+        openPreferences()->startDenoInstall();
         break;
     case FailureFix::updateYtDlp:
     case FailureFix::installYtDlp:

@@ -142,6 +142,8 @@ private:
     int m_pending = 0;
     int m_runFinished = 0;
     int m_runFailed = 0;
+    // Jobs that failed for want of a JavaScript runtime, retried once Deno is installed and found.
+    QList<QUuid> m_retryAfterDeno;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;
