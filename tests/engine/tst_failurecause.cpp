@@ -17,7 +17,7 @@ class FailureCauseTest : public QObject
 private slots:
     // Each line as yt-dlp prints it, with where it was seen: "captured" lines were printed by yt-dlp
     // 2025.04.30 (Debian bookworm-backports) against a local server on 127.0.0.1; the others come from
-    // the issue or the source named beside them.
+    // the public bug report or the source file named beside them.
     void output_data()
     {
         QTest::addColumn<QString>("output");
