@@ -44,15 +44,17 @@ int addBench(const Options &options)
                     QElapsedTimer timer;
                     timer.start();
                     if (titled)
-                        store.add(picked, QStringLiteral("best"), QStringLiteral("MP4"), dir.path(), {}, {});
+                        store.add(picked,
+                                  {QStringLiteral("best"), QStringLiteral("MP4"), dir.path(), {}, {}});
                     else
-                        store.add(pasted.join(QLatin1Char('\n')), QStringLiteral("best"),
-                                  QStringLiteral("MP4"), dir.path(), {}, {});
+                        store.add(pasted.join(QLatin1Char('\n')),
+                                  {QStringLiteral("best"), QStringLiteral("MP4"), dir.path(), {}, {}});
                     took = double(timer.nsecsElapsed()) / 1e6;
                 },
                 3000);
-            store.waitForSaved();
-            if (store.jobs().size() != count || (titled && store.jobs().last().title != picked.last().title))
+            store.persistence().waitForSaved();
+            if (store.queue().jobs().size() != count ||
+                (titled && store.queue().jobs().last().title != picked.last().title))
                 return 1;
             (titled ? stall.product : stall.baseline) << longest;
             (titled ? duration.product : duration.baseline) << took;

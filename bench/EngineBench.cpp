@@ -89,11 +89,11 @@ struct Run
 Run throughStore(const QString &folder, const QStringList &links, int parallel)
 {
     DownloadStore store(folder + QStringLiteral("/queue.json"), defaultToolFolders());
-    store.setParallel(parallel);
-    store.add(links.join(QLatin1Char('\n')), QStringLiteral("best"), QStringLiteral("MP4"),
-              folder + QStringLiteral("/downloads"), {}, {});
+    store.scheduler().setParallel(parallel);
+    store.add(links.join(QLatin1Char('\n')),
+              {QStringLiteral("best"), QStringLiteral("MP4"), folder + QStringLiteral("/downloads"), {}, {}});
     QEventLoop loop;
-    QObject::connect(&store, &DownloadStore::runningChanged, &loop, [&](bool running) {
+    QObject::connect(&store.scheduler(), &DownloadScheduler::runningChanged, &loop, [&](bool running) {
         if (!running)
             loop.quit();
     });
@@ -102,10 +102,10 @@ Run throughStore(const QString &folder, const QStringList &links, int parallel)
     QElapsedTimer timer;
     timer.start();
     store.start();
-    if (store.running())
+    if (store.scheduler().running())
         loop.exec();
     Run run{double(timer.nsecsElapsed()) / 1e6, (cpuSeconds() - cpu) * 1000};
-    for (const auto &job : store.jobs()) {
+    for (const auto &job : store.queue().jobs()) {
         if (job.state != JobState::finished) {
             std::fprintf(stderr, "store run: %s %s\n%s\n", qPrintable(nameOf(job.state)),
                          qPrintable(nameOf(job.status)), qPrintable(job.log));

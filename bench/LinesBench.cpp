@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DownloadStore::line for one running job whose log is at its cap, against cutting the same bytes into
-// lines the way the output reader does.
+// A run's output lines reaching its job (the scheduler's slot) for one running job whose log is at its cap,
+// against cutting the same bytes into lines the way the output reader does.
 #include "Bench.h"
 #include "Jobs.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-// Cuts `output` at every line feed and decodes each line, as the reader does before calling `line`.
+// Cuts `output` at every line feed and decodes each line, as the run does before it hands a line on.
 template<typename Consume> void eachLine(const QByteArray &output, Consume consume)
 {
     qsizetype start = 0;
@@ -44,24 +44,27 @@ int linesBench(const Options &options)
     ToolFolder tools;
     tools.link(QStringLiteral("yt-dlp"), script);
     tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/usr/bin/ffmpeg"));
-    DownloadStore store(dir.filePath(QStringLiteral("queue.json")), tools.folders());
-    store.add(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"), QStringLiteral("best"),
-              QStringLiteral("MP4"), dir.filePath(QStringLiteral("downloads")), {}, {});
+    DownloadStore store(dir.filePath(QStringLiteral("queue.json")), tools.context());
+    store.add(
+        QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"),
+        {QStringLiteral("best"), QStringLiteral("MP4"), dir.filePath(QStringLiteral("downloads")), {}, {}});
     store.start();
-    if (store.runs().size() != 1)
+    if (store.scheduler().runCount() != 1)
         return 1;
-    const auto id = store.jobs().first().id;
+    const auto id = store.queue().jobs().first().id;
+    auto *run = store.scheduler().runOf(id);
+    // What the run's reader does with each line it cut, emitted here instead of the process's output.
+    const auto line = [run](const QString &text) { emit run->lineRead(readOutputLine(text)); };
     // Fill the log to its cap first.
-    eachLine(output.first(output.indexOf('\n', 40000) + 1),
-             [&](const QString &text) { store.line(text, id); });
+    eachLine(output.first(output.indexOf('\n', 40000) + 1), line);
 
-    Figure rate{QStringLiteral("lines per second (store.line)"), QStringLiteral("lines/s"), 50000.0, true};
+    Figure rate{QStringLiteral("lines per second (a run's lines)"), QStringLiteral("lines/s"), 50000.0, true};
     Figure time{QStringLiteral("time for all lines"), QStringLiteral("ms")};
     qsizetype sink = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        eachLine(output, [&](const QString &text) { store.line(text, id); });
+        eachLine(output, line);
         const auto product = double(timer.nsecsElapsed()) / 1e6;
 
         timer.start();
@@ -73,16 +76,16 @@ int linesBench(const Options &options)
         rate.product << count / product * 1000;
         rate.baseline << count / baseline * 1000;
     }
-    const auto logSize = store.jobs().first().log.size();
+    const auto logSize = store.queue().jobs().first().log.size();
 
     store.cancel(id);
     QEventLoop loop;
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    QObject::connect(&store, &DownloadStore::jobChanged, &loop, [&] {
-        if (store.runs().isEmpty())
+    QObject::connect(&store.queue(), &JobQueue::jobChanged, &loop, [&] {
+        if (store.scheduler().runCount() == 0)
             loop.quit();
     });
-    if (!store.runs().isEmpty())
+    if (store.scheduler().runCount() != 0)
         loop.exec();
 
     printFigures(

@@ -131,13 +131,13 @@ int runReal(const QString &path)
         view.resize(880, 640);
         view.show();
     });
-    const auto id = store.jobs().at(1).id;
+    const auto id = store.queue().jobs().at(1).id;
     printRun(
         view, load, firstPaint, [&] { proxy.setSearch(typed, QLocale()); },
         [&] { proxy.setSearch(QString(), QLocale()); },
         [&](int step) {
             // What a progress line does to a downloading job.
-            store.change(id, [&](VideoJob &job) {
+            store.queue().edit(id, [&](VideoJob &job) {
                 job.state = JobState::downloading;
                 job.progress = 0.1 + step / 100.0;
                 job.status = JobStatus::progress({QStringLiteral(" %1%").arg(10 + step),

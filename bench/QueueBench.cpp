@@ -52,28 +52,28 @@ int queueBench(const Options &options)
         timer.start();
         auto store = std::make_unique<DownloadStore>(path, QStringList());
         load.product << elapsedMs(timer);
-        if (store->jobs().size() != count)
+        if (store->queue().jobs().size() != count)
             return 1;
 
         timer.start();
-        store->save();
-        store->waitForSaved();
+        store->persistence().save();
+        store->persistence().waitForSaved();
         save.product << elapsedMs(timer);
 
         const auto window = int(save.product.last() * 2) + 100;
         // A job ends: it changes, then the queue is saved; the next change copies the list that the
         // writer still holds.
-        const auto id = store->jobs().first().id;
+        const auto id = store->queue().jobs().first().id;
         stall.product << longestStall(
             [&] {
-                store->change(id, [](VideoJob &job) { job.progress = 1.0; });
-                store->save();
-                store->change(id, [](VideoJob &job) { job.status = JobDetail::saved; });
+                store->queue().edit(id, [](VideoJob &job) { job.progress = 1.0; });
+                store->persistence().save();
+                store->queue().edit(id, [](VideoJob &job) { job.status = JobDetail::saved; });
             },
             window);
-        store->waitForSaved();
+        store->persistence().waitForSaved();
         stall.baseline << longestStall(nullptr, window);
-        if (!store->notice().isEmpty())
+        if (!store->queue().notice().isEmpty())
             return 1;
         store.reset();
 

@@ -34,20 +34,21 @@ QString signalName(int signal)
 
 } // namespace
 
-ProcessRunFactory::ProcessRunFactory(QStringList toolFolders, StopDelays delays)
-    : m_toolFolders(std::move(toolFolders))
+ProcessRunFactory::ProcessRunFactory(const ToolContext &tools, StopDelays delays)
+    : m_tools(tools)
     , m_delays(delays)
 {}
 
-JobRun *ProcessRunFactory::download(const QString &program, const QStringList &arguments,
-                                    const QString &folder)
+std::unique_ptr<JobRun> ProcessRunFactory::download(const QString &program, const QStringList &arguments,
+                                                    const QString &folder)
 {
-    return new DownloadRun(program, arguments, folder, toolEnvironment(m_toolFolders), m_delays);
+    return std::make_unique<DownloadRun>(program, arguments, folder, m_tools.environment(), m_delays);
 }
 
-JobRun *ProcessRunFactory::cover(const QString &program, const VideoJob &job, const QString &cover)
+std::unique_ptr<JobRun> ProcessRunFactory::cover(const QString &program, const VideoJob &job,
+                                                 const QString &cover)
 {
-    return new CoverRun(program, job, cover, toolEnvironment(m_toolFolders), m_delays);
+    return std::make_unique<CoverRun>(program, job, cover, m_tools.environment(), m_delays);
 }
 
 ChildRun::ChildRun(const QString &program, const QStringList &arguments, bool mergeOutput, StopDelays delays)

@@ -4,6 +4,7 @@
 #include "core/VideoJob.h"
 #include "engine/OutputProtocol.h"
 #include "engine/ProcessGroup.h"
+#include "engine/ToolContext.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -57,21 +58,24 @@ class RunFactory
 public:
     virtual ~RunFactory() = default;
     // The downloader `program` with its `arguments`, for a job that writes into `folder`.
-    virtual JobRun *download(const QString &program, const QStringList &arguments, const QString &folder) = 0;
+    virtual std::unique_ptr<JobRun> download(const QString &program, const QStringList &arguments,
+                                             const QString &folder) = 0;
     // The cover pass of `job`, whose download is done: `program` is ffmpeg.
-    virtual JobRun *cover(const QString &program, const VideoJob &job, const QString &cover) = 0;
+    virtual std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job,
+                                          const QString &cover) = 0;
 };
 
 // Runs that start real child processes.
 class ProcessRunFactory : public RunFactory
 {
 public:
-    explicit ProcessRunFactory(QStringList toolFolders, StopDelays delays = {});
-    JobRun *download(const QString &program, const QStringList &arguments, const QString &folder) override;
-    JobRun *cover(const QString &program, const VideoJob &job, const QString &cover) override;
+    explicit ProcessRunFactory(const ToolContext &tools, StopDelays delays = {});
+    std::unique_ptr<JobRun> download(const QString &program, const QStringList &arguments,
+                                     const QString &folder) override;
+    std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job, const QString &cover) override;
 
 private:
-    QStringList m_toolFolders;
+    const ToolContext &m_tools;
     StopDelays m_delays;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/ToolStatus.h"
 
 #include "engine/CommandLine.h"
+#include "engine/ToolContext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -196,10 +197,15 @@ ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPa
     return status;
 }
 
-ToolStatusChecker::ToolStatusChecker(QStringList toolFolders, QObject *parent)
+ToolStatusChecker::ToolStatusChecker(ToolContext &tools, QObject *parent)
     : QObject(parent)
-    , m_toolFolders(std::move(toolFolders))
+    , m_tools(tools)
 {}
+
+const ToolStatus &ToolStatusChecker::status() const
+{
+    return m_tools.status();
+}
 
 void ToolStatusChecker::refresh()
 {
@@ -210,8 +216,9 @@ void ToolStatusChecker::refresh()
     m_checking = true;
     emit checkingChanged(true);
     const auto inherited = qEnvironmentVariable("PATH");
-    QThreadPool::globalInstance()->start(QRunnable::create(
-        [checker = QPointer<ToolStatusChecker>(this), folders = m_toolFolders, inherited, facts = m_facts] {
+    QThreadPool::globalInstance()->start(
+        QRunnable::create([checker = QPointer<ToolStatusChecker>(this), folders = m_tools.folders(),
+                           inherited, facts = m_facts] {
             const auto status = checkTools(folders, inherited, *facts);
             // Posted to the application object: the checker may be gone by the time it runs.
             QMetaObject::invokeMethod(QCoreApplication::instance(), [checker, status] {
@@ -223,9 +230,9 @@ void ToolStatusChecker::refresh()
 
 void ToolStatusChecker::finished(const ToolStatus &status)
 {
-    m_status = status;
+    m_tools.setStatus(status);
     m_checking = false;
-    emit statusChanged(m_status);
+    emit statusChanged(status);
     if (std::exchange(m_again, false)) {
         refresh();
         return;

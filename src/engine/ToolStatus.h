@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <memory>
+
+class ToolContext;
 #include <optional>
 
 // The JavaScript runtime that yt-dlp needs for full YouTube support.
@@ -84,9 +86,10 @@ class ToolStatusChecker : public QObject
     Q_OBJECT
 
 public:
-    explicit ToolStatusChecker(QStringList toolFolders, QObject *parent = nullptr);
+    // The status found goes into `tools`, for everything that starts a tool.
+    explicit ToolStatusChecker(ToolContext &tools, QObject *parent = nullptr);
 
-    const ToolStatus &status() const { return m_status; }
+    const ToolStatus &status() const;
     bool checking() const { return m_checking; }
     const YtDlpFacts &facts() const { return *m_facts; }
 
@@ -100,9 +103,8 @@ signals:
 private:
     void finished(const ToolStatus &status);
 
-    const QStringList m_toolFolders;
+    ToolContext &m_tools;
     const std::shared_ptr<YtDlpFacts> m_facts = std::make_shared<YtDlpFacts>();
-    ToolStatus m_status;
     bool m_checking = false;
     bool m_again = false;
 };

@@ -2,7 +2,6 @@
 #include "search/PlaylistReader.h"
 
 #include "core/Languages.h"
-#include "engine/BrowserCookies.h"
 #include "engine/FailureCause.h"
 #include "search/SearchTarget.h"
 
@@ -36,10 +35,10 @@ struct PlaylistDecodeState
     QSet<QString> seen;
 };
 
-PlaylistReader::PlaylistReader(QStringList toolFolders, std::chrono::milliseconds timeLimit,
+PlaylistReader::PlaylistReader(const ToolContext &tools, std::chrono::milliseconds timeLimit,
                                StopDelays stopDelays, QObject *parent)
     : QObject(parent)
-    , m_toolFolders(std::move(toolFolders))
+    , m_tools(tools)
     , m_timeLimit(timeLimit)
     , m_stopDelays(stopDelays)
 {
@@ -79,17 +78,15 @@ void PlaylistReader::read(const QString &link)
     setMessage({});
     m_count = 0;
     m_handedOver = 0;
-    const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
+    const auto program = m_tools.program(QStringLiteral("yt-dlp"));
     if (!program) {
         setMessage(
             QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur cet ordinateur.")));
         return;
     }
     const auto token = m_generation;
-    auto *query = new ToolQuery(
-        *program,
-        readArguments(link, m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)),
-        m_toolFolders, m_stopDelays, this);
+    auto *query = new ToolQuery(*program, readArguments(link, m_tools.ytdlpOptions(*program)),
+                                m_tools.environment(), m_stopDelays, this);
     connect(query, &ToolQuery::output, this, [this](const QByteArray &bytes) {
         m_pending.append(bytes);
         // Only the new bytes are looked at, however long a line grows.

@@ -3,7 +3,7 @@
 
 #include "engine/CommandLine.h"
 #include "engine/ProcessGroup.h"
-#include "engine/ToolStatus.h"
+#include "engine/ToolContext.h"
 #include "search/FoundVideo.h"
 #include "search/ToolQuery.h"
 
@@ -41,8 +41,7 @@ public:
     // Past this much output not yet cut into entries, the answer is refused: no entry is that large.
     static constexpr qsizetype pendingLimit = 32 * 1024 * 1024;
 
-    explicit PlaylistReader(QStringList toolFolders = defaultToolFolders(),
-                            std::chrono::milliseconds timeLimit = defaultTimeLimit,
+    explicit PlaylistReader(const ToolContext &tools, std::chrono::milliseconds timeLimit = defaultTimeLimit,
                             StopDelays stopDelays = {}, QObject *parent = nullptr);
     ~PlaylistReader() override;
 
@@ -50,10 +49,6 @@ public:
     // Empty, or why the list could not be read (in full): a French key to pass through L() when shown,
     // or a text already translated.
     const QString &message() const { return m_message; }
-    // The last check of the tools; its JavaScript runtime reaches the reads it applies to.
-    void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
-    // The browser whose cookies yt-dlp is handed, "" for none.
-    void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
 
     // Starts reading `link` (what playlistTarget gave); a read under way is cancelled first.
     void read(const QString &link);
@@ -72,11 +67,9 @@ private:
     void flush(bool all);
     void complete(const QUuid &token, int exitStatus, const QString &errors);
 
-    const QStringList m_toolFolders;
+    const ToolContext &m_tools;
     const std::chrono::milliseconds m_timeLimit;
     const StopDelays m_stopDelays;
-    ToolStatus m_toolStatus;
-    QString m_cookiesBrowser;
     bool m_busy = false;
     QString m_message;
     qsizetype m_count = 0;

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/ToolQuery.h"
 
-#include "engine/CommandLine.h"
-
 #include <QTextBoundaryFinder>
 
-ToolQuery::ToolQuery(const QString &program, const QStringList &arguments, const QStringList &toolFolders,
-                     StopDelays stopDelays, QObject *parent)
+ToolQuery::ToolQuery(const QString &program, const QStringList &arguments,
+                     const QProcessEnvironment &environment, StopDelays stopDelays, QObject *parent)
     : QObject(parent)
     , m_process(new QProcess(this))
     , m_stop(new GroupStop(stopDelays, m_process))
 {
     m_process->setProgram(program);
     m_process->setArguments(arguments);
-    m_process->setProcessEnvironment(toolEnvironment(toolFolders));
+    m_process->setProcessEnvironment(environment);
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardInputFile(QProcess::nullDevice());
     m_limit.setSingleShot(true);

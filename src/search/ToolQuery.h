@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -29,7 +30,7 @@ public:
     // (a long playlist may take minutes to list, but never goes quiet for long).
     enum class Limit { fromStart, fromLastOutput };
 
-    ToolQuery(const QString &program, const QStringList &arguments, const QStringList &toolFolders,
+    ToolQuery(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
               StopDelays stopDelays, QObject *parent);
     ~ToolQuery() override;
 

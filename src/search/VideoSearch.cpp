@@ -2,7 +2,6 @@
 #include "search/VideoSearch.h"
 
 #include "core/Languages.h"
-#include "engine/BrowserCookies.h"
 #include "engine/FailureCause.h"
 #include "search/SearchTarget.h"
 #include "search/ToolQuery.h"
@@ -35,14 +34,14 @@ QStringList searchArguments(const QString &query, const QString &source, const Q
 
 } // namespace
 
-VideoSearch::VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, QObject *parent)
-    : VideoSearch(std::move(toolFolders), timeLimit, StopDelays{}, parent)
+VideoSearch::VideoSearch(const ToolContext &tools, std::chrono::milliseconds timeLimit, QObject *parent)
+    : VideoSearch(tools, timeLimit, StopDelays{}, parent)
 {}
 
-VideoSearch::VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
+VideoSearch::VideoSearch(const ToolContext &tools, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
                          QObject *parent)
     : QObject(parent)
-    , m_toolFolders(std::move(toolFolders))
+    , m_tools(tools)
     , m_timeLimit(timeLimit)
     , m_stopDelays(stopDelays)
 {}
@@ -79,7 +78,7 @@ void VideoSearch::search(const QString &query, const QString &source)
     const auto terms = query.trimmed();
     if (terms.isEmpty())
         return;
-    const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
+    const auto program = m_tools.program(QStringLiteral("yt-dlp"));
     if (!program) {
         setMessage(
             QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur cet ordinateur.")));
@@ -87,11 +86,8 @@ void VideoSearch::search(const QString &query, const QString &source)
     }
     const auto token = m_generation;
 
-    auto *run = new ToolQuery(
-        *program,
-        searchArguments(terms, source,
-                        m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)),
-        m_toolFolders, m_stopDelays, this);
+    auto *run = new ToolQuery(*program, searchArguments(terms, source, m_tools.ytdlpOptions(*program)),
+                              m_tools.environment(), m_stopDelays, this);
     const auto output = std::make_shared<QByteArray>();
     connect(run, &ToolQuery::output, this, [this, output](const QByteArray &bytes) {
         if (output->size() + bytes.size() > outputLimit) {

@@ -3,7 +3,7 @@
 
 #include "engine/CommandLine.h"
 #include "engine/ProcessGroup.h"
-#include "engine/ToolStatus.h"
+#include "engine/ToolContext.h"
 #include "search/FoundVideo.h"
 #include "search/ToolQuery.h"
 
@@ -30,9 +30,9 @@ public:
     // Past this much standard output the answer is refused unread: no search page is that large.
     static constexpr qsizetype outputLimit = 32 * 1024 * 1024;
 
-    explicit VideoSearch(QStringList toolFolders = defaultToolFolders(),
-                         std::chrono::milliseconds timeLimit = defaultTimeLimit, QObject *parent = nullptr);
-    VideoSearch(QStringList toolFolders, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
+    explicit VideoSearch(const ToolContext &tools, std::chrono::milliseconds timeLimit = defaultTimeLimit,
+                         QObject *parent = nullptr);
+    VideoSearch(const ToolContext &tools, std::chrono::milliseconds timeLimit, StopDelays stopDelays,
                 QObject *parent = nullptr);
 
     const QList<FoundVideo> &results() const { return m_results; }
@@ -42,10 +42,6 @@ public:
 
     void setResults(const QList<FoundVideo> &results);
     void setMessage(const QString &message);
-    // The last check of the tools; its JavaScript runtime reaches the searches it applies to.
-    void setToolStatus(const ToolStatus &status) { m_toolStatus = status; }
-    // The browser whose cookies the searches hand to yt-dlp, "" for none.
-    void setCookiesBrowser(const QString &browser) { m_cookiesBrowser = browser; }
 
     // `query` as typed; `source` is "YouTube" or "Dailymotion".
     void search(const QString &query, const QString &source);
@@ -63,11 +59,9 @@ private:
                   const QString &errors, const QString &source);
     void timeLimitReached(const QUuid &token);
 
-    const QStringList m_toolFolders;
+    const ToolContext &m_tools;
     const std::chrono::milliseconds m_timeLimit;
-    ToolStatus m_toolStatus;
     const StopDelays m_stopDelays;
-    QString m_cookiesBrowser;
     QList<FoundVideo> m_results;
     bool m_busy = false;
     QString m_message;

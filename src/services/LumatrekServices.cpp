@@ -5,7 +5,6 @@
 
 #include "core/Languages.h"
 #include "core/VideoJob.h"
-#include "engine/DownloadStore.h"
 #include "services/ServiceDialogs.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "services/LumatrekServices.h"
 
-ServiceActions::ServiceActions(ServiceDialogs &dialogs, const DownloadStore *downloads, QObject *parent)
+ServiceActions::ServiceActions(ServiceDialogs &dialogs, const JobQueue *downloads, QObject *parent)
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_checker(dialogs, downloads)

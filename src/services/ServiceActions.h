@@ -14,7 +14,7 @@ class ServiceActions : public QObject
 
 public:
     // `downloads`: the queue whose running downloads hold an update offer back.
-    ServiceActions(ServiceDialogs &dialogs, const DownloadStore *downloads, QObject *parent = nullptr);
+    ServiceActions(ServiceDialogs &dialogs, const JobQueue *downloads, QObject *parent = nullptr);
 
 public slots:
     void report();

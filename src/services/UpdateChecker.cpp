@@ -21,7 +21,7 @@ constexpr int deadlineFactor = 4;
 
 } // namespace
 
-UpdateChecker::UpdateChecker(ServiceDialogs &dialogs, const DownloadStore *downloads,
+UpdateChecker::UpdateChecker(ServiceDialogs &dialogs, const JobQueue *downloads,
                              std::optional<QString> feedUrl, std::chrono::milliseconds timeout,
                              const QList<QSslCertificate> &extraCertificates, QObject *parent)
     : QObject(parent)

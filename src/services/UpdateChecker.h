@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "engine/DownloadStore.h"
+#include "engine/JobQueue.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,7 +26,7 @@ public:
     // `downloads` is the queue whose running downloads hold an offer back (none: nothing holds it).
     // Without `feedUrl` the configured feed is read at each check. `extraCertificates` are trusted in
     // addition to the system's authorities (tests serve the manifest with their own certificate).
-    explicit UpdateChecker(ServiceDialogs &dialogs, const DownloadStore *downloads,
+    explicit UpdateChecker(ServiceDialogs &dialogs, const JobQueue *downloads,
                            std::optional<QString> feedUrl = std::nullopt,
                            std::chrono::milliseconds timeout = std::chrono::seconds(15),
                            const QList<QSslCertificate> &extraCertificates = {}, QObject *parent = nullptr);
@@ -42,7 +42,7 @@ private:
     void readBody();
     void finish();
 
-    const DownloadStore *m_downloads;
+    const JobQueue *m_downloads;
     ServiceDialogs &m_dialogs;
     std::optional<QString> m_feedUrl;
     std::chrono::milliseconds m_timeout;

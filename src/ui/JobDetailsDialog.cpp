@@ -2,7 +2,7 @@
 #include "ui/JobDetailsDialog.h"
 
 #include "core/Languages.h"
-#include "engine/DownloadStore.h"
+#include "engine/JobQueue.h"
 #include "ui/Controls.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
@@ -17,9 +17,9 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent)
+JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidget *parent)
     : QDialog(parent)
-    , m_store(store)
+    , m_queue(queue)
     , m_id(id)
     , m_title(new PlainText(3, this))
     , m_url(new PlainText(3, this))
@@ -84,12 +84,12 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     m_close->setDefault(true);
     m_close->setFocus();
 
-    connect(store, &DownloadStore::jobChanged, this, [this](qsizetype row) {
-        if (m_store->jobs().at(row).id == m_id)
+    connect(queue, &JobQueue::jobChanged, this, [this](qsizetype row) {
+        if (m_queue->jobs().at(row).id == m_id)
             refresh();
     });
-    connect(store, &DownloadStore::jobsRemoved, this, [this] {
-        if (m_store->indexOf(m_id) < 0)
+    connect(queue, &JobQueue::jobsRemoved, this, [this] {
+        if (m_queue->indexOf(m_id) < 0)
             close();
     });
     retranslate();
@@ -117,10 +117,10 @@ void JobDetailsDialog::retranslate()
 
 void JobDetailsDialog::refresh()
 {
-    const auto row = m_store->indexOf(m_id);
+    const auto row = m_queue->indexOf(m_id);
     if (row < 0)
         return;
-    const auto &job = m_store->jobs().at(row);
+    const auto &job = m_queue->jobs().at(row);
     m_title->setText(job.title);
     m_url->setText(job.url);
     const auto cause = failureCause(job);

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class DownloadStore;
+class JobQueue;
 class PlainText;
 class QLabel;
 class QPlainTextEdit;
@@ -25,7 +25,7 @@ class JobDetailsDialog : public QDialog
     Q_OBJECT
 
 public:
-    JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidget *parent = nullptr);
+    JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidget *parent = nullptr);
     QUuid jobId() const { return m_id; }
 
 signals:
@@ -39,7 +39,7 @@ private:
     void refresh();
     void retranslate();
 
-    DownloadStore *m_store;
+    const JobQueue *m_queue;
     QUuid m_id;
     PlainText *m_title;
     PlainText *m_url;

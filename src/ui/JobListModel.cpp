@@ -2,22 +2,25 @@
 #include "ui/JobListModel.h"
 
 #include "core/Languages.h"
-#include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
+#include "engine/JobQueue.h"
 
 #include <QLocale>
 
-JobListModel::JobListModel(DownloadStore *store, QObject *parent)
+JobListModel::JobListModel(const JobQueue *queue, QObject *parent)
     : QAbstractListModel(parent)
-    , m_store(store)
+    , m_queue(queue)
 {
-    connect(store, &DownloadStore::jobsAboutToBeInserted, this,
+    connect(queue, &JobQueue::jobsAboutToBeInserted, this,
             [this](qsizetype first, qsizetype last) { beginInsertRows({}, int(first), int(last)); });
-    connect(store, &DownloadStore::jobsInserted, this, [this] { endInsertRows(); });
-    connect(store, &DownloadStore::jobsAboutToBeRemoved, this,
+    connect(queue, &JobQueue::jobsInserted, this, [this] { endInsertRows(); });
+    connect(queue, &JobQueue::jobsAboutToBeRemoved, this,
             [this](qsizetype first, qsizetype last) { beginRemoveRows({}, int(first), int(last)); });
-    connect(store, &DownloadStore::jobsRemoved, this, [this] { endRemoveRows(); });
-    connect(store, &DownloadStore::jobChanged, this, [this](qsizetype row) {
+    connect(queue, &JobQueue::jobsRemoved, this, [this] { endRemoveRows(); });
+    connect(queue, &JobQueue::jobChanged, this, [this](qsizetype row, JobChanges changes) {
+        // No role shows the log: most output lines change nothing on screen.
+        if (changes == JobChange::log)
+            return;
         const auto changed = index(int(row));
         emit dataChanged(changed, changed);
     });
@@ -25,7 +28,7 @@ JobListModel::JobListModel(DownloadStore *store, QObject *parent)
 
 int JobListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_store->jobs().size());
+    return parent.isValid() ? 0 : int(m_queue->jobs().size());
 }
 
 namespace {
@@ -103,7 +106,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const auto &job = m_store->jobs().at(index.row());
+    const auto &job = m_queue->jobs().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:

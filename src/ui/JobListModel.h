@@ -5,9 +5,9 @@
 
 #include <QAbstractListModel>
 
-class DownloadStore;
+class JobQueue;
 
-// The store's jobs as a list, one row per job in queue order. It follows the store's fine-grained
+// The queue's jobs as a list, one row per job in queue order. It follows the queue's fine-grained
 // signals: a changed job is one dataChanged for its row, never a reset.
 class JobListModel : public QAbstractListModel
 {
@@ -30,7 +30,7 @@ public:
         FolderRole,
     };
 
-    explicit JobListModel(DownloadStore *store, QObject *parent = nullptr);
+    explicit JobListModel(const JobQueue *queue, QObject *parent = nullptr);
 
     // What a state and a status say, in the interface language: the one place that words them.
     static QString stateText(JobState state);
@@ -40,5 +40,5 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    DownloadStore *m_store;
+    const JobQueue *m_queue;
 };

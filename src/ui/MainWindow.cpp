@@ -125,7 +125,8 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
                        DesktopActions desktop, std::unique_ptr<DenoInstaller> deno, QWidget *parent)
     : QMainWindow(parent)
-    , m_toolChecker(std::make_unique<ToolStatusChecker>(toolFolders))
+    , m_tools(toolFolders)
+    , m_toolChecker(std::make_unique<ToolStatusChecker>(m_tools))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
     , m_denoInstaller(deno ? std::move(deno) : std::make_unique<DenoInstaller>(appToolsFolder(), toolFolders))
     , m_proxy(std::make_unique<JobFilterProxy>())
@@ -153,44 +154,43 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     setCentralWidget(scroller);
     fitToScreen();
 
-    m_store = std::make_unique<DownloadStore>(queue.take(), queue.path(), toolFolders,
-                                              std::make_unique<ProcessRunFactory>(toolFolders));
-    m_model = std::make_unique<JobListModel>(m_store.get());
+    m_tools.setCookiesBrowser(m_preferences.cookiesBrowser());
+    m_store = std::make_unique<DownloadStore>(queue.take(), queue.path(), m_tools,
+                                              std::make_unique<ProcessRunFactory>(m_tools));
+    m_model = std::make_unique<JobListModel>(&m_store->queue());
     m_proxy->setSourceModel(m_model.get());
-    m_store->setCookiesBrowser(m_preferences.cookiesBrowser());
-    m_store->setParallel(m_preferences.parallel());
-    m_parallel->setCurrentIndex(m_store->parallel() - 1);
+    auto &queueOfJobs = m_store->queue();
+    auto &scheduler = m_store->scheduler();
+    scheduler.setParallel(m_preferences.parallel());
+    m_parallel->setCurrentIndex(scheduler.parallel() - 1);
 
-    connect(m_store.get(), &DownloadStore::jobsInserted, this, &MainWindow::refreshQueueState);
-    connect(m_store.get(), &DownloadStore::jobsRemoved, this, &MainWindow::refreshQueueState);
+    connect(&queueOfJobs, &JobQueue::jobsInserted, this, &MainWindow::refreshQueueState);
+    connect(&queueOfJobs, &JobQueue::jobsRemoved, this, &MainWindow::refreshQueueState);
     // Output lines change a job many times a second; the tally and the queue buttons only depend on
     // states, so only a change of state walks the whole queue.
-    connect(m_store.get(), &DownloadStore::jobStateChanged, this, [this](qsizetype row) {
+    connect(&queueOfJobs, &JobQueue::jobChanged, this, [this](qsizetype row, JobChanges changes) {
+        if (!changes.testFlag(JobChange::state))
+            return;
         refreshQueueState();
-        jobEnded(m_store->jobs().at(row));
+        jobEnded(m_store->queue().jobs().at(row));
     });
-    connect(m_store.get(), &DownloadStore::runningChanged, this, &MainWindow::refreshQueueState);
-    connect(m_store.get(), &DownloadStore::noticeChanged, this, [this] {
+    connect(&scheduler, &DownloadScheduler::runningChanged, this, &MainWindow::refreshQueueState);
+    connect(&queueOfJobs, &JobQueue::noticeChanged, this, [this] {
         m_ownNotice = {};
         refreshNotice();
     });
-    connect(m_store.get(), &DownloadStore::parallelChanged, this, [this](int parallel) {
+    connect(&scheduler, &DownloadScheduler::parallelChanged, this, [this](int parallel) {
         m_parallel->setCurrentIndex(parallel - 1);
         m_preferences.setParallel(parallel);
         // A higher limit starts more waiting jobs at once; a lower one stops nothing.
-        m_store->pump();
+        m_store->scheduler().pump();
     });
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_proxy.get(), signal, this, &MainWindow::refreshEmptyState);
     connect(m_proxy.get(), &QAbstractItemModel::modelReset, this, &MainWindow::refreshEmptyState);
     connect(m_proxy.get(), &QAbstractItemModel::layoutChanged, this, &MainWindow::refreshEmptyState);
 
-    connect(m_toolChecker.get(), &ToolStatusChecker::statusChanged, this, [this](const ToolStatus &status) {
-        m_store->setToolStatus(status);
-        if (m_searchSheet)
-            m_searchSheet->setToolStatus(status);
-        refreshToolWarning();
-    });
+    connect(&m_tools, &ToolContext::statusChanged, this, &MainWindow::refreshToolWarning);
     // The next job started uses the new copy; running ones keep theirs.
     connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
     connect(m_denoInstaller.get(), &DenoInstaller::finished, this, [this](ToolInstaller::Outcome outcome) {
@@ -418,7 +418,7 @@ QWidget *MainWindow::buildAddPanel()
     for (int count = 1; count <= Preferences::mostParallel; ++count)
         m_parallel->addItem(QString(), count);
     connect(m_parallel, &QComboBox::activated, this,
-            [this](int index) { m_store->setParallel(m_parallel->itemData(index).toInt()); });
+            [this](int index) { m_store->scheduler().setParallel(m_parallel->itemData(index).toInt()); });
     options->addWidget(picker(m_parallelLabel, m_parallel, 140, panel));
     layout->addLayout(options);
 
@@ -457,7 +457,7 @@ QWidget *MainWindow::buildQueueHeader()
     layout->addWidget(m_searchField);
     layout->addStretch(1);
     m_pause = new QPushButton(header);
-    connect(m_pause, &QPushButton::clicked, this, [this] { m_store->setRunning(false); });
+    connect(m_pause, &QPushButton::clicked, this, [this] { m_store->scheduler().setRunning(false); });
     layout->addWidget(m_pause);
     m_start =
         new QPushButton(lumatrekIcon(QStringLiteral("arrow.down.to.line"), Qt::white), QString(), header);
@@ -627,7 +627,7 @@ void MainWindow::refreshQueueState()
     int finished = 0;
     bool waiting = false;
     m_pending = 0;
-    for (const auto &job : m_store->jobs()) {
+    for (const auto &job : m_store->queue().jobs()) {
         if (job.isFinished())
             ++finished;
         else if (job.isWaiting())
@@ -636,7 +636,7 @@ void MainWindow::refreshQueueState()
             ++m_pending;
     }
     m_tally->setText(LF(QT_TRID_NOOP("%d terminées"), finished));
-    const bool running = m_store->running();
+    const bool running = m_store->scheduler().running();
     m_pause->setVisible(running);
     setButtonText(m_start, running ? L("En cours") : L("Tout télécharger"));
     m_start->setEnabled(!running && waiting);
@@ -730,25 +730,27 @@ void MainWindow::refreshNotice()
 {
     m_notice->setText(m_ownNotice.key
                           ? formatText(L(m_ownNotice.key), QLocale(currentLanguage()), m_ownNotice.arguments)
-                          : m_store->notice());
+                          : m_store->queue().notice());
 }
 
 void MainWindow::setCookiesBrowser(const QString &browser)
 {
     m_preferences.setCookiesBrowser(browser);
     // The downloads and searches started from now on; running ones keep what they were given.
-    m_store->setCookiesBrowser(browser);
-    if (m_searchSheet)
-        m_searchSheet->setCookiesBrowser(browser);
+    m_tools.setCookiesBrowser(browser);
     if (m_preferencesDialog)
         m_preferencesDialog->showCookiesBrowser(browser);
+}
+
+DownloadStore::Choices MainWindow::newJobChoices() const
+{
+    return {m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {}};
 }
 
 void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
-    const auto added = m_store->add(m_input->toPlainText(), m_preferences.quality(), m_preferences.format(),
-                                    m_preferences.folder(), {}, {});
+    const auto added = m_store->add(m_input->toPlainText(), newJobChoices());
     m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
     pickFromPlaylists(added.playlists);
 }
@@ -771,9 +773,7 @@ void MainWindow::showNextPlaylist()
         return;
     }
     auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
-                                      this, m_desktop.openUrl, m_store->toolFolders());
-    picker->setToolStatus(m_toolChecker->status());
-    picker->setCookiesBrowser(m_preferences.cookiesBrowser());
+                                      m_tools, this, m_desktop.openUrl);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the next one opens once this one has gone.
     connect(picker, &QDialog::finished, this, &MainWindow::showNextPlaylist, Qt::QueuedConnection);
@@ -787,8 +787,7 @@ void MainWindow::addLinks(const QStringList &links)
     // Nothing to add is no add: the notice keeps what it said.
     if (links.isEmpty())
         return;
-    const auto added = m_store->add(links.join(QLatin1Char('\n')), m_preferences.quality(),
-                                    m_preferences.format(), m_preferences.folder(), {}, {});
+    const auto added = m_store->add(links.join(QLatin1Char('\n')), newJobChoices());
     pickFromPlaylists(added.playlists);
     const auto &rejected = added.invalid;
     if (rejected.isEmpty())
@@ -811,7 +810,7 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     links.reserve(results.size());
     for (const auto &result : results)
         links.append({result.url, result.title});
-    m_store->add(links, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {});
+    m_store->add(links, newJobChoices());
 }
 
 void MainWindow::refreshToolWarning()
@@ -850,10 +849,8 @@ void MainWindow::openSearch()
     }
     // A new sheet for every showing: empty field, YouTube, nothing ticked.
     auto *sheet =
-        new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, this,
-                             m_desktop.openUrl, m_store->toolFolders());
-    sheet->setToolStatus(m_toolChecker->status());
-    sheet->setCookiesBrowser(m_preferences.cookiesBrowser());
+        new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, m_tools,
+                             this, m_desktop.openUrl);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_searchSheet = sheet;
     sheet->open();
@@ -869,15 +866,14 @@ void MainWindow::chooseFolder()
 void MainWindow::clearFinished()
 {
     m_store->removeFinished();
-    m_store->save();
 }
 
 void MainWindow::showFile(const QUuid &id)
 {
-    const auto row = m_store->indexOf(id);
+    const auto row = m_store->queue().indexOf(id);
     if (row < 0)
         return;
-    const auto &job = m_store->jobs().at(row);
+    const auto &job = m_store->queue().jobs().at(row);
     m_desktop.showFile(job.file.isEmpty() ? job.folder : job.file);
 }
 
@@ -890,7 +886,7 @@ void MainWindow::showDetails(const QUuid &id)
     }
     if (m_details)
         m_details->close();
-    m_details = new JobDetailsDialog(m_store.get(), id, this);
+    m_details = new JobDetailsDialog(&m_store->queue(), id, this);
     connect(m_details, &JobDetailsDialog::fixRequested, this, &MainWindow::applyFix);
     m_details->show();
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "core/QueueFile.h"
+#include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
+#include "engine/ToolContext.h"
 #include "search/FoundVideo.h"
 #include "services/DenoInstaller.h"
 #include "services/YtDlpInstaller.h"
@@ -19,7 +21,7 @@
 #include <memory>
 
 class CapsuleLabel;
-class DownloadStore;
+
 class ElidedLabel;
 class JobDetailsDialog;
 class JobFilterProxy;
@@ -54,6 +56,7 @@ public:
     ~MainWindow() override;
 
     DownloadStore &store() const { return *m_store; }
+    const ToolContext &tools() const { return m_tools; }
     ToolStatusChecker &toolChecker() const { return *m_toolChecker; }
     YtDlpInstaller &installer() const { return *m_installer; }
     DenoInstaller &denoInstaller() const { return *m_denoInstaller; }
@@ -113,9 +116,12 @@ private:
     void showFile(const QUuid &id);
     void applyFix(const QUuid &id, FailureFix fix);
     void setCookiesBrowser(const QString &browser);
+    // What a job made now asks for, as the preferences say.
+    DownloadStore::Choices newJobChoices() const;
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
-    // and the store goes last.
+    // and the store goes last, before the tool context that everything starting a tool shares.
+    ToolContext m_tools;
     std::unique_ptr<DownloadStore> m_store;
     std::unique_ptr<ToolStatusChecker> m_toolChecker;
     std::unique_ptr<YtDlpInstaller> m_installer;

@@ -28,12 +28,12 @@ QLabel *secondaryLabel(QWidget *parent)
 
 } // namespace
 
-PlaylistPicker::PlaylistPicker(AddResults add, QWidget *parent, UrlOpener openUrl, QStringList toolFolders,
+PlaylistPicker::PlaylistPicker(AddResults add, const ToolContext &tools, QWidget *parent, UrlOpener openUrl,
                                std::chrono::milliseconds timeLimit)
     : QDialog(parent)
     , m_add(std::move(add))
     , m_openUrl(std::move(openUrl))
-    , m_reader(new PlaylistReader(std::move(toolFolders), timeLimit, {}, this))
+    , m_reader(new PlaylistReader(tools, timeLimit, {}, this))
     , m_results(new SearchResultModel(this))
 {
     setObjectName(QStringLiteral("playlistPicker"));

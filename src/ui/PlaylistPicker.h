@@ -32,13 +32,9 @@ public:
 
     // `add` receives the ticked videos, in the order of the list, just before the picker closes;
     // `openUrl` shows a video's page.
-    explicit PlaylistPicker(AddResults add, QWidget *parent = nullptr,
-                            UrlOpener openUrl = &QDesktopServices::openUrl,
-                            QStringList toolFolders = defaultToolFolders(),
-                            std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit);
-
-    void setToolStatus(const ToolStatus &status) { m_reader->setToolStatus(status); }
-    void setCookiesBrowser(const QString &browser) { m_reader->setCookiesBrowser(browser); }
+    PlaylistPicker(AddResults add, const ToolContext &tools, QWidget *parent = nullptr,
+                   UrlOpener openUrl = &QDesktopServices::openUrl,
+                   std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit);
 
     // Starts reading `link` (what playlistTarget gave); this is playlist `position` of `count` met in
     // one paste.

@@ -69,12 +69,12 @@ private:
 
 } // namespace
 
-VideoSearchSheet::VideoSearchSheet(AddResults add, QWidget *parent, UrlOpener openUrl,
-                                   QStringList toolFolders, std::chrono::milliseconds timeLimit)
+VideoSearchSheet::VideoSearchSheet(AddResults add, const ToolContext &tools, QWidget *parent,
+                                   UrlOpener openUrl, std::chrono::milliseconds timeLimit)
     : QDialog(parent)
     , m_add(std::move(add))
     , m_openUrl(std::move(openUrl))
-    , m_toolFolders(std::move(toolFolders))
+    , m_tools(tools)
     , m_timeLimit(timeLimit)
     , m_results(new SearchResultModel(this))
 {
@@ -219,24 +219,10 @@ void VideoSearchSheet::buildInterface()
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void VideoSearchSheet::setToolStatus(const ToolStatus &status)
-{
-    m_toolStatus = status;
-    m_model->setToolStatus(status);
-}
-
-void VideoSearchSheet::setCookiesBrowser(const QString &browser)
-{
-    m_cookiesBrowser = browser;
-    m_model->setCookiesBrowser(browser);
-}
-
 void VideoSearchSheet::startFresh()
 {
     delete m_model;
-    m_model = new VideoSearch(m_toolFolders, m_timeLimit, this);
-    m_model->setToolStatus(m_toolStatus);
-    m_model->setCookiesBrowser(m_cookiesBrowser);
+    m_model = new VideoSearch(m_tools, m_timeLimit, this);
     connect(m_model, &VideoSearch::resultsChanged, this, [this](const QList<FoundVideo> &results) {
         m_results->setResults(results, m_source);
         refresh();

@@ -37,15 +37,9 @@ public:
     static constexpr QLatin1String vimeoHost{"vimeo.com"};
 
     // `add` receives the ticked results, in the order of the list, just before the sheet closes.
-    explicit VideoSearchSheet(AddResults add, QWidget *parent = nullptr,
-                              UrlOpener openUrl = &QDesktopServices::openUrl,
-                              QStringList toolFolders = defaultToolFolders(),
-                              std::chrono::milliseconds timeLimit = VideoSearch::defaultTimeLimit);
-
-    // The last check of the tools, for the JavaScript runtime of the searches.
-    void setToolStatus(const ToolStatus &status);
-    // The browser whose cookies the searches hand to yt-dlp, "" for none.
-    void setCookiesBrowser(const QString &browser);
+    VideoSearchSheet(AddResults add, const ToolContext &tools, QWidget *parent = nullptr,
+                     UrlOpener openUrl = &QDesktopServices::openUrl,
+                     std::chrono::milliseconds timeLimit = VideoSearch::defaultTimeLimit);
 
     // Searches, or for Vimeo opens the browser. Return in the field and the search button call it.
     void launch();
@@ -70,9 +64,7 @@ private:
 
     const AddResults m_add;
     const UrlOpener m_openUrl;
-    const QStringList m_toolFolders;
-    ToolStatus m_toolStatus;
-    QString m_cookiesBrowser;
+    const ToolContext &m_tools;
     const std::chrono::milliseconds m_timeLimit;
 
     VideoSearch *m_model = nullptr;

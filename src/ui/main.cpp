@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
                           {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
-    ServiceActions services(dialogs, &window.store());
+    ServiceActions services(dialogs, &window.store().queue());
     AppShell shell(
         &window, &window.store(),
         {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/JobStatus.h"
+#include "engine/ToolContext.h"
 
 #include <QList>
 #include <QProcess>
@@ -67,9 +68,12 @@ public:
     bool link(const QString &toolName, const QString &target);
     QString path() const { return m_dir.path(); }
     QStringList folders() const { return {m_dir.path()}; }
+    // What the engine starts its tools with: this folder only.
+    ToolContext &context() { return m_context; }
 
 private:
     QTemporaryDir m_dir;
+    ToolContext m_context{folders()};
 };
 
 // Runs a program to its end and returns its standard output (empty when it failed to start).

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -24,6 +25,34 @@ inline QString fakeLink(const QString &name, const QStringList &steps)
     return QStringLiteral("http://127.0.0.1/") + name + QLatin1Char('?') + query.join(QLatin1Char('&'));
 }
 
+// Real runs, each of them also kept track of in `made`.
+class KeptRuns : public ProcessRunFactory
+{
+public:
+    KeptRuns(const ToolContext &tools, StopDelays delays, std::shared_ptr<QList<QPointer<JobRun>>> made)
+        : ProcessRunFactory(tools, delays)
+        , m_made(std::move(made))
+    {}
+    std::unique_ptr<JobRun> download(const QString &program, const QStringList &arguments,
+                                     const QString &folder) override
+    {
+        return kept(ProcessRunFactory::download(program, arguments, folder));
+    }
+    std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job, const QString &cover) override
+    {
+        return kept(ProcessRunFactory::cover(program, job, cover));
+    }
+
+private:
+    std::unique_ptr<JobRun> kept(std::unique_ptr<JobRun> run)
+    {
+        m_made->append(run.get());
+        return run;
+    }
+
+    std::shared_ptr<QList<QPointer<JobRun>>> m_made;
+};
+
 // A store over a queue file and a download folder of its own, with the fake downloader and a real or
 // fake ffmpeg as its only tools.
 struct StoreFixture
@@ -39,26 +68,27 @@ struct StoreFixture
     QString queuePath() const { return dir.filePath(QStringLiteral("state/queue.json")); }
     QString downloads() const { return dir.filePath(QStringLiteral("downloads")); }
 
-    DownloadStore &open()
+    // A store whose runs stop with these delays between the signals.
+    DownloadStore &open(StopDelays delays = {})
     {
-        store = std::make_unique<DownloadStore>(queuePath(), tools.folders());
+        store = std::make_unique<DownloadStore>(queuePath(), tools.context(),
+                                                std::make_unique<KeptRuns>(tools.context(), delays, made));
         return *store;
     }
 
-    // A store whose runs stop with these delays between the signals.
-    DownloadStore &open(StopDelays delays)
+    // The runs the store made that still exist.
+    qsizetype runsAlive() const
     {
-        store = std::make_unique<DownloadStore>(queuePath(), tools.folders(),
-                                                std::make_unique<ProcessRunFactory>(tools.folders(), delays));
-        return *store;
+        return std::count_if(made->cbegin(), made->cend(), [](const auto &run) { return !run.isNull(); });
     }
 
     // Adds one link the way the add panel does (quality "best", format "MP4", no tags, no cover).
     QUuid add(const QString &link, const QString &folder = {}, const QString &cover = {},
               const QString &format = QStringLiteral("MP4"))
     {
-        store->add(link, QStringLiteral("best"), format, folder.isEmpty() ? downloads() : folder, {}, cover);
-        return store->jobs().constLast().id;
+        store->add(link,
+                   {QStringLiteral("best"), format, folder.isEmpty() ? downloads() : folder, {}, cover});
+        return store->queue().jobs().constLast().id;
     }
 
     // Lets a fake run that waits for `name` go on.
@@ -78,5 +108,6 @@ struct StoreFixture
 
     QTemporaryDir dir;
     ToolFolder tools;
+    std::shared_ptr<QList<QPointer<JobRun>>> made = std::make_shared<QList<QPointer<JobRun>>>();
     std::unique_ptr<DownloadStore> store;
 };

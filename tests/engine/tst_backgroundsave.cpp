@@ -61,15 +61,15 @@ private slots:
     {
         StoreFixture fixture;
         auto &store = openLong(fixture);
-        const auto id = store.jobs().at(3).id;
+        const auto id = store.queue().jobs().at(3).id;
         for (int i = 1; i <= 30; ++i) {
-            store.change(id, [&](VideoJob &job) { job.title = u"version %1"_s.arg(i); });
-            store.save();
+            store.queue().edit(id, [&](VideoJob &job) { job.title = u"version %1"_s.arg(i); });
+            store.persistence().save();
         }
-        store.waitForSaved();
-        QCOMPARE(titles(fixture.saved()), titles(store.jobs()));
+        store.persistence().waitForSaved();
+        QCOMPARE(titles(fixture.saved()), titles(store.queue().jobs()));
         QCOMPARE(fixture.saved().at(3).title, u"version 30"_s);
-        QCOMPARE(fixture.saved().at(3).log, store.jobs().at(3).log);
+        QCOMPARE(fixture.saved().at(3).log, store.queue().jobs().at(3).log);
     }
 
     // A short queue is written at once, but not before the long ones handed over earlier.
@@ -78,13 +78,14 @@ private slots:
         for (int round = 0; round < 10; ++round) {
             StoreFixture fixture;
             auto &store = openLong(fixture);
-            store.change(store.jobs().at(0).id, [](VideoJob &job) { job.state = JobState::waiting; });
-            store.save();
+            store.queue().edit(store.queue().jobs().at(0).id,
+                               [](VideoJob &job) { job.state = JobState::waiting; });
+            store.persistence().save();
             store.removeFinished();
-            store.save();
-            QCOMPARE(store.jobs().size(), 1);
-            store.waitForSaved();
-            QCOMPARE(titles(fixture.saved()), titles(store.jobs()));
+            store.persistence().save();
+            QCOMPARE(store.queue().jobs().size(), 1);
+            store.persistence().waitForSaved();
+            QCOMPARE(titles(fixture.saved()), titles(store.queue().jobs()));
         }
     }
 
@@ -98,27 +99,27 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        store.add(u"https://example.org/new"_s, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+        store.add(u"https://example.org/new"_s, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
         // Through the event loop, as the window sees it.
-        QTRY_VERIFY2_WITH_TIMEOUT(store.notice().startsWith(failurePrefix()), qPrintable(store.notice()),
-                                  3000);
-        QVERIFY(store.notice().size() > failurePrefix().size());
+        QTRY_VERIFY2_WITH_TIMEOUT(store.queue().notice().startsWith(failurePrefix()),
+                                  qPrintable(store.queue().notice()), 3000);
+        QVERIFY(store.queue().notice().size() > failurePrefix().size());
 
         // And at once after waiting for the writes.
-        store.add(u"https://example.org/other"_s, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
-        QVERIFY(!store.notice().startsWith(failurePrefix()));
-        store.waitForSaved();
-        QVERIFY2(store.notice().startsWith(failurePrefix()), qPrintable(store.notice()));
-        QCOMPARE(store.jobs().size(), 42);
+        store.add(u"https://example.org/other"_s, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
+        QVERIFY(!store.queue().notice().startsWith(failurePrefix()));
+        store.persistence().waitForSaved();
+        QVERIFY2(store.queue().notice().startsWith(failurePrefix()), qPrintable(store.queue().notice()));
+        QCOMPARE(store.queue().jobs().size(), 42);
     }
 
     void stopAllLeavesTheFileComplete()
     {
         StoreFixture fixture;
         auto &store = openLong(fixture);
-        store.add(u"https://example.org/new"_s, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+        store.add(u"https://example.org/new"_s, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
         store.stopAll();
-        QCOMPARE(titles(fixture.saved()), titles(store.jobs()));
+        QCOMPARE(titles(fixture.saved()), titles(store.queue().jobs()));
         QCOMPARE(fixture.saved().size(), 41);
     }
 
@@ -126,9 +127,9 @@ private slots:
     {
         StoreFixture fixture;
         auto &store = openLong(fixture);
-        store.change(store.jobs().at(5).id, [](VideoJob &job) { job.title = u"changed"_s; });
-        store.save();
-        const auto expected = titles(store.jobs());
+        store.queue().edit(store.queue().jobs().at(5).id, [](VideoJob &job) { job.title = u"changed"_s; });
+        store.persistence().save();
+        const auto expected = titles(store.queue().jobs());
         fixture.store.reset();
         QCOMPARE(titles(fixture.saved()), expected);
         QCOMPARE(fixture.saved().at(5).title, u"changed"_s);

@@ -207,9 +207,10 @@ private slots:
         StoreFixture fixture;
         runJob(fixture, source(clip), format, source(cover));
         auto &store = *fixture.store;
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !store.running(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0 && !store.scheduler().running(),
+                                 processTimeout);
 
-        const auto &job = store.jobs().at(0);
+        const auto &job = store.queue().jobs().at(0);
         QCOMPARE(job.state, JobState::finished);
         QCOMPARE(job.status, detail);
         QCOMPARE(job.progress, 1.0);
@@ -275,19 +276,20 @@ private slots:
         runJob(fixture, clip.isEmpty() ? QString() : source(clip), u"MP4"_s,
                cover.startsWith(u'/') ? cover : source(cover));
         auto &store = *fixture.store;
-        const auto id = store.jobs().at(0).id;
+        const auto id = store.queue().jobs().at(0).id;
         if (!action.isEmpty()) {
             // The fake ffmpeg has begun its output.
             QTRY_VERIFY_WITH_TIMEOUT(folderEntries(fixture.downloads()).size() == 2, processTimeout);
-            QCOMPARE(store.jobs().at(0).status, JobDetail::addingCover);
+            QCOMPARE(store.queue().jobs().at(0).status, JobDetail::addingCover);
             if (action == "cancel"_L1)
                 store.cancel(id);
             else
                 store.stopAll();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !store.running(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0 && !store.scheduler().running(),
+                                 processTimeout);
 
-        const auto &job = store.jobs().at(0);
+        const auto &job = store.queue().jobs().at(0);
         QCOMPARE(job.state, state);
         QCOMPARE(job.status, detail);
         QCOMPARE(job.progress, 1.0);

@@ -61,8 +61,8 @@ class DownloadStoreTest : public QObject
     static QList<int> runningRows(const DownloadStore &store)
     {
         QList<int> rows;
-        for (int row = 0; row < store.jobs().size(); ++row) {
-            if (store.runs().contains(store.jobs().at(row).id))
+        for (int row = 0; row < store.queue().jobs().size(); ++row) {
+            if (store.scheduler().runOf(store.queue().jobs().at(row).id))
                 rows << row;
         }
         return rows;
@@ -95,13 +95,13 @@ private slots:
         QVERIFY(writeQueueFile(fixture.queuePath(), bytes).isEmpty());
 
         auto &store = fixture.open();
-        QCOMPARE(store.jobs().size(), 1);
-        QCOMPARE(store.jobs().at(0).state, JobState::waiting);
-        QCOMPARE(store.jobs().at(0).status, JobDetail::interrupted);
-        QCOMPARE(store.jobs().at(0).progress, 0.5);
-        QCOMPARE(store.indexOf(downloading.id), 0);
-        QVERIFY(!store.running());
-        QCOMPARE(store.parallel(), 3);
+        QCOMPARE(store.queue().jobs().size(), 1);
+        QCOMPARE(store.queue().jobs().at(0).state, JobState::waiting);
+        QCOMPARE(store.queue().jobs().at(0).status, JobDetail::interrupted);
+        QCOMPARE(store.queue().jobs().at(0).progress, 0.5);
+        QCOMPARE(store.queue().indexOf(downloading.id), 0);
+        QVERIFY(!store.scheduler().running());
+        QCOMPARE(store.scheduler().parallel(), 3);
         QFile file(fixture.queuePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
@@ -131,22 +131,22 @@ private slots:
         }
         QVERIFY(writeQueueFile(fixture.queuePath(), encodeQueue(queue)).isEmpty());
         auto &store = fixture.open();
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
 
         auto expected = queue;
         if (first == "remove and save"_L1) {
             QVERIFY(QFile::remove(fixture.queuePath()));
-            store.save();
-            store.waitForSaved();
+            store.persistence().save();
+            store.persistence().waitForSaved();
             QCOMPARE(fixture.saved().size(), 3);
             for (int row = 0; row < 3; ++row)
                 QCOMPARE(fixture.saved().at(row).log, queue.at(row).log);
         } else if (first == "edit"_L1) {
-            store.change(queue.at(1).id, [](VideoJob &job) { job.log = u"new run\n"_s; });
+            store.queue().edit(queue.at(1).id, [](VideoJob &job) { job.log = u"new run\n"_s; });
             expected[1].log = u"new run\n"_s;
         }
         for (int row = 0; row < 3; ++row)
-            QTRY_COMPARE(store.jobs().at(row).log, expected.at(row).log);
+            QTRY_COMPARE(store.queue().jobs().at(row).log, expected.at(row).log);
         QVERIFY(changed.size() >= 3);
     }
 
@@ -218,19 +218,19 @@ private slots:
         }
         QVERIFY(writeQueueFile(fixture.queuePath(), encodeQueue(existing)).isEmpty());
         auto &store = fixture.open();
-        QSignalSpy aboutToInsert(&store, &DownloadStore::jobsAboutToBeInserted);
-        QSignalSpy inserted(&store, &DownloadStore::jobsInserted);
+        QSignalSpy aboutToInsert(&store.queue(), &JobQueue::jobsAboutToBeInserted);
+        QSignalSpy inserted(&store.queue(), &JobQueue::jobsInserted);
 
         const auto folder = fixture.downloads();
         const auto outcome =
-            store.add(text, u"720"_s, u"MKV"_s, folder, Tags{u"Ann"_s, {}, {}, {}}, u"/covers/c.png"_s);
+            store.add(text, {u"720"_s, u"MKV"_s, folder, Tags{u"Ann"_s, {}, {}, {}}, u"/covers/c.png"_s});
 
-        QCOMPARE(store.notice(), notice);
+        QCOMPARE(store.queue().notice(), notice);
         QCOMPARE(outcome.playlists, playlists);
-        QCOMPARE(store.jobs().size(), existing.size() + added.size());
+        QCOMPARE(store.queue().jobs().size(), existing.size() + added.size());
         QStringList links;
-        for (qsizetype row = existing.size(); row < store.jobs().size(); ++row) {
-            const auto &job = store.jobs().at(row);
+        for (qsizetype row = existing.size(); row < store.queue().jobs().size(); ++row) {
+            const auto &job = store.queue().jobs().at(row);
             links << job.url;
             QCOMPARE(job.title, QUrl(job.url).host());
             QCOMPARE(job.state, JobState::waiting);
@@ -239,7 +239,7 @@ private slots:
             QCOMPARE(job.folder, folder);
             QCOMPARE(job.tags.artist, u"Ann"_s);
             QCOMPARE(job.cover, u"/covers/c.png"_s);
-            QCOMPARE(store.indexOf(job.id), row);
+            QCOMPARE(store.queue().indexOf(job.id), row);
         }
         QCOMPARE(links, added);
         if (added.isEmpty()) {
@@ -247,12 +247,12 @@ private slots:
         } else {
             QCOMPARE(aboutToInsert.size(), 1);
             QCOMPARE(aboutToInsert.at(0).at(0).value<qsizetype>(), existing.size());
-            QCOMPARE(aboutToInsert.at(0).at(1).value<qsizetype>(), store.jobs().size() - 1);
+            QCOMPARE(aboutToInsert.at(0).at(1).value<qsizetype>(), store.queue().jobs().size() - 1);
         }
         QCOMPARE(inserted.size(), aboutToInsert.size());
         // Saved even when nothing was added; the queue is not running, so nothing starts.
-        QCOMPARE(fixture.saved().size(), store.jobs().size());
-        QVERIFY(store.runs().isEmpty());
+        QCOMPARE(fixture.saved().size(), store.queue().jobs().size());
+        QVERIFY(store.scheduler().runCount() == 0);
     }
 
     // Two links that turn out to be one file (a query string apart, say): the second stops before it
@@ -281,22 +281,23 @@ private slots:
         const auto second =
             fakeLink(u"b"_s, {u"say="_s + destination, u"sleep=20"_s, u"say=downloaded again"_s});
         fixture.add(second);
-        const auto row = [&](const QUuid &id) { return store.jobs().at(store.indexOf(id)); };
-        store.setParallel(1);
+        const auto row = [&](const QUuid &id) { return store.queue().jobs().at(store.queue().indexOf(id)); };
+        store.scheduler().setParallel(1);
         store.start();
         QTRY_VERIFY_WITH_TIMEOUT(row(first).log.contains(u"ready"_s), processTimeout);
-        store.setParallel(2);
-        store.pump();
-        const auto secondId = store.jobs().at(1).id;
+        store.scheduler().setParallel(2);
+        store.scheduler().pump();
+        const auto secondId = store.queue().jobs().at(1).id;
         // Its run is over long before its sleep is: it was stopped, and waits without a slot.
-        QTRY_VERIFY_WITH_TIMEOUT(!store.runs().contains(secondId) && store.runs().size() == 1,
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().runOf(secondId) && store.scheduler().runCount() == 1,
                                  processTimeout);
         QCOMPARE(row(secondId).state, JobState::downloading);
 
         fixture.release(u"release-a"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!row(first).isRunning(), processTimeout);
         if (firstSucceeds) {
-            QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty() && !row(secondId).isRunning(), processTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0 && !row(secondId).isRunning(),
+                                     processTimeout);
             const auto waited = row(secondId);
             QVERIFY(!waited.log.contains(u"downloaded again"_s));
             QCOMPARE(row(first).state, JobState::finished);
@@ -309,7 +310,7 @@ private slots:
         } else {
             QCOMPARE(row(first).state, JobState::failed);
             // Waiting again, it starts as soon as a slot is free; the queue still runs.
-            QTRY_VERIFY_WITH_TIMEOUT(store.runs().contains(secondId), processTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runOf(secondId), processTimeout);
             store.cancel(secondId);
             QTRY_COMPARE_WITH_TIMEOUT(row(secondId).state, JobState::cancelled, processTimeout);
         }
@@ -330,25 +331,25 @@ private slots:
         links.append({u"https://youtu.be/aaaaaaaaaaa"_s, u"Titre de la playlist"_s});
         links.append({u"https://vimeo.com/1"_s, u"Entrée 0, encore"_s});
         links.append({u"pas-un-lien"_s, u"Pas une vidéo"_s});
-        QSignalSpy aboutToInsert(&store, &DownloadStore::jobsAboutToBeInserted);
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy aboutToInsert(&store.queue(), &JobQueue::jobsAboutToBeInserted);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
 
-        const auto outcome = store.add(links, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+        const auto outcome = store.add(links, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
 
         QCOMPARE(aboutToInsert.size(), 1);
         QCOMPARE(aboutToInsert.at(0).at(0).value<qsizetype>(), 1);
         QCOMPARE(aboutToInsert.at(0).at(1).value<qsizetype>(), count);
-        QCOMPARE(store.jobs().size(), count + 1);
-        QCOMPARE(store.jobs().at(0).title, u"Titre de la playlist"_s);
+        QCOMPARE(store.queue().jobs().size(), count + 1);
+        QCOMPARE(store.queue().jobs().at(0).title, u"Titre de la playlist"_s);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).value<qsizetype>(), 0);
-        QCOMPARE(store.jobs().at(1).title, u"Entrée 0, encore"_s);
-        QCOMPARE(store.jobs().at(count).title, u"Entrée %1"_s.arg(count - 1));
-        QCOMPARE(store.jobs().at(count).url, u"https://vimeo.com/%1"_s.arg(count));
-        QCOMPARE(store.notice(),
+        QCOMPARE(store.queue().jobs().at(1).title, u"Entrée 0, encore"_s);
+        QCOMPARE(store.queue().jobs().at(count).title, u"Entrée %1"_s.arg(count - 1));
+        QCOMPARE(store.queue().jobs().at(count).url, u"https://vimeo.com/%1"_s.arg(count));
+        QCOMPARE(store.queue().notice(),
                  u"20000 lien(s) ajouté(s) · 1 lien(s) invalide(s) · 2 doublon(s) ignoré(s)"_s);
         QCOMPARE(outcome.invalid, QStringList{u"pas-un-lien"_s});
-        store.waitForSaved();
+        store.persistence().waitForSaved();
         const auto saved = fixture.saved();
         QCOMPARE(saved.size(), count + 1);
         QCOMPARE(saved.at(0).title, u"Titre de la playlist"_s);
@@ -363,11 +364,11 @@ private slots:
         blocker.close();
         auto &store = fixture.open();
 
-        store.add(u"https://example.org/v"_s, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
+        store.add(u"https://example.org/v"_s, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
         const auto prefix = u"Impossible de sauvegarder l’historique : "_s;
-        QVERIFY2(store.notice().startsWith(prefix), qPrintable(store.notice()));
-        QVERIFY(store.notice().size() > prefix.size());
-        QCOMPARE(store.jobs().size(), 1);
+        QVERIFY2(store.queue().notice().startsWith(prefix), qPrintable(store.queue().notice()));
+        QVERIFY(store.queue().notice().size() > prefix.size());
+        QCOMPARE(store.queue().jobs().size(), 1);
     }
 
     void removeFinished()
@@ -378,12 +379,12 @@ private slots:
                                      JobState::finished, JobState::failed,  JobState::finished};
         for (int row = 0; row < states.size(); ++row) {
             const auto id = fixture.add(u"https://example.org/"_s + QString::number(row));
-            store.change(id, [&](VideoJob &job) { job.state = states.at(row); });
+            store.queue().edit(id, [&](VideoJob &job) { job.state = states.at(row); });
         }
-        const auto waiting = store.jobs().at(1).id;
-        const auto failed = store.jobs().at(4).id;
-        QSignalSpy aboutToRemove(&store, &DownloadStore::jobsAboutToBeRemoved);
-        QSignalSpy removed(&store, &DownloadStore::jobsRemoved);
+        const auto waiting = store.queue().jobs().at(1).id;
+        const auto failed = store.queue().jobs().at(4).id;
+        QSignalSpy aboutToRemove(&store.queue(), &JobQueue::jobsAboutToBeRemoved);
+        QSignalSpy removed(&store.queue(), &JobQueue::jobsRemoved);
 
         store.removeFinished();
 
@@ -393,9 +394,9 @@ private slots:
             blocks << std::pair(arguments.at(0).value<qsizetype>(), arguments.at(1).value<qsizetype>());
         QCOMPARE(blocks, (QList<std::pair<qsizetype, qsizetype>>{{5, 5}, {2, 3}, {0, 0}}));
         QCOMPARE(removed.size(), 3);
-        QCOMPARE(store.jobs().size(), 2);
-        QCOMPARE(store.indexOf(waiting), 0);
-        QCOMPARE(store.indexOf(failed), 1);
+        QCOMPARE(store.queue().jobs().size(), 2);
+        QCOMPARE(store.queue().indexOf(waiting), 0);
+        QCOMPARE(store.queue().indexOf(failed), 1);
     }
 
     void changeEmitsOneSignalForItsRow()
@@ -404,17 +405,17 @@ private slots:
         auto &store = fixture.open();
         fixture.add(u"https://example.org/1"_s);
         const auto second = fixture.add(u"https://example.org/2"_s);
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
 
-        store.change(second, [](VideoJob &job) {
+        store.queue().edit(second, [](VideoJob &job) {
             job.title = u"t"_s;
             job.progress = 0.5;
         });
-        store.change(QUuid::createUuid(), [](VideoJob &job) { job.title = u"never"_s; });
+        store.queue().edit(QUuid::createUuid(), [](VideoJob &job) { job.title = u"never"_s; });
 
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.at(0).at(0).value<qsizetype>(), 1);
-        QCOMPARE(store.jobs().at(1).title, u"t"_s);
+        QCOMPARE(store.queue().jobs().at(1).title, u"t"_s);
     }
 
     // Each row runs the fake downloader for a few jobs and walks through a scenario, one step per
@@ -541,8 +542,8 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         const auto descriptors = openDescriptors();
-        QSignalSpy runningChanges(&store, &DownloadStore::runningChanged);
-        store.setParallel(parallel);
+        QSignalSpy runningChanges(&store.scheduler(), &DownloadScheduler::runningChanged);
+        store.scheduler().setParallel(parallel);
         QFile blocker(fixture.dir.filePath(u"blocker"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -565,15 +566,15 @@ private slots:
                     detail = statusOfToken(expected.at(1).trimmed());
             }
             const auto state = stateOfToken(expectedText).value_or(JobState::waiting);
-            const auto job = [&](int row) { return store.jobs().at(row); };
+            const auto job = [&](int row) { return store.queue().jobs().at(row); };
 
             if (verb == "start"_L1) {
                 store.start();
             } else if (verb == "pause"_L1) {
-                store.setRunning(false);
+                store.scheduler().setRunning(false);
             } else if (verb == "parallel"_L1) {
-                store.setParallel(words.at(0).toInt());
-                store.pump();
+                store.scheduler().setParallel(words.at(0).toInt());
+                store.scheduler().pump();
             } else if (verb == "stopAll"_L1) {
                 store.stopAll();
             } else if (verb == "cancel"_L1) {
@@ -596,7 +597,7 @@ private slots:
             } else if (verb == "becomes"_L1) {
                 for (const auto row : rowsOf(words)) {
                     QTRY_VERIFY_WITH_TIMEOUT(hasState(job(row), state, detail) &&
-                                                 !store.runs().contains(job(row).id),
+                                                 !store.scheduler().runOf(job(row).id),
                                              processTimeout);
                 }
             } else if (verb == "saved"_L1) {
@@ -606,10 +607,10 @@ private slots:
             } else if (verb == "logged"_L1) {
                 QTRY_VERIFY_WITH_TIMEOUT(job(words.at(0).toInt()).log.contains(expectedText), processTimeout);
             } else if (verb == "idle"_L1) {
-                QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
-                QVERIFY(!store.running());
+                QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, processTimeout);
+                QVERIFY(!store.scheduler().running());
             } else if (verb == "queue"_L1) {
-                QCOMPARE(store.running(), words.at(0) == "on"_L1);
+                QCOMPARE(store.scheduler().running(), words.at(0) == "on"_L1);
             } else if (verb == "runningChanges"_L1) {
                 QStringList seen;
                 for (const auto &arguments : runningChanges)
@@ -623,7 +624,7 @@ private slots:
         // Every row ends with all runs over: no child left, not even a zombie, no pipe left open, and no
         // process object kept.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(store.findChildren<QProcess *>().size(), 0);
+        QCOMPARE(fixture.runsAlive(), 0);
         QCOMPARE(childProcesses(), QStringList());
         QCOMPARE(openDescriptors(), descriptors);
     }
@@ -645,10 +646,10 @@ private slots:
         fixture.add(fakeLink(u"a"_s, {u"say=x"_s}));
 
         store.start();
-        QCOMPARE(store.notice(), L("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
-        QVERIFY(!store.running());
-        QVERIFY(store.runs().isEmpty());
-        QCOMPARE(store.jobs().at(0).state, JobState::waiting);
+        QCOMPARE(store.queue().notice(), L("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."));
+        QVERIFY(!store.scheduler().running());
+        QVERIFY(store.scheduler().runCount() == 0);
+        QCOMPARE(store.queue().jobs().at(0).state, JobState::waiting);
     }
 
     void downloaderThatCannotStart()
@@ -667,11 +668,11 @@ private slots:
 
         store.start();
         for (int row = 0; row < 2; ++row) {
-            QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(row).state, JobState::failed, processTimeout);
-            QVERIFY(!store.jobs().at(row).status.isEmpty());
+            QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().at(row).state, JobState::failed, processTimeout);
+            QVERIFY(!store.queue().jobs().at(row).status.isEmpty());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), processTimeout);
-        QVERIFY(store.runs().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), processTimeout);
+        QVERIFY(store.scheduler().runCount() == 0);
         QCOMPARE(fixture.saved().at(1).state, JobState::failed);
     }
 
@@ -731,11 +732,11 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         const auto id = fixture.add(fakeLink(u"clip"_s, steps));
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, processTimeout);
 
-        const auto &job = store.jobs().at(store.indexOf(id));
+        const auto &job = store.queue().jobs().at(store.queue().indexOf(id));
         QCOMPARE(job.log, log);
         QCOMPARE(job.state, state);
         QCOMPARE(job.status, detail);
@@ -806,10 +807,10 @@ private slots:
         const auto id = fixture.add(fakeLink(u"clip"_s, steps));
         store.start();
         if (end == "cancel"_L1) {
-            QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(store.queue().jobs().at(0).log.contains(u"ready"_s), processTimeout);
             store.cancel(id);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, processTimeout);
         QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), QStringList(), processTimeout);
         QCOMPARE(QFile::exists(file), !removed);
     }
@@ -819,10 +820,10 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         const auto id = fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
-        const auto job = store.jobs().at(0);
+        const auto job = store.queue().jobs().at(0);
         qputenv("LUMATREK_TEST_INHERITED", "kept");
         store.start();
-        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().at(0).state, JobState::finished, processTimeout);
 
         QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
         QVERIFY(record.open(QIODevice::ReadOnly));
@@ -834,7 +835,7 @@ private slots:
                  childSearchPath(fixture.tools.folders(), qEnvironmentVariable("PATH")).join(u':'));
         QCOMPARE(environment.value(u"PYTHONUNBUFFERED"_s).toString(), u"1"_s);
         QCOMPARE(environment.value(u"LUMATREK_TEST_INHERITED"_s).toString(), u"kept"_s);
-        QCOMPARE(store.indexOf(id), 0);
+        QCOMPARE(store.queue().indexOf(id), 0);
     }
 
     // The last check's runtime reaches the download only while the yt-dlp it checked is the one run.
@@ -851,15 +852,15 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
-        const auto job = store.jobs().at(0);
+        const auto job = store.queue().jobs().at(0);
         ToolStatus status;
         status.ytdlpPath = *executable(u"yt-dlp"_s, fixture.tools.folders());
         status.ytdlpModified = QFileInfo(status.ytdlpPath).lastModified().addSecs(sameFile ? 0 : -60);
         status.runtimeOption = true;
         status.runtime = {JavaScriptRuntime::Kind::quickjs, u"/rt/qjs"_s, {}};
-        store.setToolStatus(status);
+        fixture.tools.context().setStatus(status);
         store.start();
-        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().at(0).state, JobState::finished, processTimeout);
 
         QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
         QVERIFY(record.open(QIODevice::ReadOnly));
@@ -901,10 +902,10 @@ private slots:
         const auto descriptors = openDescriptors();
         const auto id = fixture.add(fakeLink(u"clip"_s, steps));
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.queue().jobs().at(0).log.contains(u"ready"_s), processTimeout);
         // The stopped kind stops itself right after its line: give it the time to get there.
         QTest::qWait(200);
-        QList<pid_t> pids{pid_t(qobject_cast<ChildRun *>(store.runs().value(id))->processId())};
+        QList<pid_t> pids{pid_t(qobject_cast<ChildRun *>(store.scheduler().runOf(id))->processId())};
         if (QFile child(QDir(fixture.downloads()).filePath(u"child.pid"_s)); child.open(QIODevice::ReadOnly))
             pids << pid_t(child.readAll().toInt());
 
@@ -915,11 +916,11 @@ private slots:
                 store.cancel(id);
             else
                 store.stopAll();
-            QCOMPARE(store.jobs().at(0).state, JobState::downloading);
-            QCOMPARE(store.jobs().at(0).status, JobDetail::stopping);
-            QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), processTimeout);
-            QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
-            QCOMPARE(store.jobs().at(0).status, JobDetail::stopped);
+            QCOMPARE(store.queue().jobs().at(0).state, JobState::downloading);
+            QCOMPARE(store.queue().jobs().at(0).status, JobDetail::stopping);
+            QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, processTimeout);
+            QCOMPARE(store.queue().jobs().at(0).state, JobState::cancelled);
+            QCOMPARE(store.queue().jobs().at(0).status, JobDetail::stopped);
             QCOMPARE(fixture.saved().at(0).state, JobState::cancelled);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -953,18 +954,18 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
-        const auto job = store.jobs().at(0);
+        const auto job = store.queue().jobs().at(0);
         if (runtime) {
             ToolStatus status;
             status.ytdlpPath = *executable(u"yt-dlp"_s, fixture.tools.folders());
             status.ytdlpModified = QFileInfo(status.ytdlpPath).lastModified();
             status.runtimeOption = true;
             status.runtime = {JavaScriptRuntime::Kind::quickjs, u"/rt/qjs"_s, {}};
-            store.setToolStatus(status);
+            fixture.tools.context().setStatus(status);
         }
-        store.setCookiesBrowser(browser);
+        fixture.tools.context().setCookiesBrowser(browser);
         store.start();
-        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().at(0).state, JobState::finished, processTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().at(0).state, JobState::finished, processTimeout);
 
         QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
         QVERIFY(record.open(QIODevice::ReadOnly));
@@ -994,9 +995,9 @@ private slots:
         auto &store = fixture.open();
         fixture.add(fakeLink(u"clip"_s, stepsFor(kind, 0)));
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).log.contains(u"ready"_s), processTimeout);
-        const auto pid =
-            pid_t(qobject_cast<ChildRun *>(store.runs().value(store.jobs().at(0).id))->processId());
+        QTRY_VERIFY_WITH_TIMEOUT(store.queue().jobs().at(0).log.contains(u"ready"_s), processTimeout);
+        const auto pid = pid_t(
+            qobject_cast<ChildRun *>(store.scheduler().runOf(store.queue().jobs().at(0).id))->processId());
         QVERIFY(pid > 0);
 
         fixture.store.reset();

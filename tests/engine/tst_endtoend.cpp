@@ -47,6 +47,7 @@ class EndToEndTest : public QObject
 
     QTemporaryDir m_dir;
     std::unique_ptr<LocalServer> m_server;
+    ToolContext m_tools;
     std::unique_ptr<DownloadStore> m_store;
 
     QString queuePath() const { return m_dir.filePath(u"state/queue.json"_s); }
@@ -68,20 +69,21 @@ private slots:
         // All six downloads go through one store, three at a time, as the application runs them.
         QElapsedTimer timer;
         timer.start();
-        m_store = std::make_unique<DownloadStore>(queuePath(), defaultToolFolders());
+        m_store = std::make_unique<DownloadStore>(queuePath(), m_tools);
         for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s}) {
             for (const auto &quality : {u"best"_s, u"720"_s}) {
                 // Links differ by their query (a waiting link is queued once), and each job has a folder
                 // of its own, since the same clip gives every job the same file name.
-                m_store->add(m_server->url(u"clip.mp4?for="_s + folderName(format, quality)), quality, format,
-                             m_dir.filePath(u"downloads/"_s + folderName(format, quality)), {}, {});
+                m_store->add(
+                    m_server->url(u"clip.mp4?for="_s + folderName(format, quality)),
+                    {quality, format, m_dir.filePath(u"downloads/"_s + folderName(format, quality)), {}, {}});
             }
         }
-        QCOMPARE(m_store->jobs().size(), 6);
+        QCOMPARE(m_store->queue().jobs().size(), 6);
         m_store->start();
-        QVERIFY(m_store->running());
-        QCOMPARE(m_store->runs().size(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_store->running(), downloadTimeout);
+        QVERIFY(m_store->scheduler().running());
+        QCOMPARE(m_store->scheduler().runCount(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_store->scheduler().running(), downloadTimeout);
         qInfo("six real downloads took %lld ms", timer.elapsed());
     }
 
@@ -111,7 +113,7 @@ private slots:
         QFETCH(QString, streams);
 
         const auto folder = m_dir.filePath(u"downloads/"_s + folderName(format, quality));
-        const auto &jobs = m_store->jobs();
+        const auto &jobs = m_store->queue().jobs();
         const auto found = std::find_if(jobs.cbegin(), jobs.cend(),
                                         [&](const VideoJob &job) { return job.folder == folder; });
         QVERIFY(found != jobs.cend());
@@ -157,12 +159,13 @@ private slots:
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(executable(u"yt-dlp"_s), wrapper);
 
-        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
-        store.add(m_server->url(u"clip.mp4?for=local-bin"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {},
-                  {});
+        ToolContext tools;
+        DownloadStore store(dir.filePath(u"queue.json"_s), tools);
+        store.add(m_server->url(u"clip.mp4?for=local-bin"_s),
+                  {u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {}});
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
-        const auto &job = store.jobs().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
         QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
         QCOMPARE(describe(job.file), u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s);
         QFile ran(marker);
@@ -179,19 +182,20 @@ private slots:
         // About 20 s for the whole clip: the cancel comes long before the end.
         LocalServer slow(dir.path(), {u"--rate"_s, u"8000"_s});
         QVERIFY(slow.isRunning());
-        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
-        store.add(slow.url(u"slow.mp4"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {});
-        const auto id = store.jobs().at(0).id;
+        ToolContext tools;
+        DownloadStore store(dir.filePath(u"queue.json"_s), tools);
+        store.add(slow.url(u"slow.mp4"_s), {u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {}});
+        const auto id = store.queue().jobs().at(0).id;
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().at(0).progress > 0, downloadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(store.queue().jobs().at(0).progress > 0, downloadTimeout);
 
         store.cancel(id);
-        QCOMPARE(store.jobs().at(0).state, JobState::downloading);
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), downloadTimeout);
-        QCOMPARE(store.jobs().at(0).state, JobState::cancelled);
-        QCOMPARE(store.jobs().at(0).status, JobDetail::stopped);
-        QVERIFY(store.jobs().at(0).progress < 1.0);
-        QVERIFY(!store.running());
+        QCOMPARE(store.queue().jobs().at(0).state, JobState::downloading);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, downloadTimeout);
+        QCOMPARE(store.queue().jobs().at(0).state, JobState::cancelled);
+        QCOMPARE(store.queue().jobs().at(0).status, JobDetail::stopped);
+        QVERIFY(store.queue().jobs().at(0).progress < 1.0);
+        QVERIFY(!store.scheduler().running());
         QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).state, JobState::cancelled);
     }
 
@@ -218,17 +222,18 @@ private slots:
         file.write(QByteArray(4000, 'x'));
         file.close();
 
-        DownloadStore store(dir.filePath(u"queue.json"_s), defaultToolFolders());
-        store.add(server.url(u"cut.mp4"_s), u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {});
-        store.add(server.url(u"cut.mp4?again"_s), u"best"_s, u"MP4"_s, before, {}, {});
-        const auto id = store.jobs().at(0).id;
+        ToolContext tools;
+        DownloadStore store(dir.filePath(u"queue.json"_s), tools);
+        store.add(server.url(u"cut.mp4"_s), {u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {}});
+        store.add(server.url(u"cut.mp4?again"_s), {u"best"_s, u"MP4"_s, before, {}, {}});
+        const auto id = store.queue().jobs().at(0).id;
         const auto expected = dir.filePath(u"out/cut [cut].mp4"_s);
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
-        for (const auto &job : store.jobs())
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        for (const auto &job : store.queue().jobs())
             QVERIFY2(job.state == JobState::failed, qPrintable(job.log));
-        QVERIFY2(store.jobs().at(0).log.contains(u"CLIP_DEST:"_s + expected),
-                 qPrintable(store.jobs().at(0).log));
+        QVERIFY2(store.queue().jobs().at(0).log.contains(u"CLIP_DEST:"_s + expected),
+                 qPrintable(store.queue().jobs().at(0).log));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(expected), downloadTimeout);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(4000, 'x'));
@@ -237,8 +242,8 @@ private slots:
         QVERIFY(cut.remove());
         store.retry(id);
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!store.running(), downloadTimeout);
-        const auto &job = store.jobs().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
         QVERIFY2(job.state == JobState::finished, qPrintable(job.log));
         QCOMPARE(job.file, expected);
         QCOMPARE(describe(expected), u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s);

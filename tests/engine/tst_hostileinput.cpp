@@ -78,11 +78,11 @@ private slots:
 
         StoreFixture fixture;
         auto &store = fixture.open();
-        store.add(link, u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
-        QCOMPARE(store.jobs().size(), accepted ? 1 : 0);
+        store.add(link, {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
+        QCOMPARE(store.queue().jobs().size(), accepted ? 1 : 0);
         if (!accepted)
             return;
-        const auto list = arguments(store.jobs().first(), fixture.tools.folders());
+        const auto list = arguments(store.queue().jobs().first(), fixture.tools.folders());
         QCOMPARE(list.mid(list.size() - 2), (QStringList{u"--"_s, link}));
         QCOMPARE(list.count(link), 1);
     }
@@ -132,9 +132,9 @@ private slots:
         auto &store = fixture.open();
         fixture.add(fakeLink(u"clip"_s, {u"replay=output.bin"_s}));
         store.start();
-        QTRY_COMPARE_WITH_TIMEOUT(store.jobs().first().state, JobState::finished, processTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().first().state, JobState::finished, processTimeout);
 
-        const auto &job = store.jobs().first();
+        const auto &job = store.queue().jobs().first();
         if (title.isNull()) {
             QVERIFY(!job.title.isEmpty());
             QCOMPARE(job.title.count(QChar::ReplacementCharacter), job.title.size());
@@ -200,8 +200,9 @@ private slots:
         file.close();
 
         auto &store = fixture.open();
-        QCOMPARE(store.jobs().size(), 0);
-        QCOMPARE(store.notice(), L("La file enregistrée n’a pas pu être lue ; une copie a été conservée."));
+        QCOMPARE(store.queue().jobs().size(), 0);
+        QCOMPARE(store.queue().notice(),
+                 L("La file enregistrée n’a pas pu être lue ; une copie a été conservée."));
         const auto copies = QDir(QFileInfo(fixture.queuePath()).path())
                                 .entryInfoList({u"queue.json.unreadable-*"_s}, QDir::Files);
         QCOMPARE(copies.size(), 1);
@@ -212,7 +213,7 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), content);
 
-        store.save();
+        store.persistence().save();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[]"));
         file.close();
@@ -220,7 +221,7 @@ private slots:
         fixture.add(u"https://www.youtube.com/watch?v=aqz-KE-bpKQ"_s);
         const auto saved = fixture.saved();
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.first().id, store.jobs().first().id);
+        QCOMPARE(saved.first().id, store.queue().jobs().first().id);
     }
 };
 

@@ -23,6 +23,12 @@ QList<qsizetype> characterStarts(const QString &text)
     return starts;
 }
 
+// One output line of `id`'s downloader, applied as the scheduler applies its runs' lines.
+void applyLine(DownloadStore &store, const QUuid &id, const QString &text)
+{
+    store.queue().edit(id, [&](VideoJob &job) { applyOutputLine(job, readOutputLine(text)); });
+}
+
 } // namespace
 
 class OutputProtocolTest : public QObject
@@ -118,17 +124,17 @@ private slots:
         auto &store = fixture.open();
         fixture.add(u"https://example.org/other"_s);
         const auto id = fixture.add(u"https://example.org/v"_s);
-        store.change(id, [](VideoJob &job) {
+        store.queue().edit(id, [](VideoJob &job) {
             job.title = u"old"_s;
             job.progress = 0.25;
             job.status = statusOfToken(u"before"_s);
             job.log = u"earlier\n"_s;
         });
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
 
-        store.line(text, id);
+        applyLine(store, id, text);
 
-        const auto &job = store.jobs().at(1);
+        const auto &job = store.queue().jobs().at(1);
         QCOMPARE(job.title, title);
         QCOMPARE(job.file, file);
         QCOMPARE(job.progress, progress);
@@ -143,20 +149,20 @@ private slots:
         StoreFixture fixture;
         auto &store = fixture.open();
         const auto id = fixture.add(u"https://example.org/v"_s);
-        store.change(id, [](VideoJob &job) { job.state = JobState::finished; });
-        store.line(u"before"_s, id);
+        store.queue().edit(id, [](VideoJob &job) { job.state = JobState::finished; });
+        applyLine(store, id, u"before"_s);
         store.removeFinished();
         const auto other = fixture.add(u"https://example.org/w"_s);
-        QSignalSpy changed(&store, &DownloadStore::jobChanged);
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
 
-        store.line(u"CLIP_TITLE:late"_s, id);
-        store.line(u"CLIP_PROGRESS:50%|a|b"_s, QUuid::createUuid());
+        applyLine(store, id, u"CLIP_TITLE:late"_s);
+        applyLine(store, QUuid::createUuid(), u"CLIP_PROGRESS:50%|a|b"_s);
 
         QCOMPARE(changed.size(), 0);
-        QCOMPARE(store.jobs().size(), 1);
-        QCOMPARE(store.jobs().at(0).id, other);
-        QCOMPARE(store.jobs().at(0).title, u"example.org"_s);
-        QVERIFY(store.jobs().at(0).log.isEmpty());
+        QCOMPARE(store.queue().jobs().size(), 1);
+        QCOMPARE(store.queue().jobs().at(0).id, other);
+        QCOMPARE(store.queue().jobs().at(0).title, u"example.org"_s);
+        QVERIFY(store.queue().jobs().at(0).log.isEmpty());
     }
 
     // Every row feeds lines to one job until its log is over the cap. The log must then be exactly

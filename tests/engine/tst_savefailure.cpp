@@ -78,25 +78,25 @@ private slots:
         QVERIFY(fillFileSystem(folder));
         // The store goes before the file system it writes to.
         const auto closeStore = qScopeGuard([&] { fixture.store.reset(); });
-        store.change(store.jobs().at(0).id, [](VideoJob &job) { job.title = u"changed"_s; });
+        store.queue().edit(store.queue().jobs().at(0).id, [](VideoJob &job) { job.title = u"changed"_s; });
         if (quit) {
             store.stopAll();
         } else {
-            store.save();
-            store.waitForSaved();
+            store.persistence().save();
+            store.persistence().waitForSaved();
         }
 
         QCOMPARE(contents(fixture.queuePath()), good);
-        QCOMPARE(store.notice(), LF(QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"),
-                                    QString::fromLocal8Bit(std::strerror(ENOSPC))));
+        QCOMPARE(store.queue().notice(), LF(QT_TRID_NOOP("Impossible de sauvegarder l’historique : %@"),
+                                            QString::fromLocal8Bit(std::strerror(ENOSPC))));
         // Nothing half written is left beside it either.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{u"filler"_s, u"queue.json"_s}));
 
         // Once there is room again, the next save goes through.
         QVERIFY(QFile::remove(QDir(folder).filePath(u"filler"_s)));
-        store.save();
-        store.waitForSaved();
+        store.persistence().save();
+        store.persistence().waitForSaved();
         QCOMPARE(fixture.saved().at(0).title, u"changed"_s);
     }
 };

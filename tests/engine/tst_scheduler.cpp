@@ -42,11 +42,11 @@ public:
 class FakeRuns : public RunFactory
 {
 public:
-    JobRun *download(const QString &, const QStringList &, const QString &) override
+    std::unique_ptr<JobRun> download(const QString &, const QStringList &, const QString &) override
     {
         return make(u"download"_s, {});
     }
-    JobRun *cover(const QString &, const VideoJob &job, const QString &) override
+    std::unique_ptr<JobRun> cover(const QString &, const VideoJob &job, const QString &) override
     {
         return make(u"cover"_s, job);
     }
@@ -59,10 +59,10 @@ public:
     int *waits; // stopAndWait calls of all runs
 
 private:
-    JobRun *make(const QString &kind, const VideoJob &job)
+    std::unique_ptr<JobRun> make(const QString &kind, const VideoJob &job)
     {
-        auto *run = new FakeRun(kind, waits);
-        made.append({job.id, run});
+        auto run = std::make_unique<FakeRun>(kind, waits);
+        made.append({job.id, run.get()});
         return run;
     }
 };
@@ -80,26 +80,29 @@ class SchedulerTest : public QObject
             auto factory = std::make_unique<FakeRuns>(&waits);
             runs = factory.get();
             store =
-                std::make_unique<DownloadStore>(files.queuePath(), files.tools.folders(), std::move(factory));
-            store->setParallel(parallel);
+                std::make_unique<DownloadStore>(files.queuePath(), files.tools.context(), std::move(factory));
+            store->scheduler().setParallel(parallel);
             for (int row = 0; row < jobs; ++row)
-                store->add(u"https://example.org/"_s + QString::number(row), u"best"_s, u"MP4"_s,
-                           files.downloads(), {}, cover);
+                store->add(u"https://example.org/"_s + QString::number(row),
+                           {u"best"_s, u"MP4"_s, files.downloads(), {}, cover});
         }
 
         // Rows of the jobs whose run is under way, in list order.
         QList<int> runningRows() const
         {
             QList<int> rows;
-            for (int row = 0; row < store->jobs().size(); ++row) {
-                if (store->runs().contains(store->jobs().at(row).id))
+            for (int row = 0; row < store->queue().jobs().size(); ++row) {
+                if (store->scheduler().runOf(store->queue().jobs().at(row).id))
                     rows << row;
             }
             return rows;
         }
 
-        FakeRun *runOf(int row) const { return static_cast<FakeRun *>(store->runs().value(job(row).id)); }
-        const VideoJob &job(int row) const { return store->jobs().at(row); }
+        FakeRun *runOf(int row) const
+        {
+            return static_cast<FakeRun *>(store->scheduler().runOf(job(row).id));
+        }
+        const VideoJob &job(int row) const { return store->queue().jobs().at(row); }
 
         StoreFixture files;
         int waits = 0;
@@ -138,8 +141,8 @@ private slots:
 
         f.runOf(2)->end(JobRun::Outcome::finished, JobDetail::saved);
         f.runOf(3)->end(JobRun::Outcome::finished, JobDetail::saved);
-        QVERIFY(f.store->runs().isEmpty());
-        QVERIFY(!f.store->running());
+        QVERIFY(f.store->scheduler().runCount() == 0);
+        QVERIFY(!f.store->scheduler().running());
         // Ended runs are deleted, once control is back in the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(std::all_of(f.runs->made.cbegin(), f.runs->made.cend(),
@@ -150,7 +153,7 @@ private slots:
     {
         Fixture f(4);
         f.store->start();
-        f.store->setRunning(false);
+        f.store->scheduler().setRunning(false);
         f.runOf(0)->end(JobRun::Outcome::finished, JobDetail::saved);
         f.runOf(1)->end(JobRun::Outcome::finished, JobDetail::saved);
         QCOMPARE(f.runningRows(), QList<int>());
@@ -163,7 +166,11 @@ private slots:
     {
         Fixture f(3, 1);
         f.store->start();
-        QSignalSpy stateChanges(f.store.get(), &DownloadStore::jobStateChanged);
+        QList<qsizetype> stateChanges; // rows
+        connect(&f.store->queue(), &JobQueue::jobChanged, this, [&](qsizetype row, JobChanges changes) {
+            if (changes.testFlag(JobChange::state))
+                stateChanges << row;
+        });
         f.store->cancel(f.job(0).id);
         QVERIFY(f.runOf(0)->stopAsked);
         QCOMPARE(f.job(0).state, JobState::downloading);
@@ -183,7 +190,7 @@ private slots:
         QCOMPARE(f.files.saved().at(0).state, JobState::cancelled);
         // The cancelled job, then the next one that started in its slot.
         QCOMPARE(stateChanges.size(), 2);
-        QCOMPARE(stateChanges.at(0).at(0).value<qsizetype>(), 0);
+        QCOMPARE(stateChanges.at(0), 0);
         QCOMPARE(f.runningRows(), QList<int>{1});
     }
 
@@ -192,7 +199,7 @@ private slots:
         Fixture f(3);
         f.store->start();
         f.store->stopAll();
-        QVERIFY(!f.store->running());
+        QVERIFY(!f.store->scheduler().running());
         QVERIFY(f.runOf(0)->stopAsked && f.runOf(1)->stopAsked);
         QCOMPARE(f.files.saved().at(0).state, JobState::downloading);
         f.runOf(0)->end(JobRun::Outcome::cancelled, JobDetail::stopped);
@@ -204,7 +211,7 @@ private slots:
     {
         Fixture f(2, 1, u"/covers/c.png"_s);
         f.store->start();
-        f.store->change(f.job(0).id, [](VideoJob &job) { job.file = u"/downloads/clip.mp4"_s; });
+        f.store->queue().edit(f.job(0).id, [](VideoJob &job) { job.file = u"/downloads/clip.mp4"_s; });
         f.runOf(0)->end(JobRun::Outcome::finished, JobDetail::saved);
         QCOMPARE(f.runOf(0)->kind, u"cover"_s);
         QCOMPARE(f.job(0).state, JobState::downloading);
@@ -227,7 +234,7 @@ private slots:
         f.store->start();
         const auto first = f.runs->made.at(0).second;
         const auto second = f.runs->made.at(1).second;
-        QSignalSpy changed(f.store.get(), &DownloadStore::jobChanged);
+        QSignalSpy changed(&f.store->queue(), &JobQueue::jobChanged);
         f.store.reset();
         // Both were waited for and deleted at once; no job was touched on the way.
         QCOMPARE(f.waits, 2);

@@ -76,18 +76,18 @@ private slots:
             plans << planFor(i, random);
             links << fakeLink(u"clip%1"_s.arg(i), plans.last().steps);
         }
-        store.setParallel(30);
-        store.add(links.join(u'\n'), u"best"_s, u"MP4"_s, fixture.downloads(), {}, {});
-        QCOMPARE(store.jobs().size(), jobCount);
+        store.scheduler().setParallel(30);
+        store.add(links.join(u'\n'), {u"best"_s, u"MP4"_s, fixture.downloads(), {}, {}});
+        QCOMPARE(store.queue().jobs().size(), jobCount);
 
         int runs = 0;
         int mostAtOnce = 0;
-        connect(&store, &DownloadStore::jobChanged, this, [&](qsizetype row) {
+        connect(&store.queue(), &JobQueue::jobChanged, this, [&](qsizetype row) {
             // A launch is the one change that sets this detail with an empty log.
-            const auto &job = store.jobs().at(row);
+            const auto &job = store.queue().jobs().at(row);
             if (job.status == JobDetail::analysing && job.log.isEmpty())
                 ++runs;
-            mostAtOnce = std::max(mostAtOnce, int(store.runs().size()));
+            mostAtOnce = std::max(mostAtOnce, int(store.scheduler().runCount()));
         });
 
         QList<LastAction> last(jobCount, LastAction::none);
@@ -102,8 +102,8 @@ private slots:
             QTest::qWait(wait(random));
             const auto roll = action(random);
             const auto row = anyJob(random);
-            const auto id = store.jobs().at(row).id;
-            const bool hasProcess = store.runs().contains(id);
+            const auto id = store.queue().jobs().at(row).id;
+            const bool hasProcess = store.scheduler().runOf(id);
             if (roll < 15) {
                 store.cancel(id);
                 ++cancels;
@@ -115,23 +115,23 @@ private slots:
                 if (!hasProcess)
                     last[row] = LastAction::retried;
             } else if (roll < 33) {
-                store.setRunning(false);
+                store.scheduler().setRunning(false);
                 ++pauses;
             } else if (roll < 40) {
                 store.start();
             }
-            QVERIFY(store.runs().size() <= store.parallel());
+            QVERIFY(store.scheduler().runCount() <= store.scheduler().parallel());
         }
 
         QList<bool> runningAtStop(jobCount);
         for (int row = 0; row < jobCount; ++row)
-            runningAtStop[row] = store.runs().contains(store.jobs().at(row).id);
+            runningAtStop[row] = store.scheduler().runOf(store.queue().jobs().at(row).id);
         store.stopAll();
-        QVERIFY(!store.running());
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), 120000);
+        QVERIFY(!store.scheduler().running());
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, 120000);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(store.findChildren<QProcess *>().size(), 0);
+        QCOMPARE(fixture.runsAlive(), 0);
         QCOMPARE(childProcesses(), QStringList());
         QCOMPARE(openDescriptors(), descriptors);
 
@@ -139,7 +139,7 @@ private slots:
         const auto stopped = qMakePair(JobState::cancelled, JobDetail::stopped);
         const auto removed = qMakePair(JobState::cancelled, JobDetail::removed);
         for (int row = 0; row < jobCount; ++row) {
-            const auto &job = store.jobs().at(row);
+            const auto &job = store.queue().jobs().at(row);
             const auto outcome = plans.at(row).outcome == Outcome::succeeds
                                      ? qMakePair(JobState::finished, JobDetail::saved)
                                      : qMakePair(JobState::failed, JobDetail::failedSeeDetails);
@@ -164,10 +164,10 @@ private slots:
                 QCOMPARE(job.progress, 0.0);
         }
 
-        store.waitForSaved();
+        store.persistence().waitForSaved();
         QFile file(fixture.queuePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), encodeQueue(store.jobs()));
+        QCOMPARE(file.readAll(), encodeQueue(store.queue().jobs()));
 
         qInfo("%d jobs, %d runs (at most %d at once), %d cancels, %d retries, %d pauses, then stopAll",
               jobCount, runs, mostAtOnce, cancels, retries, pauses);
@@ -181,23 +181,23 @@ private slots:
         auto &store = fixture.open();
         const auto id = fixture.add(fakeLink(u"clip"_s, {u"say=ready"_s, u"wait=release"_s}));
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(store.jobs().first().log.contains(u"ready"_s), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(store.queue().jobs().first().log.contains(u"ready"_s), 60000);
 
         store.retry(id);
-        QCOMPARE(store.jobs().first().state, JobState::downloading);
-        QCOMPARE(store.runs().size(), 1);
-        QCOMPARE(store.findChildren<QProcess *>().size(), 1);
+        QCOMPARE(store.queue().jobs().first().state, JobState::downloading);
+        QCOMPARE(store.scheduler().runCount(), 1);
+        QCOMPARE(store.scheduler().runOf(id)->findChildren<QProcess *>().size(), 1);
         QCOMPARE(childProcesses().size(), 1);
 
         fixture.release(u"release"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(store.runs().isEmpty(), 60000);
-        QCOMPARE(store.jobs().first().state, JobState::finished);
+        QTRY_VERIFY_WITH_TIMEOUT(store.scheduler().runCount() == 0, 60000);
+        QCOMPARE(store.queue().jobs().first().state, JobState::finished);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(childProcesses(), QStringList());
 
         // Once the run is over, the retry works as usual.
         store.retry(id);
-        QCOMPARE(store.jobs().first().state, JobState::waiting);
+        QCOMPARE(store.queue().jobs().first().state, JobState::waiting);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/CommandLine.h"
+#include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
 
 #include <QDir>
@@ -213,7 +214,8 @@ private slots:
         QVERIFY(script(dir.path(), u"yt-dlp"_s,
                        "for i in $(seq 100); do [ -e '" + go + "' ] && break; sleep 0.1; done\n" +
                            fakeYtDlp("2025.11.12", true, false)));
-        ToolStatusChecker checker({dir.path()});
+        ToolContext tools({dir.path()});
+        ToolStatusChecker checker(tools);
         QSignalSpy changed(&checker, &ToolStatusChecker::statusChanged);
         QSignalSpy checking(&checker, &ToolStatusChecker::checkingChanged);
         checker.refresh();

@@ -96,8 +96,9 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, node);
         QFETCH(QString, browser);
-        VideoSearch runner(m_tools->folders());
-        runner.setCookiesBrowser(browser);
+        ToolContext tools(m_tools->folders());
+        VideoSearch runner(tools);
+        tools.setCookiesBrowser(browser);
         if (node) {
             ToolStatus status;
             status.ytdlpPath = *executable(QStringLiteral("yt-dlp"), m_tools->folders());
@@ -105,7 +106,7 @@ private slots:
             status.runtimeOption = true;
             status.runtime = {JavaScriptRuntime::Kind::node, QStringLiteral("/rt/node"),
                               QStringLiteral("22.1.0")};
-            runner.setToolStatus(status);
+            tools.setStatus(status);
         }
         runner.search(QStringLiteral(" \t jazz piano \n"), source);
         QVERIFY(runner.busy());
@@ -181,7 +182,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(int, count);
         QFETCH(QString, message);
-        VideoSearch runner(m_tools->folders());
+        VideoSearch runner(m_tools->context());
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(query, source);
         QTRY_COMPARE_WITH_TIMEOUT(busy.count(), 2, 30000);
@@ -197,7 +198,7 @@ private slots:
 
     void aReplacedSearchIsTerminatedAndItsLateAnswerDropped()
     {
-        VideoSearch runner(m_tools->folders());
+        VideoSearch runner(m_tools->context());
         QSignalSpy results(&runner, &VideoSearch::resultsChanged);
         runner.search(QStringLiteral("slow first"), QStringLiteral("YouTube"));
         // The fake must be listening for SIGTERM before it is replaced.
@@ -223,7 +224,7 @@ private slots:
 
     void theTimeLimitTerminatesTheSearch()
     {
-        VideoSearch runner(m_tools->folders(), 3s);
+        VideoSearch runner(m_tools->context(), 3s);
         runner.search(QStringLiteral("slow"), QStringLiteral("YouTube"));
         QVERIFY(runner.busy());
         QTRY_VERIFY_WITH_TIMEOUT(!runner.busy(), 30000);
@@ -241,7 +242,7 @@ private slots:
 
     void aBlankQueryStopsTheRunningSearchAndStartsNothing()
     {
-        VideoSearch runner(m_tools->folders());
+        VideoSearch runner(m_tools->context());
         runner.search(QStringLiteral("slow"), QStringLiteral("YouTube"));
         QTRY_VERIFY_WITH_TIMEOUT(
             logLines(QStringLiteral("events.log")).contains(QStringLiteral("started slow")), 30000);
@@ -262,7 +263,7 @@ private slots:
 
     void cancelWithoutASearchChangesNothing()
     {
-        VideoSearch runner(m_tools->folders());
+        VideoSearch runner(m_tools->context());
         const QList<FoundVideo> shown{
             FoundVideo{QStringLiteral("YouTubea"), QStringLiteral("t"), {}, {}, {}, {}}};
         runner.setResults(shown);
@@ -280,7 +281,8 @@ private slots:
     void aMissingEngineIsReported()
     {
         QTemporaryDir empty;
-        VideoSearch runner({empty.path()});
+        ToolContext tools({empty.path()});
+        VideoSearch runner(tools);
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(QStringLiteral("jazz"), QStringLiteral("YouTube"));
         QCOMPARE(runner.message(),
@@ -297,7 +299,8 @@ private slots:
         tool.write("#!/nonexistent/interpreter\n");
         tool.close();
         QVERIFY(tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        VideoSearch runner({folder.path()});
+        ToolContext tools({folder.path()});
+        VideoSearch runner(tools);
         QSignalSpy busy(&runner, &VideoSearch::busyChanged);
         runner.search(QStringLiteral("jazz"), QStringLiteral("YouTube"));
         // Reported once the start has failed, without the window waiting for it.
@@ -340,7 +343,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(int, count);
         QFETCH(QString, message);
-        VideoSearch runner(m_tools->folders());
+        VideoSearch runner(m_tools->context());
         QElapsedTimer sinceTick;
         qint64 longestStall = 0;
         QTimer ticker;
@@ -360,7 +363,7 @@ private slots:
 
     void aSearchThatIgnoresSignalsIsStillEnded()
     {
-        VideoSearch runner(m_tools->folders(), VideoSearch::defaultTimeLimit,
+        VideoSearch runner(m_tools->context(), VideoSearch::defaultTimeLimit,
                            StopDelays{std::chrono::milliseconds(300), std::chrono::milliseconds(300)});
         runner.search(QStringLiteral("stubborn"), QStringLiteral("YouTube"));
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -135,7 +135,7 @@ class UpdateCheckTest : public QObject
 
     std::unique_ptr<UpdateChecker> checker(FakeDialogs &dialogs, const QString &feed,
                                            std::chrono::milliseconds timeout = 15s,
-                                           const DownloadStore *downloads = nullptr)
+                                           const JobQueue *downloads = nullptr)
     {
         return std::make_unique<UpdateChecker>(dialogs, downloads, feed, timeout, m_trusted);
     }
@@ -438,17 +438,18 @@ private slots:
         QFETCH(JobState, state);
         QFETCH(bool, held);
         QTemporaryDir folder;
-        DownloadStore store(folder.filePath(QStringLiteral("queue.json")), {});
+        ToolContext tools(QStringList{});
+        DownloadStore store(folder.filePath(QStringLiteral("queue.json")), tools);
         store.add(QStringLiteral("https://www.youtube.com/watch?v=aaaaaaaaaaa https://vimeo.com/1"),
-                  QStringLiteral("best"), QStringLiteral("MP4"), folder.path(), {}, {});
-        QCOMPARE(store.jobs().size(), 2);
-        store.change(store.jobs().last().id, [&](VideoJob &job) { job.state = state; });
+                  {QStringLiteral("best"), QStringLiteral("MP4"), folder.path(), {}, {}});
+        QCOMPARE(store.queue().jobs().size(), 2);
+        store.queue().edit(store.queue().jobs().last().id, [&](VideoJob &job) { job.state = state; });
 
         FakeDialogs dialogs;
         auto check = checker(
             dialogs,
             m_server->url(QStringLiteral("/manifest/") + serve(manifest(QStringLiteral("0.9.3"), page()))),
-            15s, &store);
+            15s, &store.queue());
         runCheck(*check, dialogs);
         QCOMPARE(dialogs.notices, held ? QStringList{waiting} : QStringList());
         QCOMPARE(dialogs.offers.size(), held ? 0 : 1);

@@ -79,9 +79,9 @@ void fillQueue(DownloadStore &store, const QString &folder)
                              "https://vimeo.com/912345678\n"
                              "https://www.youtube.com/watch?v=c0nf3rence\n"
                              "https://www.youtube.com/watch?v=b4ll4d3"),
-              QStringLiteral("1080"), QStringLiteral("MP4"), folder, {}, {});
-    const auto jobs = store.jobs();
-    store.change(jobs.at(0).id, [&](VideoJob &job) {
+              {QStringLiteral("1080"), QStringLiteral("MP4"), folder, {}, {}});
+    const auto jobs = store.queue().jobs();
+    store.queue().edit(jobs.at(0).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Nuit étoilée — Live à l’Olympia");
         job.tags = {QStringLiteral("Camille Laurent"), QStringLiteral("2024"), QStringLiteral("Pop"),
                     QStringLiteral("Live à l’Olympia")};
@@ -90,7 +90,7 @@ void fillQueue(DownloadStore &store, const QString &folder)
         job.status = JobDetail::savedWithCover;
         job.file = folder + QStringLiteral("/Nuit étoilée — Live à l’Olympia.mp4");
     });
-    store.change(jobs.at(1).id, [&](VideoJob &job) {
+    store.queue().edit(jobs.at(1).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Tutoriel aquarelle : un ciel d’orage en 20 minutes");
         job.tags = {QStringLiteral("Atelier Sorel"), QStringLiteral("2023"), {}, {}};
         job.quality = QStringLiteral("best");
@@ -109,17 +109,17 @@ void fillQueue(DownloadStore &store, const QString &folder)
                                  "CLIP_PROGRESS:  31.0%|3.05MiB/s|01:02\n"
                                  "CLIP_PROGRESS:  46.0%|3.20MiB/s|00:41");
     });
-    store.change(jobs.at(2).id, [&](VideoJob &job) {
+    store.queue().edit(jobs.at(2).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Les fonds marins de Méditerranée");
         job.format = QStringLiteral("MKV");
     });
-    store.change(jobs.at(3).id, [&](VideoJob &job) {
+    store.queue().edit(jobs.at(3).id, [&](VideoJob &job) {
         job.state = JobState::failed;
         job.status = JobDetail::failedSeeDetails;
         job.log =
             QStringLiteral("ERROR: [vimeo] 912345678: This video is only available for registered users");
     });
-    store.change(jobs.at(4).id, [&](VideoJob &job) {
+    store.queue().edit(jobs.at(4).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Conférence : le design des interfaces calmes");
         job.format = QStringLiteral("MP3");
         job.quality = QStringLiteral("best");
@@ -266,13 +266,13 @@ int main(int argc, char *argv[])
         window.show();
         save(window, QStringLiteral("main-jobs"), language);
 
-        window.showDetails(window.store().jobs().at(1).id);
+        window.showDetails(window.store().queue().jobs().at(1).id);
         auto *sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details"), language);
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A title and a link longer than the sheet is wide.
-        window.store().change(window.store().jobs().at(2).id, [](VideoJob &job) {
+        window.store().queue().edit(window.store().queue().jobs().at(2).id, [](VideoJob &job) {
             job.title =
                 QStringLiteral("<b>Les fonds marins</b> de Méditerranée — l’intégrale des douze épisodes "
                                "restaurés, avec les commentaires du réalisateur et les bonus");
@@ -280,19 +280,19 @@ int main(int argc, char *argv[])
                                      "utm_source=newsletter&utm_medium=email&utm_campaign=") +
                       QString(120, QLatin1Char('z'));
         });
-        window.showDetails(window.store().jobs().at(2).id);
+        window.showDetails(window.store().queue().jobs().at(2).id);
         sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details-long"), language);
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A cause with two ways out: cookies of a browser that was never opened.
-        window.store().change(window.store().jobs().at(3).id, [](VideoJob &job) {
+        window.store().queue().edit(window.store().queue().jobs().at(3).id, [](VideoJob &job) {
             job.log =
                 QStringLiteral("Extracting cookies from firefox\n"
                                "ERROR: could not find firefox cookies database in '/home/camille/.mozilla/"
                                "firefox', '/home/camille/snap/firefox/common/.mozilla/firefox'");
         });
-        window.showDetails(window.store().jobs().at(3).id);
+        window.showDetails(window.store().queue().jobs().at(3).id);
         sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details-cookies"), language);
         sheet->close();
@@ -325,7 +325,7 @@ int main(int argc, char *argv[])
 
         // Running, with the longest notice the footer gets: the tools are missing.
         window.store().start();
-        window.store().setRunning(true);
+        window.store().scheduler().setRunning(true);
         save(window, QStringLiteral("main-running"), language);
 
         // The tools checked: no yt-dlp among the (empty) tool folders, so the sidebar warns.

@@ -42,7 +42,7 @@ class AppShellTest : public QObject
             tools.link(QStringLiteral("yt-dlp"),
                        testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
             tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
-            store = std::make_unique<DownloadStore>(queue, tools.folders());
+            store = std::make_unique<DownloadStore>(queue, tools.context());
             shell =
                 std::make_unique<AppShell>(&window, store.get(), AppShell::HelpActions{}, [this](QWidget *) {
                     ++questions;
@@ -53,10 +53,12 @@ class AppShellTest : public QObject
 
         void startOneDownload()
         {
-            store->add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"),
-                       QStringLiteral("MP4"), dir.filePath(QStringLiteral("out")), {}, {});
+            store->add(
+                QStringLiteral("https://example.org/v/1"),
+                {QStringLiteral("best"), QStringLiteral("MP4"), dir.filePath(QStringLiteral("out")), {}, {}});
             store->start();
-            QTRY_COMPARE_WITH_TIMEOUT(store->jobs().first().title, QStringLiteral("Long clip"), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(store->queue().jobs().first().title, QStringLiteral("Long clip"),
+                                      20000);
         }
     };
 
@@ -79,9 +81,9 @@ private slots:
         f.answer = false;
         QVERIFY(!f.window.close());
         QTest::qWait(300);
-        QCOMPARE(f.store->runs().size(), 1);
-        QCOMPARE(f.store->jobs().first().state, JobState::downloading);
-        QVERIFY(f.store->running());
+        QCOMPARE(f.store->scheduler().runCount(), 1);
+        QCOMPARE(f.store->queue().jobs().first().state, JobState::downloading);
+        QVERIFY(f.store->scheduler().running());
         f.store->stopAll();
     }
 
@@ -92,13 +94,13 @@ private slots:
         f.answer = true;
         QVERIFY(f.window.close());
         QCOMPARE(f.questions, 1);
-        QVERIFY(!f.store->running());
-        QVERIFY(f.store->runs().value(f.store->jobs().first().id)->stopping());
+        QVERIFY(!f.store->scheduler().running());
+        QVERIFY(f.store->scheduler().runOf(f.store->queue().jobs().first().id)->stopping());
 
-        DownloadStore next(f.queue, f.tools.folders());
-        QCOMPARE(next.jobs().size(), 1);
-        QCOMPARE(next.jobs().first().state, JobState::waiting);
-        QCOMPARE(next.jobs().first().status, JobDetail::interrupted);
+        DownloadStore next(f.queue, f.tools.context());
+        QCOMPARE(next.queue().jobs().size(), 1);
+        QCOMPARE(next.queue().jobs().first().state, JobState::waiting);
+        QCOMPARE(next.queue().jobs().first().status, JobDetail::interrupted);
     }
 
     void terminationSignalTakesTheFermerPathWithoutAsking()
@@ -114,7 +116,7 @@ private slots:
         QCOMPARE(spy.first().first().toInt(), int(SIGTERM));
         QCOMPARE(f.questions, 0);
         QVERIFY(!f.window.isVisible());
-        QVERIFY(!f.store->running());
+        QVERIFY(!f.store->scheduler().running());
         const auto saved = readQueueFile(f.queue);
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.first().status, JobDetail::interrupted);

@@ -54,13 +54,14 @@ private slots:
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(QStringList, buttons);
 
+        ToolContext tools{QStringList()};
         DownloadStore store(
-            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), {});
-        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
-                  m_dir.path(), {}, {});
-        const auto id = store.jobs().first().id;
-        store.change(id, [&](VideoJob &job) { job.state = state; });
-        JobListModel model(&store);
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), tools);
+        store.add(QStringLiteral("https://example.org/v/1"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {}});
+        const auto id = store.queue().jobs().first().id;
+        store.queue().edit(id, [&](VideoJob &job) { job.state = state; });
+        JobListModel model(&store.queue());
         JobListView view;
         view.setLayoutDirection(direction);
         view.setModel(&model);
@@ -133,14 +134,15 @@ private slots:
     // the badge, the buttons and the progress bar.
     void rowsFollowThePalette()
     {
-        DownloadStore store(m_dir.filePath(QStringLiteral("palette.json")), {});
-        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
-                  m_dir.path(), {}, {});
-        store.change(store.jobs().first().id, [](VideoJob &job) {
+        ToolContext tools{QStringList()};
+        DownloadStore store(m_dir.filePath(QStringLiteral("palette.json")), tools);
+        store.add(QStringLiteral("https://example.org/v/1"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {}});
+        store.queue().edit(store.queue().jobs().first().id, [](VideoJob &job) {
             job.state = JobState::downloading;
             job.progress = 1;
         });
-        JobListModel model(&store);
+        JobListModel model(&store.queue());
         JobListView view;
         view.setModel(&model);
         view.resize(720, 300);
@@ -166,11 +168,13 @@ private slots:
 
     void contextMenuOffersTheRowsActions()
     {
-        DownloadStore store(m_dir.filePath(QStringLiteral("menu.json")), {});
-        store.add(QStringLiteral("https://example.org/v/1"), QStringLiteral("best"), QStringLiteral("MP4"),
-                  m_dir.path(), {}, {});
-        store.change(store.jobs().first().id, [](VideoJob &job) { job.state = JobState::failed; });
-        JobListModel model(&store);
+        ToolContext tools{QStringList()};
+        DownloadStore store(m_dir.filePath(QStringLiteral("menu.json")), tools);
+        store.add(QStringLiteral("https://example.org/v/1"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {}});
+        store.queue().edit(store.queue().jobs().first().id,
+                           [](VideoJob &job) { job.state = JobState::failed; });
+        JobListModel model(&store.queue());
         JobListView view;
         view.setModel(&model);
         view.resize(720, 300);
@@ -197,7 +201,7 @@ private slots:
 
         QCOMPARE(offered, (QStringList{L("Réessayer"), L("Voir les détails")}));
         QCOMPARE(retried.size(), 1);
-        QCOMPARE(retried.first().first().toUuid(), store.jobs().first().id);
+        QCOMPARE(retried.first().first().toUuid(), store.queue().jobs().first().id);
     }
 
     void tipsAreTranslated()

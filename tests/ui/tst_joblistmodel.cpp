@@ -26,7 +26,7 @@ class JobListModelTest : public QObject
 
     static void setState(DownloadStore &store, qsizetype row, JobState state)
     {
-        store.change(store.jobs().at(row).id, [&](VideoJob &job) { job.state = state; });
+        store.queue().edit(store.queue().jobs().at(row).id, [&](VideoJob &job) { job.state = state; });
     }
 
 private slots:
@@ -34,8 +34,9 @@ private slots:
 
     void followsTheStoreRowByRow()
     {
-        DownloadStore store(m_dir.filePath(QStringLiteral("rows.json")), {});
-        JobListModel model(&store);
+        ToolContext tools{QStringList()};
+        DownloadStore store(m_dir.filePath(QStringLiteral("rows.json")), tools);
+        JobListModel model(&store.queue());
         JobFilterProxy proxy;
         proxy.setSourceModel(&model);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -46,9 +47,9 @@ private slots:
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
 
         store.add(QStringLiteral("https://a.example/1 https://b.example/2 https://c.example/3"),
-                  QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {});
-        store.add(QStringLiteral("https://d.example/4\nhttps://e.example/5"), QStringLiteral("720"),
-                  QStringLiteral("MKV"), m_dir.path(), {}, {});
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {}});
+        store.add(QStringLiteral("https://d.example/4\nhttps://e.example/5"),
+                  {QStringLiteral("720"), QStringLiteral("MKV"), m_dir.path(), {}, {}});
         QCOMPARE(inserted.size(), 2);
         QCOMPARE(inserted.at(1).at(1).toInt(), 3);
         QCOMPARE(inserted.at(1).at(2).toInt(), 4);
@@ -56,7 +57,7 @@ private slots:
                                              QStringLiteral("c.example"), QStringLiteral("d.example"),
                                              QStringLiteral("e.example")}));
 
-        store.change(store.jobs().at(2).id, [](VideoJob &job) {
+        store.queue().edit(store.queue().jobs().at(2).id, [](VideoJob &job) {
             job.title = QStringLiteral("Third");
             job.tags = {QStringLiteral("Artist"), QStringLiteral("2020"), QStringLiteral("Jazz"),
                         QStringLiteral("Album")};
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(third.data(JobListModel::TagsLineRole).toString(),
                  QStringLiteral("Artist · Album · 2020 · Jazz"));
         QCOMPARE(third.data(JobListModel::ProgressRole).toDouble(), 0.5);
-        QCOMPARE(third.data(JobListModel::IdRole).toUuid(), store.jobs().at(2).id);
+        QCOMPARE(third.data(JobListModel::IdRole).toUuid(), store.queue().jobs().at(2).id);
         QCOMPARE(model.index(3).data(JobListModel::QualityRole).toString(), QStringLiteral("720"));
 
         // Finished jobs in two separate blocks: each block leaves as one removal, the rest keep their order.
@@ -99,11 +100,12 @@ private slots:
     {
         QFETCH(Tags, tags);
         QFETCH(QString, line);
+        ToolContext tools{QStringList()};
         DownloadStore store(
-            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), {});
-        JobListModel model(&store);
-        store.add(QStringLiteral("https://a.example/1"), QStringLiteral("best"), QStringLiteral("MP4"),
-                  m_dir.path(), tags, {});
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), tools);
+        JobListModel model(&store.queue());
+        store.add(QStringLiteral("https://a.example/1"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), tags, {}});
         QCOMPARE(model.index(0).data(JobListModel::TagsLineRole).toString(), line);
     }
 };

@@ -112,7 +112,7 @@ struct Harness
     ~Harness()
     {
         store().stopAll();
-        QTRY_VERIFY_WITH_TIMEOUT(store().runs().isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(store().scheduler().runCount() == 0, 20000);
     }
 
     DownloadStore &store() const { return window->store(); }
@@ -183,12 +183,12 @@ struct Harness
 
     void add(const QString &links) const
     {
-        store().add(links, QStringLiteral("1080"), QStringLiteral("MP4"), out, {}, {});
+        store().add(links, {QStringLiteral("1080"), QStringLiteral("MP4"), out, {}, {}});
     }
 
     void setJob(qsizetype row, const std::function<void(VideoJob &)> &edit) const
     {
-        store().change(store().jobs().at(row).id, edit);
+        store().queue().edit(store().queue().jobs().at(row).id, edit);
     }
 
     // The arguments of the last run of the engine tests' downloader, recorded by its "record" step.
@@ -274,10 +274,10 @@ private slots:
             parallel->setFocus();
             QTest::keyClick(parallel, Qt::Key_Down);
             QTest::keyClick(parallel, Qt::Key_Down);
-            QCOMPARE(harness.store().parallel(), 5);
+            QCOMPARE(harness.store().scheduler().parallel(), 5);
         }
         Harness next;
-        QCOMPARE(next.store().parallel(), 5);
+        QCOMPARE(next.store().scheduler().parallel(), 5);
         QCOMPARE(next.named<QComboBox>(L("Simultanés"))->currentText(),
                  QLocale(currentLanguage()).toString(5));
     }
@@ -317,8 +317,8 @@ private slots:
         QTest::keyClicks(input, QStringLiteral("  https://example.org/v/1  "));
         QVERIFY(add->isEnabled());
         harness.click(L("Ajouter à la file"));
-        QCOMPARE(harness.store().jobs().size(), 1);
-        const auto &job = harness.store().jobs().first();
+        QCOMPARE(harness.store().queue().jobs().size(), 1);
+        const auto &job = harness.store().queue().jobs().first();
         QCOMPARE(job.url, QStringLiteral("https://example.org/v/1"));
         QCOMPARE(job.quality, QStringLiteral("1440"));
         QCOMPARE(job.format, QStringLiteral("MP4"));
@@ -338,7 +338,7 @@ private slots:
         QTest::keyClick(harness.input(), Qt::Key_Return);
         QTest::keyClicks(harness.input(), QStringLiteral("https://example.org/v/2"));
         harness.click(L("Ajouter à la file"));
-        QCOMPARE(harness.store().jobs().size(), 2);
+        QCOMPARE(harness.store().queue().jobs().size(), 2);
         QCOMPARE(harness.input()->toPlainText(), QStringLiteral("not-a-link\nftp://example.org/x"));
         const auto notice = [] {
             const auto separator = QStringLiteral(" · ");
@@ -469,20 +469,21 @@ private slots:
         QVERIFY(!pause->isVisible());
 
         harness.click(L("Tout télécharger"));
-        QVERIFY(harness.store().running());
+        QVERIFY(harness.store().scheduler().running());
         QVERIFY(pause->isVisible());
         QCOMPARE(start->text(), L("En cours"));
         QCOMPARE(start->accessibleName(), L("En cours"));
         QVERIFY(!start->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().title, QStringLiteral("Long clip"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().title, QStringLiteral("Long clip"),
+                                  20000);
 
         harness.click(L("Suspendre la file"));
-        QVERIFY(!harness.store().running());
+        QVERIFY(!harness.store().scheduler().running());
         QVERIFY(!pause->isVisible());
         QCOMPARE(start->text(), L("Tout télécharger"));
         // The one job is downloading, so nothing waits.
         QVERIFY(!start->isEnabled());
-        QCOMPARE(harness.store().runs().size(), 1);
+        QCOMPARE(harness.store().scheduler().runCount(), 1);
     }
 
     void raisingSimultanesStartsMoreDownloads()
@@ -492,18 +493,18 @@ private slots:
             QStringLiteral("https://v.example/1 https://v.example/2 https://v.example/3 https://v.example/4 "
                            "https://v.example/5 https://v.example/6"));
         harness.click(L("Tout télécharger"));
-        QCOMPARE(harness.store().runs().size(), 3);
+        QCOMPARE(harness.store().scheduler().runCount(), 3);
 
         auto *parallel = harness.named<QComboBox>(L("Simultanés"));
         parallel->setFocus();
         QTest::keyClick(parallel, Qt::Key_Down);
         QTest::keyClick(parallel, Qt::Key_Down);
-        QCOMPARE(harness.store().parallel(), 5);
-        QCOMPARE(harness.store().runs().size(), 5);
+        QCOMPARE(harness.store().scheduler().parallel(), 5);
+        QCOMPARE(harness.store().scheduler().runCount(), 5);
 
         QTest::keyClick(parallel, Qt::Key_Home);
-        QCOMPARE(harness.store().parallel(), 1);
-        QCOMPARE(harness.store().runs().size(), 5);
+        QCOMPARE(harness.store().scheduler().parallel(), 1);
+        QCOMPARE(harness.store().scheduler().runCount(), 5);
     }
 
     void clearFinishedRemovesThemAndClosesTheirSheet()
@@ -519,14 +520,14 @@ private slots:
         harness.clickRowButton(0, JobDelegate::Action::Details);
         QPointer<JobDetailsDialog> sheet = harness.window->findChild<JobDetailsDialog *>();
         QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(sheet->jobId(), harness.store().jobs().first().id);
+        QCOMPARE(sheet->jobId(), harness.store().queue().jobs().first().id);
         QVERIFY(sheet->findChild<QPlainTextEdit *>()->toPlainText() == L("Aucun détail pour le moment."));
 
-        const auto kept = harness.store().jobs().at(2).id;
+        const auto kept = harness.store().queue().jobs().at(2).id;
         harness.click(L("Effacer les terminés"));
         QTRY_VERIFY(sheet.isNull());
-        QCOMPARE(harness.store().jobs().size(), 1);
-        QCOMPARE(harness.store().jobs().first().id, kept);
+        QCOMPARE(harness.store().queue().jobs().size(), 1);
+        QCOMPARE(harness.store().queue().jobs().first().id, kept);
         QVERIFY(!clear->isVisible());
         const auto saved = readQueueFile(harness.queue);
         QCOMPARE(saved.size(), 1);
@@ -552,7 +553,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("CLIP_PROGRESS")), 20000);
         const auto lines = log->toPlainText().count(QLatin1Char('\n'));
         QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().count(QLatin1Char('\n')) > lines, 20000);
-        QCOMPARE(log->toPlainText(), harness.store().jobs().first().log);
+        QCOMPARE(log->toPlainText(), harness.store().queue().jobs().first().log);
         QCOMPARE(shownTexts(sheet),
                  (QStringList{QStringLiteral("Long clip"), QStringLiteral("https://example.org/v/1")}));
     }
@@ -589,7 +590,7 @@ private slots:
         Harness harness;
         harness.add(link);
         harness.setJob(0, [&](VideoJob &job) { job.title = title; });
-        harness.window->showDetails(harness.store().jobs().first().id);
+        harness.window->showDetails(harness.store().queue().jobs().first().id);
         auto *sheet = harness.window->findChild<JobDetailsDialog *>();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         QCOMPARE(shownTexts(sheet), (QStringList{title, link}));
@@ -636,7 +637,7 @@ private slots:
         harness.window->resize(1050, 800);
         QVERIFY(QTest::qWaitForWindowExposed(harness.window.get()));
         QCoreApplication::processEvents();
-        const auto notice = L(harness.store().notice());
+        const auto notice = L(harness.store().queue().notice());
         auto *shown = harness.named<ElidedLabel>(notice);
         QVERIFY(shown);
         QTextLayout layout(notice, shown->font());
@@ -671,8 +672,8 @@ private slots:
             failingLink(QStringLiteral("ERROR: [youtube] abc: Sign in to confirm you’re not a bot. "
                                        "Use --cookies-from-browser or --cookies for the authentication.")));
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
-        QCOMPARE(harness.store().jobs().first().status, JobDetail::failedSeeDetails);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
+        QCOMPARE(harness.store().queue().jobs().first().status, JobDetail::failedSeeDetails);
         QVERIFY(!harness.recordedArguments().contains(QStringLiteral("--cookies-from-browser")));
         const auto sentence = L(failureSentence(FailureCause::signIn));
         const auto *view = harness.window->findChild<JobListView *>();
@@ -708,7 +709,7 @@ private slots:
         QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
         harness.clickRowButton(0, JobDelegate::Action::Retry);
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         const auto arguments = harness.recordedArguments();
         const auto end = arguments.indexOf(QStringLiteral("--"));
         QCOMPARE(arguments.mid(end - 2, 2),
@@ -734,7 +735,7 @@ private slots:
             "'/home/u/.mozilla/firefox', '/home/u/snap/firefox/common/.mozilla/firefox', "
             "'/home/u/.var/app/org.mozilla.firefox/.mozilla/firefox'")));
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         QVERIFY(harness.recordedArguments().contains(QStringLiteral("--cookies-from-browser")));
         const auto sentence = LF(failureSentence(FailureCause::cookiesUnreadable), QStringLiteral("Firefox"));
         QVERIFY(sentence.contains(QStringLiteral("Firefox")));
@@ -755,9 +756,9 @@ private slots:
         harness.click(L("Ne plus utiliser de cookies"));
         QCOMPARE(preferences()->cookiesBrowser(), QString());
         QCOMPARE(picker->currentText(), L("Aucun"));
-        QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
+        QCOMPARE(harness.store().queue().jobs().first().state, JobState::waiting);
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         const auto arguments = harness.recordedArguments();
         QVERIFY(!arguments.isEmpty());
         QVERIFY(!arguments.contains(QStringLiteral("--cookies-from-browser")));
@@ -794,7 +795,7 @@ private slots:
             "ERROR: [youtube] abc: Requested format is not available. Use --list-formats for a list of "
             "available formats")));
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         const auto sentence = L(failureSentence(FailureCause::noJavaScriptRuntime));
         const auto *view = harness.window->findChild<JobListView *>();
         QCOMPARE(view->model()->index(0, 0).data(Qt::ToolTipRole).toString(), sentence);
@@ -804,15 +805,15 @@ private slots:
         const auto deno = harness.tools.path() + QStringLiteral("/deno");
         // The job goes back to the queue only with the check that found the new Deno.
         JavaScriptRuntime runtimeAtRetry;
-        connect(&harness.store(), &DownloadStore::jobStateChanged, this, [&](qsizetype row) {
-            if (harness.store().jobs().at(row).state == JobState::waiting)
-                runtimeAtRetry = harness.store().toolStatus().runtime;
+        connect(&harness.store().queue(), &JobQueue::jobChanged, this, [&](qsizetype row) {
+            if (harness.store().queue().jobs().at(row).state == JobState::waiting)
+                runtimeAtRetry = harness.window->tools().status().runtime;
         });
         harness.click(L("Installer Deno"));
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::tools);
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::waiting, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::waiting, 60000);
         QVERIFY(QFileInfo(deno).isExecutable());
         QCOMPARE(int(runtimeAtRetry.kind), int(JavaScriptRuntime::Kind::deno));
         QCOMPARE(runtimeAtRetry.path, deno);
@@ -829,7 +830,7 @@ private slots:
         harness.add(failingLink(QStringLiteral("ERROR: [youtube] abc: Requested format is not available. Use "
                                                "--list-formats for a list of available formats")));
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         QVERIFY(
             harness.recordedArguments().contains(QStringLiteral("bv*[height<=?1080]+ba/b[height<=?1080]")));
         harness.clickRowButton(0, JobDelegate::Action::Details);
@@ -838,10 +839,10 @@ private slots:
         QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
         // Queued again like the row's retry: it runs with the queue.
         harness.click(L("Réessayer en qualité Meilleure"));
-        QCOMPARE(harness.store().jobs().first().quality, QStringLiteral("best"));
-        QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
+        QCOMPARE(harness.store().queue().jobs().first().quality, QStringLiteral("best"));
+        QCOMPARE(harness.store().queue().jobs().first().state, JobState::waiting);
         harness.click(L("Tout télécharger"));
-        QTRY_COMPARE_WITH_TIMEOUT(harness.store().jobs().first().state, JobState::failed, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
         const auto arguments = harness.recordedArguments();
         QCOMPARE(arguments.value(arguments.indexOf(QStringLiteral("-f")) + 1), QStringLiteral("bv*+ba/b"));
     }
@@ -853,10 +854,10 @@ private slots:
         harness.setJob(1, [](VideoJob &job) { job.state = JobState::finished; });
 
         harness.clickRowButton(0, JobDelegate::Action::Cancel);
-        QCOMPARE(harness.store().jobs().first().state, JobState::cancelled);
-        QCOMPARE(harness.store().jobs().first().status, JobDetail::removed);
+        QCOMPARE(harness.store().queue().jobs().first().state, JobState::cancelled);
+        QCOMPARE(harness.store().queue().jobs().first().status, JobDetail::removed);
         harness.clickRowButton(0, JobDelegate::Action::Retry);
-        QCOMPARE(harness.store().jobs().first().state, JobState::waiting);
+        QCOMPARE(harness.store().queue().jobs().first().state, JobState::waiting);
 
         // A finished job without a file shows its folder.
         harness.clickRowButton(1, JobDelegate::Action::ShowFile);
@@ -899,7 +900,8 @@ private slots:
         QTRY_VERIFY2(harness.named(notice()), qPrintable(notice()));
 
         harness.add(QStringLiteral("https://v.example/1"));
-        QVERIFY2(harness.named(harness.store().notice()), qPrintable(harness.store().notice()));
+        QVERIFY2(harness.named(harness.store().queue().notice()),
+                 qPrintable(harness.store().queue().notice()));
         QVERIFY(!harness.named(notice()));
     }
 
@@ -915,10 +917,10 @@ private slots:
         harness.click(L("Choisir le dossier de téléchargement"));
         QCOMPARE(preferences()->folder(), harness.folderAnswer);
         QVERIFY(harness.named(QStringLiteral("~/films~")));
-        QCOMPARE(harness.store().jobs().first().folder, harness.out);
+        QCOMPARE(harness.store().queue().jobs().first().folder, harness.out);
         QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/2"));
         harness.click(L("Ajouter à la file"));
-        QCOMPARE(harness.store().jobs().last().folder, harness.folderAnswer);
+        QCOMPARE(harness.store().queue().jobs().last().folder, harness.folderAnswer);
 
         harness.click(L("Voir les vidéos téléchargées"));
         QCOMPARE(harness.opened, QList<QUrl>{QUrl::fromLocalFile(harness.folderAnswer)});
@@ -943,9 +945,9 @@ private slots:
         // One add for all three: a is already waiting, b and c are new.
         const auto notice = LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + QStringLiteral(" · ") +
                             LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1);
-        QCOMPARE(harness.store().notice(), notice);
+        QCOMPARE(harness.store().queue().notice(), notice);
         QStringList titles;
-        for (const auto &job : harness.store().jobs())
+        for (const auto &job : harness.store().queue().jobs())
             titles << job.title;
         QCOMPARE(titles, (QStringList{QStringLiteral("Alpha"), QStringLiteral("Finished before"),
                                       QStringLiteral("Beta"), QStringLiteral("Gamma")}));
@@ -991,10 +993,10 @@ private slots:
         QTest::mouseClick(buttonOf(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), 2)), Qt::LeftButton);
         QTRY_VERIFY(shown.isNull());
 
-        QCOMPARE(harness.store().jobs().size(), 2);
-        QCOMPARE(harness.store().jobs().at(0).title, QStringLiteral("First result"));
-        QCOMPARE(harness.store().jobs().at(1).title, QStringLiteral("Second result"));
-        QCOMPARE(harness.store().jobs().at(1).quality, QStringLiteral("1440"));
+        QCOMPARE(harness.store().queue().jobs().size(), 2);
+        QCOMPARE(harness.store().queue().jobs().at(0).title, QStringLiteral("First result"));
+        QCOMPARE(harness.store().queue().jobs().at(1).title, QStringLiteral("Second result"));
+        QCOMPARE(harness.store().queue().jobs().at(1).quality, QStringLiteral("1440"));
     }
 
     // A playlist in a paste opens its picker instead of becoming a job, the other links are queued as
@@ -1011,11 +1013,11 @@ private slots:
                                                      "https://www.youtube.com/playlist?list=none"));
         harness.click(L("Ajouter à la file"));
         QCOMPARE(harness.input()->toPlainText(), QStringLiteral("nothing"));
-        QCOMPARE(harness.store().jobs().size(), 2);
+        QCOMPARE(harness.store().queue().jobs().size(), 2);
         const auto dot = QStringLiteral(" · ");
-        QCOMPARE(harness.store().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 1) + dot +
-                                               LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + dot +
-                                               LF(QT_TRID_NOOP("%d playlist(s) à parcourir"), 2));
+        QCOMPARE(harness.store().queue().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 1) + dot +
+                                                       LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + dot +
+                                                       LF(QT_TRID_NOOP("%d playlist(s) à parcourir"), 2));
 
         QPointer<PlaylistPicker> picker = harness.window->playlistPicker();
         QVERIFY(picker);
@@ -1034,9 +1036,9 @@ private slots:
                           Qt::LeftButton);
         QTRY_VERIFY(picker.isNull());
 
-        QCOMPARE(harness.store().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + dot +
-                                               LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
-        const auto &jobs = harness.store().jobs();
+        QCOMPARE(harness.store().queue().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + dot +
+                                                       LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
+        const auto &jobs = harness.store().queue().jobs();
         QCOMPARE(jobs.size(), 4);
         // The waiting job of the first video takes its title, as a search result's would.
         QCOMPARE(jobs.at(0).title, QStringLiteral("Première vidéo"));
@@ -1058,7 +1060,7 @@ private slots:
         }));
         QTest::mouseClick(buttonOf(picker, L("Fermer")), Qt::LeftButton);
         QTRY_VERIFY(picker.isNull());
-        QCOMPARE(harness.store().jobs().size(), 4);
+        QCOMPARE(harness.store().queue().jobs().size(), 4);
         QTest::qWait(50);
         QVERIFY(!harness.window->playlistPicker());
     }
@@ -1193,9 +1195,9 @@ private slots:
         row->actionInterface()->doAction(L("Voir les détails"));
         auto *sheet = harness.window->findChild<JobDetailsDialog *>();
         QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(sheet->jobId(), harness.store().jobs().at(0).id);
+        QCOMPARE(sheet->jobId(), harness.store().queue().jobs().at(0).id);
         row->actionInterface()->doAction(L("Annuler"));
-        QTRY_COMPARE(harness.store().jobs().at(0).state, JobState::cancelled);
+        QTRY_COMPARE(harness.store().queue().jobs().at(0).state, JobState::cancelled);
         // The same row, its new state and actions.
         QCOMPARE(list->child(0), row);
         QCOMPARE(row->actionInterface()->actionNames(), (QStringList{L("Réessayer"), L("Voir les détails")}));
@@ -1213,7 +1215,7 @@ private slots:
         QTest::keyClick(view, Qt::Key_Return);
         auto *sheet = harness.window->findChild<JobDetailsDialog *>();
         QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(sheet->jobId(), harness.store().jobs().at(1).id);
+        QCOMPARE(sheet->jobId(), harness.store().queue().jobs().at(1).id);
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -1221,7 +1223,7 @@ private slots:
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
         sheet = harness.window->findChild<JobDetailsDialog *>();
         QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(sheet->jobId(), harness.store().jobs().at(0).id);
+        QCOMPARE(sheet->jobId(), harness.store().queue().jobs().at(0).id);
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -1234,7 +1236,7 @@ private slots:
         QCOMPARE(view->jobDelegate()->focusedButton(first), JobDelegate::Action::Details);
         QTest::keyClick(view, Qt::Key_Left);
         QTest::keyClick(view, Qt::Key_Space);
-        QCOMPARE(harness.store().jobs().at(0).state, JobState::cancelled);
+        QCOMPARE(harness.store().queue().jobs().at(0).state, JobState::cancelled);
         QCOMPARE(view->currentIndex(), first);
         // Moving to another row leaves the buttons of the last one.
         QTest::keyClick(view, Qt::Key_Down);
@@ -1255,7 +1257,7 @@ private slots:
         QVERIFY(!actions.isEmpty());
         entry->actionInterface()->doAction(actions.constFirst());
         QVERIFY(entry->state().checked);
-        QCOMPARE(harness.visibleTitles(), QStringList{harness.store().jobs().at(1).title});
+        QCOMPARE(harness.visibleTitles(), QStringList{harness.store().queue().jobs().at(1).title});
         QVERIFY(!QAccessible::queryAccessibleInterface(harness.named<QAbstractButton>(L(QueueFilter::all)))
                      ->state()
                      .checked);
@@ -1299,7 +1301,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), harness.input());
         QTest::keyClicks(harness.input(), QStringLiteral("https://v.example/1"));
         QTest::keyClick(harness.input(), Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(harness.store().jobs().size(), 1);
+        QCOMPARE(harness.store().queue().jobs().size(), 1);
     }
 
     // Links dropped on the window join the input, which takes the focus; nothing is queued yet.
@@ -1333,7 +1335,7 @@ private slots:
         QCOMPARE(harness.input()->toPlainText(),
                  QStringLiteral("https://v.example/typed\nhttps://v.example/1\nhttps://v.example/2"));
         QTRY_VERIFY(harness.input()->hasFocus());
-        QVERIFY(harness.store().jobs().isEmpty());
+        QVERIFY(harness.store().queue().jobs().isEmpty());
     }
 
     // While the user looks elsewhere, the desktop tells of a failure and of a queue that has run empty;

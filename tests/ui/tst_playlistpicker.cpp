@@ -37,21 +37,21 @@ class PlaylistPickerTest : public QObject
     }
 
     std::unique_ptr<PlaylistPicker>
-    makePicker(const QStringList &folders,
+    makePicker(const ToolContext &tools,
                std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit)
     {
         auto picker = std::make_unique<PlaylistPicker>(
-            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, nullptr,
+            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, tools, nullptr,
             [this](const QUrl &url) {
                 m_opened.append(url);
                 return true;
             },
-            folders, timeLimit);
+            timeLimit);
         picker->show();
         return picker;
     }
 
-    std::unique_ptr<PlaylistPicker> makePicker() { return makePicker(m_tools->folders()); }
+    std::unique_ptr<PlaylistPicker> makePicker() { return makePicker(m_tools->context()); }
 
     template<typename T> static T *named(QWidget &root, const QString &name)
     {
@@ -250,7 +250,8 @@ private slots:
     void aMissingEngineIsSaidAtOnce()
     {
         QTemporaryDir empty;
-        auto picker = makePicker({empty.path()});
+        ToolContext none({empty.path()});
+        auto picker = makePicker(none);
         picker->read(playlist(QStringLiteral("three")));
         QVERIFY(!reading(*picker));
         QVERIFY(
@@ -275,13 +276,13 @@ private slots:
     void aListThatGoesQuietIsStopped()
     {
         const std::chrono::milliseconds limit(1000);
-        auto steady = makePicker(m_tools->folders(), limit);
+        auto steady = makePicker(m_tools->context(), limit);
         steady->read(playlist(QStringLiteral("trickle")));
         QTRY_VERIFY_WITH_TIMEOUT(!reading(*steady), 30000);
         QCOMPARE(steady->results().rowCount(), 8);
         QVERIFY(!shownTexts(*steady).contains(L("La playlist ne répond plus. Réessayez plus tard.")));
 
-        auto quiet = makePicker(m_tools->folders(), limit);
+        auto quiet = makePicker(m_tools->context(), limit);
         quiet->read(playlist(QStringLiteral("slow")));
         QTRY_VERIFY_WITH_TIMEOUT(!reading(*quiet), 30000);
         QVERIFY(shownTexts(*quiet).contains(L("La playlist ne répond plus. Réessayez plus tard.")));
@@ -388,7 +389,8 @@ private slots:
         LocalServer server(site.path());
         QVERIFY(server.isRunning());
 
-        auto picker = makePicker(defaultToolFolders());
+        ToolContext system;
+        auto picker = makePicker(system);
         picker->read(server.url(QStringLiteral("index.html")));
         QTRY_VERIFY_WITH_TIMEOUT(!reading(*picker), 60000);
         QVERIFY2(picker->results().rowCount() == 3, qPrintable(shownTexts(*picker).join(u'|')));

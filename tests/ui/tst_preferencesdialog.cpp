@@ -3,6 +3,7 @@
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/DownloadStore.h"
+#include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
 #include "services/DenoInstaller.h"
 #include "services/YtDlpInstaller.h"
@@ -100,7 +101,7 @@ private slots:
         QSignalSpy checked(&window.toolChecker(), &ToolStatusChecker::statusChanged);
         window.toolChecker().refresh();
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
-        QCOMPARE(window.store().toolStatus().ytdlpPath, window.toolChecker().status().ytdlpPath);
+        QCOMPARE(window.tools().status().ytdlpPath, window.toolChecker().status().ytdlpPath);
         QCOMPARE(button->isVisible(), !withYtDlp);
         auto *warning = named<QLabel>(&window, L("yt-dlp est introuvable."));
         QCOMPARE(warning && warning->isVisible(), !withYtDlp);
@@ -126,7 +127,8 @@ private slots:
     void cookiesBrowserPicker()
     {
         QTemporaryDir tools;
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         PreferencesDialog dialog(checker, installer, deno, {{u"Chromium"_s, u"chromium"_s}},
@@ -151,7 +153,8 @@ private slots:
     {
         QTemporaryDir tools;
         QVERIFY(fillTools(tools.path(), true));
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         PreferencesDialog dialog(checker, installer, deno);
@@ -217,7 +220,8 @@ private slots:
         QVERIFY(script(tools.filePath(u"node"_s), "echo '" + node + "'\n"));
         if (ownDeno)
             QVERIFY(script(own.filePath(u"deno"_s), "echo 'deno 2.1.4 (stable)'\n"));
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         QSignalSpy checked(&checker, &ToolStatusChecker::statusChanged);
         checker.refresh();
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
@@ -256,7 +260,8 @@ private slots:
     void accessibility()
     {
         QTemporaryDir tools;
-        ToolStatusChecker checker({tools.path()});
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()});
         DenoInstaller deno(tools.path(), {tools.path()});
         PreferencesDialog dialog(checker, installer, deno);

@@ -139,9 +139,9 @@ private slots:
         QCOMPARE(instance.claim(), SingleInstance::Claim::claimed);
         MainWindow window(QueueLoad(m_queue), {}, *m_preferences);
         auto &store = window.store();
-        store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"), QStringLiteral("best"),
-                  QStringLiteral("MP4"), m_home.path(), {}, {});
-        const auto noticeBefore = store.notice();
+        store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_home.path(), {}, {}});
+        const auto noticeBefore = store.queue().notice();
         connect(&instance, &SingleInstance::raiseRequested, &window, &MainWindow::addLinks);
         window.findChild<QPlainTextEdit *>()->setPlainText(QStringLiteral("https://youtu.be/typed"));
         QSignalSpy raised(&instance, &SingleInstance::raiseRequested);
@@ -151,8 +151,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(plain.state(), QProcess::NotRunning, 20000);
         QCOMPARE(plain.exitCode(), 0);
         QCOMPARE(raised.size(), 1);
-        QCOMPARE(store.jobs().size(), 1);
-        QCOMPARE(store.notice(), noticeBefore);
+        QCOMPARE(store.queue().jobs().size(), 1);
+        QCOMPARE(store.queue().notice(), noticeBefore);
 
         const QStringList links{QStringLiteral("https://vimeo.com/76979871"),
                                 QStringLiteral("ftp://example.com/v.mp4"),
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(raised.size(), 2);
         QCOMPARE(raised.at(1).at(0).toStringList(), links);
 
-        const auto &jobs = store.jobs();
+        const auto &jobs = store.queue().jobs();
         QCOMPARE(jobs.size(), 3);
         QCOMPARE(jobs.at(1).url, links.at(0));
         QCOMPARE(jobs.at(2).url, links.at(3));
@@ -175,9 +175,9 @@ private slots:
             QCOMPARE(job.folder, m_home.filePath(QStringLiteral("out")));
         }
         const auto separator = QStringLiteral(" · ");
-        QCOMPARE(store.notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + separator +
-                                     LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + separator +
-                                     LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
+        QCOMPARE(store.queue().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + separator +
+                                             LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + separator +
+                                             LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
         QCOMPARE(urlsIn(m_queue), (QStringList{jobs.at(0).url, links.at(0), links.at(3)}));
         // The refused link waits in the input, after what the user had typed there.
         QCOMPARE(window.findChild<QPlainTextEdit *>()->toPlainText(),

@@ -49,12 +49,11 @@ class VideoSearchSheetTest : public QObject
     std::unique_ptr<VideoSearchSheet> makeSheet()
     {
         auto sheet = std::make_unique<VideoSearchSheet>(
-            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, nullptr,
+            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, m_tools->context(), nullptr,
             [this](const QUrl &url) {
                 m_opened.append(url);
                 return true;
-            },
-            m_tools->folders());
+            });
         sheet->show();
         return sheet;
     }
@@ -186,7 +185,7 @@ private slots:
                 m_added.append(videos);
                 shownWhileAdding = raw->isVisible();
             },
-            nullptr, [](const QUrl &) { return true; }, m_tools->folders());
+            m_tools->context(), nullptr, [](const QUrl &) { return true; });
         raw = sheet.get();
         sheet->show();
         const auto shown = results(4);

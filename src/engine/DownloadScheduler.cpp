@@ -1,74 +1,144 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scheduling rules: which job starts when, and what each run's end does to its job. The runs
-// themselves (processes, pipes, signals) are JobRun objects, made by the store's RunFactory.
-#include "engine/DownloadStore.h"
+#include "engine/DownloadScheduler.h"
 
 #include "core/Files.h"
-#include "engine/BrowserCookies.h"
 #include "engine/CommandLine.h"
 #include "engine/OutputProtocol.h"
 
 #include <QFile>
 #include <QProcess>
 
-#include <memory>
+DownloadScheduler::DownloadScheduler(JobQueue &queue, QueuePersistence &persistence, const ToolContext &tools,
+                                     std::unique_ptr<RunFactory> runs, QObject *parent)
+    : QObject(parent)
+    , m_queue(queue)
+    , m_persistence(persistence)
+    , m_tools(tools)
+    , m_runFactory(std::move(runs))
+{}
 
-void DownloadStore::start()
+DownloadScheduler::~DownloadScheduler()
 {
-    if (!executable(QStringLiteral("yt-dlp"), m_toolFolders) ||
-        !executable(QStringLiteral("ffmpeg"), m_toolFolders)) {
-        setNotice({{QT_TRID_NOOP("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."), {}}});
+    // The application quits right after stopAll, usually before the interrupted children have ended.
+    // All are interrupted first, so that they wind down together.
+    for (const auto &[id, run] : m_runs) {
+        run->disconnect(this);
+        run->stop();
+    }
+    for (const auto &[id, run] : m_runs)
+        run->stopAndWait();
+    for (const auto &probe : m_probes) {
+        probe->disconnect(this);
+        probe->kill();
+        probe->waitForFinished();
+    }
+}
+
+JobRun *DownloadScheduler::runOf(const QUuid &id) const
+{
+    const auto it = m_runs.find(id);
+    return it == m_runs.end() ? nullptr : it->second.get();
+}
+
+void DownloadScheduler::setRunning(bool running)
+{
+    if (m_running == running)
+        return;
+    m_running = running;
+    emit runningChanged(running);
+}
+
+void DownloadScheduler::setParallel(int parallel)
+{
+    if (m_parallel == parallel)
+        return;
+    m_parallel = parallel;
+    emit parallelChanged(parallel);
+}
+
+void DownloadScheduler::start()
+{
+    if (!m_tools.program(QStringLiteral("yt-dlp")) || !m_tools.program(QStringLiteral("ffmpeg"))) {
+        m_queue.setNotice(
+            {{QT_TRID_NOOP("yt-dlp et FFmpeg doivent être installés sur cet ordinateur."), {}}});
         return;
     }
     setRunning(true);
     pump();
 }
 
-void DownloadStore::pump()
+void DownloadScheduler::pump()
 {
+    const auto &jobs = m_queue.jobs();
     const auto isWaiting = [](const VideoJob &job) { return job.isWaiting(); };
     // A job whose last run's leftovers are still being checked waits until they are gone.
     const auto isReady = [this](const VideoJob &job) {
         return job.isWaiting() && !m_checking.contains(job.id);
     };
-    while (m_running && m_runs.size() < m_parallel) {
-        const auto next = std::find_if(m_jobs.cbegin(), m_jobs.cend(), isReady);
-        if (next == m_jobs.cend())
+    while (m_running && runCount() < m_parallel) {
+        const auto next = std::find_if(jobs.cbegin(), jobs.cend(), isReady);
+        if (next == jobs.cend())
             break;
         // A copy: launching changes the job in the list.
         const VideoJob job = *next;
         launch(job);
     }
-    if (m_running && m_runs.isEmpty() && std::none_of(m_jobs.cbegin(), m_jobs.cend(), isWaiting))
+    if (m_running && m_runs.empty() && std::none_of(jobs.cbegin(), jobs.cend(), isWaiting))
         setRunning(false);
 }
 
-void DownloadStore::launch(const VideoJob &job)
+bool DownloadScheduler::stop(const QUuid &id)
 {
-    const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
+    auto *run = runOf(id);
+    if (!run) {
+        m_deferred.remove(id);
+        return false;
+    }
+    // A run that stops to wait for another job's file now ends as cancelled.
+    if (m_deferred.contains(id))
+        m_deferred[id] = QUuid();
+    // The end of the run marks the job and saves; until then the row says that it is stopping.
+    run->stop();
+    m_queue.edit(id, [](VideoJob &job) { job.status = JobDetail::stopping; });
+    return true;
+}
+
+void DownloadScheduler::stopAll()
+{
+    setRunning(false);
+    for (const auto &[id, run] : m_runs)
+        stop(id);
+}
+
+void DownloadScheduler::saveAndPump()
+{
+    m_persistence.save();
+    pump();
+}
+
+void DownloadScheduler::launch(const VideoJob &job)
+{
+    const auto program = m_tools.program(QStringLiteral("yt-dlp"));
     if (!program) {
         setRunning(false);
         return;
     }
     const auto id = job.id;
     if (const auto error = createFolder(job.folder); !error.isEmpty()) {
-        change(id, [&](VideoJob &failed) {
+        m_queue.edit(id, [&](VideoJob &failed) {
             failed.state = JobState::failed;
             failed.status = JobStatus::systemText(error);
         });
-        save();
+        m_persistence.save();
         return;
     }
 
-    auto *run = m_runFactory->download(
-        *program,
-        arguments(job, m_toolFolders,
-                  m_toolStatus.runtimeArgumentsFor(*program) + cookieArguments(m_cookiesBrowser)),
-        job.folder);
-    track(id, run);
+    auto *run = track(
+        id, m_runFactory->download(
+                *program, arguments(job, m_tools.folders(), m_tools.ytdlpOptions(*program)), job.folder));
     // The log is emptied below: its count is known from the first line on.
     run->reader().restart();
-    change(id, [](VideoJob &started) {
+    m_queue.edit(id, [](VideoJob &started) {
         started.state = JobState::downloading;
         started.status = JobDetail::analysing;
         started.progress = 0;
@@ -82,42 +152,47 @@ void DownloadStore::launch(const VideoJob &job)
     run->start();
 }
 
-void DownloadStore::track(const QUuid &id, JobRun *run)
+JobRun *DownloadScheduler::track(const QUuid &id, std::unique_ptr<JobRun> run)
 {
-    run->setParent(this);
-    m_runs.insert(id, run);
-    connect(run, &JobRun::lineRead, this, [this, id](const OutputLine &read) { line(read, id); });
+    auto *started = run.get();
+    m_runs[id] = std::move(run);
+    connect(started, &JobRun::lineRead, this, [this, id](const OutputLine &read) { line(id, read); });
+    return started;
 }
 
-void DownloadStore::untrack(const QUuid &id)
+void DownloadScheduler::untrack(const QUuid &id)
 {
-    if (auto *run = m_runs.take(id)) {
-        run->disconnect(this);
-        run->deleteLater();
-    }
-}
-
-void DownloadStore::line(const OutputLine &read, const QUuid &id)
-{
-    auto *run = m_runs.value(id);
-    if (run && !read.destination.isEmpty() && deferToWriter(id, run, read.destination))
+    const auto it = m_runs.find(id);
+    if (it == m_runs.end())
         return;
-    change(id, [&](VideoJob &job) {
-        if (!run) {
-            applyOutputLine(job, read);
-            return;
-        }
-        run->reader().apply(job, read);
-        // A downloader that goes on printing progress while it stops must not hide that it stops.
-        if (run->stopping() && !m_deferred.contains(id))
-            job.status = JobDetail::stopping;
-    });
+    it->second->disconnect(this);
+    // Its `ended` signal may still be on its way out of the run.
+    it->second.release()->deleteLater();
+    m_runs.erase(it);
 }
 
-bool DownloadStore::deferToWriter(const QUuid &id, JobRun *run, const QString &destination)
+void DownloadScheduler::line(const QUuid &id, const OutputLine &read)
+{
+    auto *run = runOf(id);
+    if (!run)
+        return;
+    if (!read.destination.isEmpty() && deferToWriter(id, run, read.destination))
+        return;
+    m_queue.edit(
+        id,
+        [&](VideoJob &job) {
+            run->reader().apply(job, read);
+            // A downloader that goes on printing progress while it stops must not hide that it stops.
+            if (run->stopping() && !m_deferred.contains(id))
+                job.status = JobDetail::stopping;
+        },
+        JobChange::log);
+}
+
+bool DownloadScheduler::deferToWriter(const QUuid &id, JobRun *run, const QString &destination)
 {
     const auto writer = m_writers.value(destination);
-    if (writer.isNull() || writer == id || !m_runs.contains(writer)) {
+    if (writer.isNull() || writer == id || !runOf(writer)) {
         if (const auto previous = m_destinations.take(id); !previous.isEmpty())
             m_writers.remove(previous);
         m_destinations.insert(id, destination);
@@ -131,25 +206,25 @@ bool DownloadStore::deferToWriter(const QUuid &id, JobRun *run, const QString &d
     return true;
 }
 
-void DownloadStore::settleDeferred(const QUuid &writer)
+void DownloadScheduler::settleDeferred(const QUuid &writer)
 {
     // Every run's end comes here; almost always nobody waits.
     if (m_deferred.isEmpty())
         return;
-    const auto row = indexOf(writer);
+    const auto row = m_queue.indexOf(writer);
     // Gone from the queue, the writer leaves no file to share: those waiting for it download anew.
-    const auto written = row >= 0 ? m_jobs.at(row) : VideoJob();
+    const auto written = row >= 0 ? m_queue.jobs().at(row) : VideoJob();
     for (auto it = m_deferred.begin(); it != m_deferred.end();) {
         const auto id = it.key();
-        const auto waitingRow = indexOf(id);
+        const auto waitingRow = m_queue.indexOf(id);
         // Still waiting: its own run is over and nothing else has ended it (a cancel, say).
-        const auto waiting = waitingRow >= 0 && m_jobs.at(waitingRow).isRunning() && !m_runs.contains(id);
+        const auto waiting = waitingRow >= 0 && m_queue.jobs().at(waitingRow).isRunning() && !runOf(id);
         if (it.value() != writer || !waiting) {
             ++it;
             continue;
         }
         it = m_deferred.erase(it);
-        change(id, [&](VideoJob &job) {
+        m_queue.edit(id, [&](VideoJob &job) {
             if (written.isFinished() && !written.file.isEmpty()) {
                 job.state = JobState::finished;
                 job.progress = 1.0;
@@ -164,8 +239,8 @@ void DownloadStore::settleDeferred(const QUuid &writer)
     }
 }
 
-void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status,
-                           const QString &errors, const QString &cover)
+void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status,
+                               const QString &errors, const QString &cover)
 {
     if (m_deferred.contains(id)) {
         // Stopped to wait for the job that writes its file: nothing of this run is removed, since the
@@ -174,23 +249,21 @@ void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobSt
         untrack(id);
         if (writer.isNull()) {
             m_deferred.remove(id);
-            change(id, [](VideoJob &job) {
+            m_queue.edit(id, [](VideoJob &job) {
                 job.state = JobState::cancelled;
                 job.status = JobDetail::stopped;
             });
-        } else if (!m_runs.contains(writer)) {
+        } else if (!runOf(writer)) {
             settleDeferred(writer);
         }
-        save();
-        pump();
+        saveAndPump();
         return;
     }
     if (const auto destination = m_destinations.take(id); !destination.isEmpty())
         m_writers.remove(destination);
-    const auto created =
-        outcome == JobRun::Outcome::finished ? QStringList() : m_runs.value(id)->createdFiles();
+    const auto created = outcome == JobRun::Outcome::finished ? QStringList() : runOf(id)->createdFiles();
     untrack(id);
-    change(id, [&](VideoJob &job) {
+    m_queue.edit(id, [&](VideoJob &job) {
         job.status = status;
         job.log += errors;
         switch (outcome) {
@@ -213,20 +286,18 @@ void DownloadStore::finish(const QUuid &id, JobRun::Outcome outcome, const JobSt
         return;
     }
     removeUnplayable(id, created);
-    save();
-    pump();
+    saveAndPump();
 }
 
-void DownloadStore::removeUnplayable(const QUuid &id, const QStringList &created)
+void DownloadScheduler::removeUnplayable(const QUuid &id, const QStringList &created)
 {
-    const auto ffprobe = executable(QStringLiteral("ffprobe"), m_toolFolders);
+    const auto ffprobe = m_tools.program(QStringLiteral("ffprobe"));
     if (created.isEmpty() || !ffprobe)
         return;
     m_checking.insert(id);
     auto remaining = std::make_shared<qsizetype>(created.size());
     for (const auto &path : created) {
-        auto *probe = new QProcess(this);
-        m_probes.insert(probe);
+        auto *probe = m_probes.emplace_back(std::make_unique<QProcess>()).get();
         probe->setProgram(*ffprobe);
         probe->setArguments({QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
                              QStringLiteral("stream=index"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
@@ -236,8 +307,10 @@ void DownloadStore::removeUnplayable(const QUuid &id, const QStringList &created
             // No stream at all: nothing in it can be played, so it only stands in the way of a retry.
             if (ranToEnd && probe->readAllStandardOutput().trimmed().isEmpty())
                 QFile::remove(path);
-            m_probes.remove(probe);
-            probe->deleteLater();
+            const auto it = std::find_if(m_probes.begin(), m_probes.end(),
+                                         [probe](const auto &owned) { return owned.get() == probe; });
+            it->release()->deleteLater();
+            m_probes.erase(it);
             if (--*remaining > 0)
                 return;
             m_checking.remove(id);
@@ -253,18 +326,16 @@ void DownloadStore::removeUnplayable(const QUuid &id, const QStringList &created
     }
 }
 
-void DownloadStore::applyCover(const QUuid &id, const QString &cover)
+void DownloadScheduler::applyCover(const QUuid &id, const QString &cover)
 {
-    const auto row = indexOf(id);
-    const auto ffmpeg = executable(QStringLiteral("ffmpeg"), m_toolFolders);
-    if (row < 0 || m_jobs.at(row).file.isEmpty() || !ffmpeg) {
-        save();
-        pump();
+    const auto row = m_queue.indexOf(id);
+    const auto ffmpeg = m_tools.program(QStringLiteral("ffmpeg"));
+    if (row < 0 || m_queue.jobs().at(row).file.isEmpty() || !ffmpeg) {
+        saveAndPump();
         return;
     }
-    auto *run = m_runFactory->cover(*ffmpeg, m_jobs.at(row), cover);
-    track(id, run);
-    change(id, [](VideoJob &started) {
+    auto *run = track(id, m_runFactory->cover(*ffmpeg, m_queue.jobs().at(row), cover));
+    m_queue.edit(id, [](VideoJob &started) {
         started.state = JobState::downloading;
         started.status = JobDetail::addingCover;
     });

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
+
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What every child that runs yt-dlp, ffmpeg or ffprobe is started with: the folders its programs are
+// found in, its environment, the last check of the tools, and the options every yt-dlp call takes from
+// the user's settings. One object, shared by reference with all that starts such a child, so that an
+// option every call needs is added here and in the command lines, nowhere else.
+class ToolContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ToolContext(QStringList folders = defaultToolFolders(), QObject *parent = nullptr);
+
+    const QStringList &folders() const { return m_folders; }
+    // Full path of the program `name` in the folders, if there is one.
+    std::optional<QString> program(const QString &name) const { return executable(name, m_folders); }
+    // Read when a child starts, so that it inherits what the application's own environment is then.
+    QProcessEnvironment environment() const { return toolEnvironment(m_folders); }
+
+    // The last check of the tools; its JavaScript runtime reaches the calls it applies to.
+    const ToolStatus &status() const { return m_status; }
+    void setStatus(const ToolStatus &status);
+    // The browser whose cookies yt-dlp is handed, "" for none.
+    const QString &cookiesBrowser() const { return m_cookiesBrowser; }
+    void setCookiesBrowser(const QString &browser);
+
+    // The options of the context for a call of the yt-dlp at `program`: the runtime that the last check
+    // found for that very file, and the cookies.
+    QStringList ytdlpOptions(const QString &program) const;
+
+signals:
+    void statusChanged(const ToolStatus &status);
+
+private:
+    const QStringList m_folders;
+    ToolStatus m_status;
+    QString m_cookiesBrowser;
+};
