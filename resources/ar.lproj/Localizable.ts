@@ -667,10 +667,6 @@
         <source></source>
         <translation>لا يملك Lumatrek إذنًا بالكتابة في مجلد التنزيل.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>يقيّد الموقع التنزيلات حاليًا: انتظر قليلًا ثم أعد المحاولة.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>يتعذّر الوصول إلى الموقع: تحقّق من الاتصال بالإنترنت.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>قائمة التشغيل %d من %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>تم تثبيت Deno %@.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>تعذّر تنزيل Deno. تحقّق من الاتصال وأعد المحاولة.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>رُفض التنزيل: حجم أرشيف Deno يتجاوز 128 ميبيبايت.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>تعذّر العثور على المجموع الاختباري لأرشيف Deno: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>لا يحتوي أرشيف Deno على برنامج deno المتوقَّع وحده (256 ميبيبايت على الأكثر): لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>لا يستجيب Deno الذي نُزِّل بإصدار 2: لم يُثبَّت شيء.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>تثبيت Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>تحديث Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>جارٍ تنزيل Deno…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>يتطلّب YouTube بيئة JavaScript لهذا الفيديو، ولا توجد أي بيئة مثبّتة.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>حُذف هذا الفيديو، أو أُغلق الحساب الذي نشره.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>لم يُعثر على أي فيديو في هذا العنوان: ربما لا يكون هذا الموقع مدعومًا.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>هذا الفيديو غير متاح في بلدك.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>لم يبدأ هذا البث المباشر بعد.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>يقيّد الموقع التنزيلات: أعد المحاولة لاحقًا.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>تعذّر التحقّق من شهادة الموقع: ربما يمرّ الاتصال عبر شبكة مُرشَّحة، أو أن ساعة الحاسوب غير مضبوطة.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>لا يمكن قراءة ملفات تعريف الارتباط الخاصة بـ %@: هل هذا المتصفح مثبّت، وهل فُتح من قبل؟</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>اختيار متصفح آخر</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>التوقّف عن استخدام ملفات تعريف الارتباط</translation>
     </message>
 </context>
 </TS>

@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek darf nicht in den Download-Ordner schreiben.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>Die Website begrenzt Downloads im Moment: Warten Sie etwas und versuchen Sie es dann erneut.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>Die Website ist nicht erreichbar: Prüfen Sie die Internetverbindung.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>Playlist %d von %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ ist installiert.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Deno konnte nicht heruntergeladen werden. Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download abgelehnt: Das Deno-Archiv ist größer als 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Die Prüfsumme des Deno-Archivs wurde nicht gefunden: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Das Deno-Archiv enthält nicht nur das erwartete Programm deno (höchstens 256 MiB): Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>Das heruntergeladene Deno meldet keine Version 2: Es wurde nichts installiert.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Deno installieren</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Deno aktualisieren</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Deno wird heruntergeladen…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>YouTube benötigt für dieses Video eine JavaScript-Laufzeit, und es ist keine installiert.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>Dieses Video wurde entfernt, oder das Konto, das es veröffentlicht hat, wurde geschlossen.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>An dieser Adresse wurde kein Video gefunden: Diese Website wird vielleicht nicht unterstützt.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>Dieses Video ist in Ihrem Land nicht verfügbar.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>Dieser Livestream hat noch nicht begonnen.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>Die Website begrenzt Downloads: Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>Das Zertifikat der Website konnte nicht geprüft werden: Vielleicht läuft die Verbindung über ein gefiltertes Netz, oder die Uhr des Computers geht falsch.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>Die Cookies von %@ können nicht gelesen werden: Ist dieser Browser installiert und wurde er schon einmal geöffnet?</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>Anderen Browser wählen</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Keine Cookies mehr verwenden</translation>
     </message>
 </context>
 </TS>

@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek is not allowed to write in the download folder.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>The site is limiting downloads for now: wait a little, then try again.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>The site cannot be reached: check the Internet connection.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>Playlist %d of %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ is installed.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Could not download Deno. Check the connection and try again.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download refused: the Deno archive is larger than 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>The checksum of the Deno archive could not be found: nothing was installed.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>The Deno archive does not hold just the expected deno program (256 MiB at most): nothing was installed.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>The downloaded Deno does not answer with a version 2: nothing was installed.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Install Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Update Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Downloading Deno…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>YouTube needs a JavaScript runtime for this video, and none is installed.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>This video has been removed, or the account that published it has been closed.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>No video was found at this address: this site may not be supported.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>This video is not available in your country.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>This live stream has not started yet.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>The site is limiting downloads: try again later.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>The site’s certificate could not be verified: the connection may go through a filtered network, or the computer’s clock may be wrong.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>The cookies of %@ cannot be read: is this browser installed, and has it been opened before?</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>Choose Another Browser</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Stop Using Cookies</translation>
     </message>
 </context>
 </TS>

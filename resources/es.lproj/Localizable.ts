@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek no tiene permiso para escribir en la carpeta de descarga.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>El sitio limita las descargas por ahora: espere un poco y vuelva a intentarlo.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>No se puede acceder al sitio: compruebe la conexión a Internet.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>Lista %d de %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ está instalado.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>No se pudo descargar Deno. Compruebe la conexión e inténtelo de nuevo.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Descarga rechazada: el archivo de Deno supera los 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>No se encontró la suma de comprobación del archivo de Deno: no se instaló nada.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>El archivo de Deno no contiene solo el programa deno esperado (256 MiB como máximo): no se instaló nada.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>El Deno descargado no responde con una versión 2: no se instaló nada.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Instalar Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Actualizar Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Descargando Deno…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>YouTube necesita un entorno de JavaScript para este vídeo y no hay ninguno instalado.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>Este vídeo se ha eliminado o la cuenta que lo publicaba se ha cerrado.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>No se encontró ningún vídeo en esta dirección: puede que este sitio no sea compatible.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>Este vídeo no está disponible en su país.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>Esta emisión en directo aún no ha empezado.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>El sitio limita las descargas: vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>No se pudo verificar el certificado del sitio: puede que la conexión pase por una red filtrada o que el reloj del ordenador no esté en hora.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>No se pueden leer las cookies de %@: ¿está instalado este navegador y se ha abierto alguna vez?</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>Elegir otro navegador</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Dejar de usar cookies</translation>
     </message>
 </context>
 </TS>

@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek non ha il permesso di scrivere nella cartella di download.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>Il sito sta limitando i download per il momento: attendi un po’, poi riprova.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>Il sito non è raggiungibile: controlla la connessione a Internet.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>Playlist %d di %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ è installato.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Impossibile scaricare Deno. Controlla la connessione e riprova.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download rifiutato: l’archivio di Deno supera 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Impossibile trovare il checksum dell’archivio di Deno: non è stato installato nulla.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>L’archivio di Deno non contiene soltanto il programma deno previsto (256 MiB al massimo): non è stato installato nulla.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>Il Deno scaricato non risponde con una versione 2: non è stato installato nulla.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Installa Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Aggiorna Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Download di Deno in corso…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>YouTube richiede un ambiente JavaScript per questo video, e non ne è installato nessuno.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>Questo video è stato rimosso, oppure l’account che lo pubblicava è stato chiuso.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>Nessun video trovato a questo indirizzo: forse questo sito non è supportato.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>Questo video non è disponibile nel tuo paese.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>Questa diretta non è ancora iniziata.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>Il sito sta limitando i download: riprova più tardi.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>Impossibile verificare il certificato del sito: forse la connessione passa da una rete filtrata, oppure l’orologio del computer non è corretto.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>I cookie di %@ non possono essere letti: questo browser è installato ed è già stato aperto?</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>Scegli un altro browser</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Non usare più i cookie</translation>
     </message>
 </context>
 </TS>

@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek にはダウンロードフォルダへの書き込み権限がありません。</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>サイトが現在ダウンロードを制限しています。しばらく待ってから再試行してください。</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>サイトに接続できません。インターネット接続を確認してください。</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>プレイリスト %d / %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ をインストールしました。</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Deno をダウンロードできませんでした。接続を確認してもう一度お試しください。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>ダウンロードを拒否しました：Deno のアーカイブが 128 MiB を超えています。</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>Deno のアーカイブのチェックサムが見つかりません。何もインストールしていません。</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Deno のアーカイブに、想定した deno プログラム（最大 256 MiB）だけが入っていません。何もインストールしていません。</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>ダウンロードした Deno がバージョン 2 を返しません。何もインストールしていません。</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Deno をインストール</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Deno を更新</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Deno をダウンロード中…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>この動画には YouTube が JavaScript ランタイムを必要としますが、何もインストールされていません。</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>この動画は削除されたか、公開していたアカウントが閉鎖されています。</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>このアドレスには動画が見つかりませんでした。このサイトには対応していない可能性があります。</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>この動画はお住まいの国では視聴できません。</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>このライブ配信はまだ始まっていません。</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>サイトがダウンロードを制限しています。後でもう一度お試しください。</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>サイトの証明書を確認できませんでした。接続がフィルタリングされたネットワークを経由しているか、コンピューターの時計がずれている可能性があります。</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>%@ の Cookie を読み取れません。このブラウザはインストールされていて、一度でも起動したことがありますか？</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>別のブラウザを選ぶ</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Cookie を使わない</translation>
     </message>
 </context>
 </TS>

@@ -667,10 +667,6 @@
         <source></source>
         <translation>O Lumatrek não tem permissão para gravar na pasta de download.</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>O site está limitando os downloads no momento: aguarde um pouco e tente novamente.</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>Não é possível acessar o site: verifique a conexão com a Internet.</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>Playlist %d de %d</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>O Deno %@ foi instalado.</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>Não foi possível baixar o Deno. Verifique a conexão e tente de novo.</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>Download recusado: o arquivo do Deno passa de 128 MiB.</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>A soma de verificação do arquivo do Deno não foi encontrada: nada foi instalado.</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>O arquivo do Deno não contém apenas o programa deno esperado (256 MiB no máximo): nada foi instalado.</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>O Deno baixado não responde com uma versão 2: nada foi instalado.</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>Instalar o Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>Atualizar o Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>Baixando o Deno…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>O YouTube precisa de um ambiente JavaScript para este vídeo, e nenhum está instalado.</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>Este vídeo foi removido, ou a conta que o publicava foi encerrada.</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>Nenhum vídeo foi encontrado neste endereço: talvez este site não seja compatível.</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>Este vídeo não está disponível no seu país.</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>Esta transmissão ao vivo ainda não começou.</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>O site está limitando os downloads: tente novamente mais tarde.</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>Não foi possível verificar o certificado do site: talvez a conexão passe por uma rede filtrada, ou o relógio do computador esteja errado.</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>Os cookies do %@ não podem ser lidos: este navegador está instalado e já foi aberto alguma vez?</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>Escolher outro navegador</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>Não usar mais cookies</translation>
     </message>
 </context>
 </TS>

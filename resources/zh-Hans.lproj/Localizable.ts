@@ -667,10 +667,6 @@
         <source></source>
         <translation>Lumatrek 无权写入下载文件夹。</translation>
     </message>
-    <message id="Le site limite les téléchargements pour le moment : patientez un peu, puis réessayez.">
-        <source></source>
-        <translation>该网站暂时限制了下载：请稍候片刻再重试。</translation>
-    </message>
     <message id="Le site est injoignable : vérifiez la connexion à Internet.">
         <source></source>
         <translation>无法访问该网站：请检查互联网连接。</translation>
@@ -742,6 +738,82 @@
     <message id="Playlist %d sur %d">
         <source></source>
         <translation>第 %d 个播放列表，共 %d 个</translation>
+    </message>
+    <message id="Deno %@ est installé.">
+        <source></source>
+        <translation>Deno %@ 已安装。</translation>
+    </message>
+    <message id="Impossible de télécharger Deno. Vérifiez la connexion et réessayez.">
+        <source></source>
+        <translation>无法下载 Deno。请检查网络连接后重试。</translation>
+    </message>
+    <message id="Téléchargement refusé : l’archive de Deno dépasse 128 Mio.">
+        <source></source>
+        <translation>已拒绝下载：Deno 压缩包超过 128 MiB。</translation>
+    </message>
+    <message id="La somme de contrôle de l’archive de Deno est introuvable : rien n’a été installé.">
+        <source></source>
+        <translation>找不到 Deno 压缩包的校验和：未安装任何内容。</translation>
+    </message>
+    <message id="L’archive de Deno ne contient pas le seul programme deno attendu (256 Mio au plus) : rien n’a été installé.">
+        <source></source>
+        <translation>Deno 压缩包中不是仅有预期的 deno 程序（最多 256 MiB）：未安装任何内容。</translation>
+    </message>
+    <message id="Le Deno téléchargé ne répond pas avec une version 2 : rien n’a été installé.">
+        <source></source>
+        <translation>下载的 Deno 没有报告 2.x 版本：未安装任何内容。</translation>
+    </message>
+    <message id="Installer Deno">
+        <source></source>
+        <translation>安装 Deno</translation>
+    </message>
+    <message id="Mettre à jour Deno">
+        <source></source>
+        <translation>更新 Deno</translation>
+    </message>
+    <message id="Téléchargement de Deno…">
+        <source></source>
+        <translation>正在下载 Deno…</translation>
+    </message>
+    <message id="YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.">
+        <source></source>
+        <translation>YouTube 需要 JavaScript 运行环境才能获取此视频，但没有安装任何运行环境。</translation>
+    </message>
+    <message id="Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.">
+        <source></source>
+        <translation>此视频已被删除，或发布它的账号已被关闭。</translation>
+    </message>
+    <message id="Aucune vidéo n’a été trouvée à cette adresse : ce site n’est peut-être pas pris en charge.">
+        <source></source>
+        <translation>在此地址未找到视频：可能不支持该网站。</translation>
+    </message>
+    <message id="Cette vidéo n’est pas disponible dans votre pays.">
+        <source></source>
+        <translation>此视频在你所在的国家/地区不可用。</translation>
+    </message>
+    <message id="Ce direct n’a pas encore commencé.">
+        <source></source>
+        <translation>此直播尚未开始。</translation>
+    </message>
+    <message id="Le site limite les téléchargements : réessayez plus tard.">
+        <source></source>
+        <translation>该网站限制了下载：请稍后重试。</translation>
+    </message>
+    <message id="Le certificat du site n’a pas pu être vérifié : la connexion passe peut-être par un réseau filtré, ou l’horloge de l’ordinateur n’est pas à l’heure.">
+        <source></source>
+        <translation>无法验证该网站的证书：连接可能经过受过滤的网络，或电脑的时钟不准确。</translation>
+    </message>
+    <message id="Les cookies de %@ ne peuvent pas être lus : ce navigateur est-il installé et a-t-il déjà été ouvert ?">
+        <source></source>
+        <translation>无法读取 %@ 的 Cookie：该浏览器是否已安装并至少打开过一次？</translation>
+    </message>
+    <message id="Choisir un autre navigateur">
+        <source></source>
+        <translation>选择其他浏览器</translation>
+    </message>
+    <message id="Ne plus utiliser de cookies">
+        <source></source>
+        <translation>不再使用 Cookie</translation>
     </message>
 </context>
 </TS>

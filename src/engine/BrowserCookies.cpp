@@ -8,6 +8,20 @@
 #include <tuple>
 #include <utility>
 
+namespace {
+
+// The Chromium family as yt-dlp names its members, and where each keeps its profiles under the home.
+const std::tuple<const char *, const char *, const char *> chromiumFamily[] = {
+    {"Chromium", "chromium", ".config/chromium"},
+    {"Google Chrome", "chrome", ".config/google-chrome"},
+    {"Brave", "brave", ".config/BraveSoftware/Brave-Browser"},
+    {"Microsoft Edge", "edge", ".config/microsoft-edge"},
+    {"Opera", "opera", ".config/opera"},
+    {"Vivaldi", "vivaldi", ".config/vivaldi"},
+};
+
+} // namespace
+
 QList<CookieBrowser> cookieBrowsers(const QString &home)
 {
     const QDir dir(home);
@@ -26,19 +40,23 @@ QList<CookieBrowser> cookieBrowsers(const QString &home)
             found.append(
                 {QLatin1String(name), QStringLiteral("firefox:") + dir.filePath(QLatin1String(path))});
     }
-    const std::tuple<const char *, const char *, const char *> chromiumFamily[] = {
-        {"Chromium", "chromium", ".config/chromium"},
-        {"Google Chrome", "chrome", ".config/google-chrome"},
-        {"Brave", "brave", ".config/BraveSoftware/Brave-Browser"},
-        {"Microsoft Edge", "edge", ".config/microsoft-edge"},
-        {"Opera", "opera", ".config/opera"},
-        {"Vivaldi", "vivaldi", ".config/vivaldi"},
-    };
     for (const auto &[name, value, path] : chromiumFamily) {
         if (hasFolder(QLatin1String(path)))
             found.append({QLatin1String(name), QLatin1String(value)});
     }
     return found;
+}
+
+QString browserName(const QString &ytdlpName)
+{
+    const auto key = ytdlpName.toLower();
+    if (key == QLatin1String("firefox"))
+        return QStringLiteral("Firefox");
+    for (const auto &[name, value, path] : chromiumFamily) {
+        if (key == QLatin1String(value))
+            return QLatin1String(name);
+    }
+    return ytdlpName;
 }
 
 QStringList cookieArguments(const QString &browser)

@@ -17,5 +17,9 @@ struct CookieBrowser
 // The browsers that have a profile folder under `home`, in a fixed order.
 QList<CookieBrowser> cookieBrowsers(const QString &home);
 
+// A browser's own name for yt-dlp's name of it ("chrome": "Google Chrome"); a name it does not know
+// stays as it is.
+QString browserName(const QString &ytdlpName);
+
 // The options that hand a browser's cookies to yt-dlp, or none for "" (no browser chosen).
 QStringList cookieArguments(const QString &browser);

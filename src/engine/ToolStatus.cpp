@@ -73,12 +73,18 @@ std::optional<JavaScriptRuntime> versionedRuntime(JavaScriptRuntime::Kind kind, 
     return JavaScriptRuntime{kind, *path, version};
 }
 
-JavaScriptRuntime findRuntime(const QStringList &folders)
+JavaScriptRuntime findRuntime(const QStringList &folders, const QString &ownFolder)
 {
     using Kind = JavaScriptRuntime::Kind;
-    if (auto deno =
-            versionedRuntime(Kind::deno, QStringLiteral("deno"), {QStringLiteral("--version")}, 2, folders))
-        return *deno;
+    // The application's own Deno only stands in for one the user has that is older than 2.0: one that
+    // works is theirs to keep current.
+    auto others = folders;
+    others.removeAll(ownFolder);
+    for (const auto &where : {others, QStringList{ownFolder}}) {
+        if (auto deno =
+                versionedRuntime(Kind::deno, QStringLiteral("deno"), {QStringLiteral("--version")}, 2, where))
+            return *deno;
+    }
     if (auto node =
             versionedRuntime(Kind::node, QStringLiteral("node"), {QStringLiteral("--version")}, 20, folders))
         return *node;
@@ -96,9 +102,11 @@ JavaScriptRuntime findRuntime(const QStringList &folders)
 QStringList runtimeArguments(const JavaScriptRuntime &runtime, bool optionKnown)
 {
     using Kind = JavaScriptRuntime::Kind;
-    if (!optionKnown || runtime.kind == Kind::none || runtime.kind == Kind::deno)
+    if (!optionKnown || runtime.kind == Kind::none)
         return {};
-    const auto name = runtime.kind == Kind::node ? QStringLiteral("node:") : QStringLiteral("quickjs:");
+    const auto name = runtime.kind == Kind::deno   ? QStringLiteral("deno:")
+                      : runtime.kind == Kind::node ? QStringLiteral("node:")
+                                                   : QStringLiteral("quickjs:");
     return {QStringLiteral("--js-runtimes"), name + runtime.path};
 }
 
@@ -174,7 +182,7 @@ ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPa
         status.progressDelta = known.progressDelta;
         status.runtimeOption = known.runtimeOption;
     }
-    status.runtime = findRuntime(childSearchPath(toolFolders, inheritedPath));
+    status.runtime = findRuntime(childSearchPath(toolFolders, inheritedPath), appToolsFolder());
     if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders)) {
         status.ffmpegPath = *ffmpeg;
         // "ffmpeg version 5.1.6-0+deb12u1 Copyright …"

@@ -23,9 +23,10 @@ struct JavaScriptRuntime
     QString version;
 };
 
-// What yt-dlp must be told about `runtime`: nothing for Deno (its default) or for no runtime, nothing
-// when this yt-dlp does not know the option; otherwise "--js-runtimes" and "node:<path>" or
-// "quickjs:<path>".
+// What yt-dlp must be told about `runtime`: nothing for no runtime, nothing when this yt-dlp does not
+// know the option; otherwise "--js-runtimes" and "deno:<path>", "node:<path>" or "quickjs:<path>".
+// Deno is named too, though yt-dlp looks for it by itself: along the children's PATH it would find the
+// application's own copy first, even where another one was chosen.
 QStringList runtimeArguments(const JavaScriptRuntime &runtime, bool optionKnown);
 
 // The date a yt-dlp version names ("2025.11.12", a nightly's "2025.11.12.232947"), if it names one.
@@ -73,8 +74,9 @@ private:
     int m_asked = 0;
 };
 
-// Looks for every tool and asks each one its version. Blocks for as long as the programs take to
-// answer (a few seconds at most each); for worker threads only.
+// Looks for every tool and asks each one its version. The runtime is the first Deno 2 or later found
+// outside appToolsFolder(), else the one in it, else the first Node 20 or later, else QuickJS. Blocks
+// for as long as the programs take to answer (a few seconds at most each); for worker threads only.
 ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts);
 
 // Keeps the last status of the tools and renews it on a worker thread, so that no check ever holds up

@@ -196,7 +196,7 @@ void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString 
         setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
         return;
     }
-    const auto *cause = failureSentence(failureCauseOfOutput(errors));
+    const auto cause = failureText(failureCauseOfOutput(errors), errors);
     setMessage(L("Impossible de lire cette playlist.") + QLatin1Char('\n') +
-               (cause ? L(cause) : lastCharacters(errors, 500)));
+               (cause.isEmpty() ? lastCharacters(errors, 500) : cause));
 }

@@ -94,6 +94,11 @@ QString configuredYtDlpReleaseUrl()
     return configured(QStringLiteral("ytdlpReleaseURL"));
 }
 
+QString configuredDenoReleaseUrl()
+{
+    return configured(QStringLiteral("denoReleaseURL"));
+}
+
 std::optional<VersionParts> versionParts(const QString &text)
 {
     // Anchored with \A and \z: a plain $ would let a trailing line break through.

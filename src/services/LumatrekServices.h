@@ -25,6 +25,8 @@ const QString &support();
 QString configuredFeedUrl();
 // The address that yt-dlp's release files are fetched from, as configured at build time.
 QString configuredYtDlpReleaseUrl();
+// The address that Deno's release files are fetched from, as configured at build time.
+QString configuredDenoReleaseUrl();
 
 inline constexpr qsizetype manifestLimit = 262144; // bytes
 inline constexpr qsizetype notesLimit = 10000;     // user-perceived characters

@@ -8,6 +8,7 @@
 #include "ui/Theme.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +26,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
     , m_cause(new QLabel(this))
-    , m_fix(new QPushButton(this))
+    , m_fixes{new QPushButton(this), new QPushButton(this)}
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The usual size at the usual font; a larger font or a smaller screen lets the user resize it.
@@ -44,8 +45,19 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
     m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    connect(m_fix, &QPushButton::clicked, this, [this] { emit fixRequested(m_id, m_shownFix); });
-    setTabOrder(m_url, m_fix);
+    auto *fixes = new QHBoxLayout;
+    fixes->setSpacing(Fonts::scaled(8));
+    QWidget *previous = m_url;
+    for (size_t i = 0; i < m_fixes.size(); ++i) {
+        connect(m_fixes[i], &QPushButton::clicked, this, [this, i] {
+            if (qsizetype(i) < m_shownFixes.size())
+                emit fixRequested(m_id, m_shownFixes.at(qsizetype(i)));
+        });
+        fixes->addWidget(m_fixes[i]);
+        setTabOrder(previous, m_fixes[i]);
+        previous = m_fixes[i];
+    }
+    fixes->addStretch(1);
 
     auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);
@@ -65,7 +77,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     layout->addWidget(m_title);
     layout->addWidget(m_url);
     layout->addWidget(m_cause);
-    layout->addWidget(m_fix, 0, Qt::AlignLeft);
+    layout->addLayout(fixes);
     layout->addWidget(logBackdrop, 1);
     layout->addWidget(m_close, 0, Qt::AlignLeft);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -112,15 +124,16 @@ void JobDetailsDialog::refresh()
     m_title->setText(job.title);
     m_url->setText(job.url);
     const auto cause = failureCause(job);
-    const auto *sentence = failureSentence(cause);
-    m_cause->setText(sentence ? L(sentence) : QString());
+    m_cause->setText(failureText(cause, job.log));
     m_cause->setAccessibleName(m_cause->text());
-    m_cause->setVisible(sentence);
-    m_shownFix = failureFix(cause);
-    const auto *fix = fixLabel(m_shownFix);
-    m_fix->setText(fix ? L(fix) : QString());
-    m_fix->setAccessibleName(m_fix->text());
-    m_fix->setVisible(fix);
+    m_cause->setVisible(!m_cause->text().isEmpty());
+    m_shownFixes = failureFixes(cause);
+    for (size_t i = 0; i < m_fixes.size(); ++i) {
+        const auto shown = qsizetype(i) < m_shownFixes.size();
+        m_fixes[i]->setText(shown ? L(fixLabel(m_shownFixes.at(qsizetype(i)))) : QString());
+        m_fixes[i]->setAccessibleName(m_fixes[i]->text());
+        m_fixes[i]->setVisible(shown);
+    }
     if (m_shownLog && *m_shownLog == job.log)
         return;
     auto *bar = m_log->verticalScrollBar();

@@ -4,7 +4,10 @@
 #include "engine/FailureCause.h"
 
 #include <QDialog>
+#include <QList>
 #include <QUuid>
+
+#include <array>
 
 #include <optional>
 
@@ -15,7 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 // One job's title, link and full log, and for a failure whose cause is known, that cause in plain words
-// with the button that mends it. It follows the job as the store changes it (the log of a running
+// with the buttons that mend it. It follows the job as the store changes it (the log of a running
 // download grows in place) and closes itself when the job leaves the store.
 class JobDetailsDialog : public QDialog
 {
@@ -26,7 +29,7 @@ public:
     QUuid jobId() const { return m_id; }
 
 signals:
-    // The fix button was pressed; the window carries it out.
+    // A fix button was pressed; the window carries it out.
     void fixRequested(const QUuid &id, FailureFix fix);
 
 protected:
@@ -44,8 +47,9 @@ private:
     QPushButton *m_close;
     // Made after the sheet's other parts; the tab order puts them where they are shown.
     QLabel *m_cause;
-    QPushButton *m_fix;
-    FailureFix m_shownFix = FailureFix::none;
+    // As many as a cause offers at most.
+    std::array<QPushButton *, 2> m_fixes;
+    QList<FailureFix> m_shownFixes;
     // The log as shown; nothing before the first refresh (or after a change of language).
     std::optional<QString> m_shownLog;
 };

@@ -113,8 +113,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return job.title;
     case Qt::ToolTipRole:
         // What a failure means, when its cause is one a person knows what to do about.
-        if (const auto *sentence = failureSentence(failureCause(job)))
-            return L(sentence);
+        if (const auto text = failureText(failureCause(job), job.log); !text.isEmpty())
+            return text;
         return {};
     case Qt::AccessibleTextRole: {
         QStringList parts{job.title, stateText(job.state)};

@@ -123,11 +123,12 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 } // namespace
 
 MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
-                       DesktopActions desktop, QWidget *parent)
+                       DesktopActions desktop, std::unique_ptr<DenoInstaller> deno, QWidget *parent)
     : QMainWindow(parent)
     , m_tools(toolFolders)
     , m_toolChecker(std::make_unique<ToolStatusChecker>(m_tools))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
+    , m_denoInstaller(deno ? std::move(deno) : std::make_unique<DenoInstaller>(appToolsFolder(), toolFolders))
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_preferences(preferences)
     , m_desktop(std::move(desktop))
@@ -192,6 +193,18 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(&m_tools, &ToolContext::statusChanged, this, &MainWindow::refreshToolWarning);
     // The next job started uses the new copy; running ones keep theirs.
     connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
+    connect(m_denoInstaller.get(), &DenoInstaller::finished, this, [this](ToolInstaller::Outcome outcome) {
+        if (outcome != ToolInstaller::Outcome::installed)
+            m_retryAfterDeno.clear();
+        m_toolChecker->refresh();
+    });
+    // Retried once the check after the install has answered, so that the runs are given the new runtime.
+    connect(m_toolChecker.get(), &ToolStatusChecker::checkingChanged, this, [this](bool checking) {
+        if (checking || m_denoInstaller->busy())
+            return;
+        for (const auto &id : std::exchange(m_retryAfterDeno, {}))
+            m_store->retry(id);
+    });
 
     auto *delegate = m_list->jobDelegate();
     connect(delegate, &JobDelegate::cancelRequested, this, [this](const QUuid &id) { m_store->cancel(id); });
@@ -725,6 +738,8 @@ void MainWindow::setCookiesBrowser(const QString &browser)
     m_preferences.setCookiesBrowser(browser);
     // The downloads and searches started from now on; running ones keep what they were given.
     m_tools.setCookiesBrowser(browser);
+    if (m_preferencesDialog)
+        m_preferencesDialog->showCookiesBrowser(browser);
 }
 
 DownloadStore::Choices MainWindow::newJobChoices() const
@@ -812,8 +827,8 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
 {
     if (!m_preferencesDialog) {
         m_preferencesDialog =
-            new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
-                                  m_preferences.cookiesBrowser(), this);
+            new PreferencesDialog(*m_toolChecker, *m_installer, *m_denoInstaller,
+                                  cookieBrowsers(QDir::homePath()), m_preferences.cookiesBrowser(), this);
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
@@ -879,10 +894,18 @@ void MainWindow::showDetails(const QUuid &id)
 void MainWindow::applyFix(const QUuid &id, FailureFix fix)
 {
     switch (fix) {
-    case FailureFix::none:
-        break;
     case FailureFix::useBrowserCookies:
+    case FailureFix::chooseOtherBrowser:
         openPreferences(PreferencesDialog::Section::signIn);
+        break;
+    case FailureFix::stopUsingCookies:
+        setCookiesBrowser({});
+        m_store->retry(id);
+        break;
+    case FailureFix::installDeno:
+        if (!m_retryAfterDeno.contains(id))
+            m_retryAfterDeno << id;
+        openPreferences()->startDenoInstall();
         break;
     case FailureFix::updateYtDlp:
     case FailureFix::installYtDlp:

@@ -6,6 +6,8 @@
 #include "engine/FailureCause.h"
 #include "engine/ToolContext.h"
 #include "search/FoundVideo.h"
+#include "services/DenoInstaller.h"
+#include "services/YtDlpInstaller.h"
 #include "ui/DesktopActions.h"
 #include "ui/PlaylistPicker.h"
 #include "ui/PreferencesDialog.h"
@@ -47,14 +49,17 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // Without `deno`, Deno is installed from its configured release into the application's tools folder.
     MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
-               DesktopActions desktop = DesktopActions::system(), QWidget *parent = nullptr);
+               DesktopActions desktop = DesktopActions::system(), std::unique_ptr<DenoInstaller> deno = {},
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     DownloadStore &store() const { return *m_store; }
     const ToolContext &tools() const { return m_tools; }
     ToolStatusChecker &toolChecker() const { return *m_toolChecker; }
     YtDlpInstaller &installer() const { return *m_installer; }
+    DenoInstaller &denoInstaller() const { return *m_denoInstaller; }
     // What the search sheet hands back: one add for all the links, then each result's title given to the
     // waiting job that holds its link.
     void addSearchResults(const QList<FoundVideo> &results);
@@ -120,6 +125,7 @@ private:
     std::unique_ptr<DownloadStore> m_store;
     std::unique_ptr<ToolStatusChecker> m_toolChecker;
     std::unique_ptr<YtDlpInstaller> m_installer;
+    std::unique_ptr<DenoInstaller> m_denoInstaller;
     std::unique_ptr<JobListModel> m_model;
     std::unique_ptr<JobFilterProxy> m_proxy;
     Preferences &m_preferences;
@@ -142,6 +148,8 @@ private:
     int m_pending = 0;
     int m_runFinished = 0;
     int m_runFailed = 0;
+    // Jobs that failed for want of a JavaScript runtime, retried once Deno is installed and found.
+    QList<QUuid> m_retryAfterDeno;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;

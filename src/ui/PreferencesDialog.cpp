@@ -43,6 +43,8 @@ QString runtimeName(JavaScriptRuntime::Kind kind)
     return {};
 }
 
+const char *const noRuntimeKey = QT_TRID_NOOP("Aucun environnement JavaScript : YouTube peut échouer.");
+
 // A tool's line in the section: its path, then what is known of its version.
 QString toolText(const QString &path, const QString &version)
 {
@@ -54,12 +56,15 @@ QString toolText(const QString &path, const QString &version)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
+PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
                                      const QList<CookieBrowser> &browsers, const QString &cookiesBrowser,
                                      QWidget *parent)
     : QDialog(parent)
     , m_checker(checker)
-    , m_installer(installer)
+    , m_ytdlpInstall(ytdlp, QT_TRID_NOOP("Installer la dernière version de yt-dlp"),
+                     QT_TRID_NOOP("Mettre à jour yt-dlp"), QT_TRID_NOOP("Téléchargement de yt-dlp…"))
+    , m_denoInstall(deno, QT_TRID_NOOP("Installer Deno"), QT_TRID_NOOP("Mettre à jour Deno"),
+                    QT_TRID_NOOP("Téléchargement de Deno…"))
     , m_sections(new QTabWidget(this))
     , m_close(new QPushButton(this))
 {
@@ -77,17 +82,21 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller 
 
     connect(&m_checker, &ToolStatusChecker::statusChanged, this, &PreferencesDialog::refreshTools);
     connect(&m_checker, &ToolStatusChecker::checkingChanged, this, &PreferencesDialog::refreshTools);
-    connect(&m_installer, &YtDlpInstaller::busyChanged, this, &PreferencesDialog::refreshInstall);
-    connect(&m_installer, &YtDlpInstaller::progress, this, [this](qint64 received, qint64 total) {
-        // Without a known size the bar shows that something happens.
-        m_progress->setRange(0, total > 0 ? 1000 : 0);
-        m_progress->setValue(total > 0 ? int(received * 1000 / total) : 0);
-    });
-    connect(&m_installer, &YtDlpInstaller::finished, this,
-            [this](YtDlpInstaller::Outcome outcome, const QString &version) {
-                m_lastOutcome = {outcome, version};
-                refreshInstall();
-            });
+    for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {
+        auto *installer = &controls->installer;
+        connect(installer, &ToolInstaller::busyChanged, this,
+                [this, controls] { refreshInstall(*controls); });
+        connect(installer, &ToolInstaller::progress, this, [controls](qint64 received, qint64 total) {
+            // Without a known size the bar shows that something happens.
+            controls->progress->setRange(0, total > 0 ? 1000 : 0);
+            controls->progress->setValue(total > 0 ? int(received * 1000 / total) : 0);
+        });
+        connect(installer, &ToolInstaller::finished, this,
+                [this, controls](ToolInstaller::Outcome outcome, const QString &version) {
+                    controls->last = {outcome, version};
+                    refreshInstall(*controls);
+                });
+    }
     retranslate();
 }
 
@@ -120,24 +129,45 @@ QWidget *PreferencesDialog::buildToolsSection()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(Fonts::scaled(8));
     m_recheck = new QPushButton(m_tools);
-    m_install = new QPushButton(m_tools);
-    m_cancel = new QPushButton(m_tools);
     buttons->addWidget(m_recheck);
     buttons->addStretch(1);
-    buttons->addWidget(m_install);
-    buttons->addWidget(m_cancel);
     layout->addLayout(buttons);
     connect(m_recheck, &QPushButton::clicked, &m_checker, &ToolStatusChecker::refresh);
-    connect(m_install, &QPushButton::clicked, this, &PreferencesDialog::startUpdate);
-    connect(m_cancel, &QPushButton::clicked, &m_installer, &YtDlpInstaller::cancel);
+    buildInstallControls(m_ytdlpInstall, buttons, layout);
+    connect(m_ytdlpInstall.start, &QPushButton::clicked, this, &PreferencesDialog::startUpdate);
 
-    m_progress = new QProgressBar(m_tools);
-    m_progress->setTextVisible(false);
-    layout->addWidget(m_progress);
-    m_outcome = valueLabel(m_tools);
-    layout->addWidget(m_outcome);
+    m_denoPart = new QWidget(m_tools);
+    auto *deno = new QVBoxLayout(m_denoPart);
+    deno->setContentsMargins(0, Fonts::scaled(8), 0, 0);
+    deno->setSpacing(Fonts::scaled(12));
+    auto *denoButtons = new QHBoxLayout;
+    denoButtons->setSpacing(Fonts::scaled(8));
+    m_noRuntime = valueLabel(m_denoPart);
+    denoButtons->addWidget(m_noRuntime, 1);
+    // Keeps the buttons at their size, at the end of the row, while the note is hidden.
+    denoButtons->addStretch();
+    deno->addLayout(denoButtons);
+    buildInstallControls(m_denoInstall, denoButtons, deno);
+    connect(m_denoInstall.start, &QPushButton::clicked, this, &PreferencesDialog::startDenoInstall);
+    layout->addWidget(m_denoPart);
     layout->addStretch(1);
     return m_tools;
+}
+
+void PreferencesDialog::buildInstallControls(InstallControls &controls, QBoxLayout *buttons,
+                                             QBoxLayout *column)
+{
+    auto *parent = column->parentWidget();
+    controls.start = new QPushButton(parent);
+    controls.cancel = new QPushButton(parent);
+    buttons->addWidget(controls.start);
+    buttons->addWidget(controls.cancel);
+    connect(controls.cancel, &QPushButton::clicked, &controls.installer, &ToolInstaller::cancel);
+    controls.progress = new QProgressBar(parent);
+    controls.progress->setTextVisible(false);
+    column->addWidget(controls.progress);
+    controls.outcome = valueLabel(parent);
+    column->addWidget(controls.outcome);
 }
 
 QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &browsers, const QString &chosen)
@@ -153,10 +183,7 @@ QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &brows
     m_cookies->addItem(QString(), QString());
     for (const auto &browser : browsers)
         m_cookies->addItem(browser.name, browser.value);
-    // A browser chosen earlier whose profile has gone stays shown as it is, rather than as "Aucun".
-    if (m_cookies->findData(chosen) < 0)
-        m_cookies->addItem(chosen, chosen);
-    m_cookies->setCurrentIndex(m_cookies->findData(chosen));
+    showCookiesBrowser(chosen);
     connect(m_cookies, &QComboBox::activated, this,
             [this](int index) { emit cookiesBrowserChosen(m_cookies->itemData(index).toString()); });
     m_cookiesNote = valueLabel(section);
@@ -165,6 +192,14 @@ QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &brows
     layout->addWidget(m_cookiesNote);
     layout->addStretch(1);
     return section;
+}
+
+void PreferencesDialog::showCookiesBrowser(const QString &browser)
+{
+    // A browser chosen earlier whose profile has gone stays shown as it is, rather than as "Aucun".
+    if (m_cookies->findData(browser) < 0)
+        m_cookies->addItem(browser, browser);
+    m_cookies->setCurrentIndex(m_cookies->findData(browser));
 }
 
 void PreferencesDialog::showSection(Section section)
@@ -181,11 +216,21 @@ PreferencesDialog::Section PreferencesDialog::currentSection() const
 
 void PreferencesDialog::startUpdate()
 {
+    startInstall(m_ytdlpInstall);
+}
+
+void PreferencesDialog::startDenoInstall()
+{
+    startInstall(m_denoInstall);
+}
+
+void PreferencesDialog::startInstall(InstallControls &controls)
+{
     showSection(Section::tools);
-    m_lastOutcome.reset();
-    m_progress->setRange(0, 0);
-    m_installer.start();
-    refreshInstall();
+    controls.last.reset();
+    controls.progress->setRange(0, 0);
+    controls.installer.start();
+    refreshInstall(controls);
 }
 
 void PreferencesDialog::changeEvent(QEvent *event)
@@ -211,13 +256,15 @@ void PreferencesDialog::retranslate()
     m_cookiesNote->setAccessibleName(m_cookiesNote->text());
     m_runtimeName->setText(L("Environnement JavaScript"));
     m_recheck->setText(L("Vérifier de nouveau"));
-    m_cancel->setText(L("Annuler"));
-    m_progress->setAccessibleName(L("Téléchargement de yt-dlp…"));
+    for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {
+        controls->cancel->setText(L("Annuler"));
+        controls->cancel->setAccessibleName(controls->cancel->text());
+        controls->progress->setAccessibleName(L(controls->busyKey));
+    }
     m_close->setText(L("Fermer"));
-    for (auto *button : {m_recheck, m_cancel, m_close})
+    for (auto *button : {m_recheck, m_close})
         button->setAccessibleName(button->text());
     refreshTools();
-    refreshInstall();
 }
 
 void PreferencesDialog::refreshTools()
@@ -246,30 +293,43 @@ void PreferencesDialog::refreshTools()
         label->setAccessibleName(name->text() + QStringLiteral(": ") +
                                  label->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
     }
-    const auto problem = waiting ? QString() : L(status.problem());
-    m_problem->setText(problem);
-    m_problem->setAccessibleName(problem);
+    // A missing runtime is said beside the button that installs one, not twice.
+    const auto noRuntime = status.checked && status.runtime.kind == JavaScriptRuntime::Kind::none;
+    auto problem = waiting ? QString() : status.problem();
+    if (noRuntime && problem == QString::fromUtf8(noRuntimeKey))
+        problem.clear();
+    m_problem->setText(L(problem));
+    m_problem->setAccessibleName(m_problem->text());
     m_problem->setVisible(!problem.isEmpty());
+    m_noRuntime->setText(noRuntime ? L(noRuntimeKey) : QString());
+    m_noRuntime->setAccessibleName(m_noRuntime->text());
+    m_noRuntime->setVisible(noRuntime);
     m_recheck->setEnabled(!m_checker.checking());
-    refreshInstall();
+    refreshInstall(m_ytdlpInstall);
+    refreshInstall(m_denoInstall);
 }
 
-void PreferencesDialog::refreshInstall()
+void PreferencesDialog::refreshInstall(InstallControls &controls)
 {
-    const bool busy = m_installer.busy();
+    const bool busy = controls.installer.busy();
     // Named after what it will do to the application's own copy.
-    m_install->setText(QFile::exists(m_installer.target()) ? L("Mettre à jour yt-dlp")
-                                                           : L("Installer la dernière version de yt-dlp"));
-    m_install->setAccessibleName(m_install->text());
-    m_install->setEnabled(!busy);
-    m_cancel->setVisible(busy);
-    m_progress->setVisible(busy);
+    controls.start->setText(
+        L(QFile::exists(controls.installer.target()) ? controls.updateKey : controls.installKey));
+    controls.start->setAccessibleName(controls.start->text());
+    controls.start->setEnabled(!busy);
+    controls.cancel->setVisible(busy);
+    controls.progress->setVisible(busy);
     QString outcome;
     if (busy)
-        outcome = L("Téléchargement de yt-dlp…");
-    else if (m_lastOutcome)
-        outcome = installMessage(m_lastOutcome->first, m_lastOutcome->second);
-    m_outcome->setText(outcome);
-    m_outcome->setAccessibleName(outcome);
-    m_outcome->setVisible(!outcome.isEmpty());
+        outcome = L(controls.busyKey);
+    else if (controls.last)
+        outcome = controls.installer.message(controls.last->first, controls.last->second);
+    controls.outcome->setText(outcome);
+    controls.outcome->setAccessibleName(outcome);
+    controls.outcome->setVisible(!outcome.isEmpty());
+    if (&controls == &m_denoInstall) {
+        // Offered where it helps: no runtime found, an own copy to update, or an install to follow.
+        m_denoPart->setVisible(m_noRuntime->isVisibleTo(m_denoPart) ||
+                               QFile::exists(controls.installer.target()) || busy || controls.last);
+    }
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "engine/BrowserCookies.h"
-#include "services/YtDlpInstaller.h"
+#include "services/ToolInstaller.h"
 
 #include <QDialog>
 
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -18,9 +19,10 @@ class ToolStatusChecker;
 
 // The application's settings, one tab per section. The tools section shows what the last check found
 // of yt-dlp, the JavaScript runtime and FFmpeg, checks again on request, and installs or updates the
-// application's own yt-dlp. The sign-in section picks the browser whose cookies yt-dlp reads. The
-// dialog only shows and asks: the checker and the installer belong to the main window and go on while
-// the dialog is closed, and the window keeps the chosen browser.
+// application's own yt-dlp, and its own Deno where no runtime was found or once it has one. The sign-in
+// section picks the browser whose cookies yt-dlp reads. The dialog only shows and asks: the checker and
+// the installers belong to the main window and go on while the dialog is closed, and the window keeps
+// the chosen browser.
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     enum class Section { tools, signIn };
 
     // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
-    PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
+    PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
                       const QList<CookieBrowser> &browsers = {}, const QString &cookiesBrowser = {},
                       QWidget *parent = nullptr);
 
@@ -38,6 +40,10 @@ public:
     Section currentSection() const;
     // The install or update of yt-dlp, as its button starts it.
     void startUpdate();
+    // The install or update of Deno, as its button starts it.
+    void startDenoInstall();
+    // Shows the browser chosen elsewhere (its yt-dlp value), "" for none.
+    void showCookiesBrowser(const QString &browser);
 
 signals:
     // A browser picked for its cookies (its yt-dlp value), "" for none.
@@ -47,14 +53,42 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the section shows of one installer: its button, the cancel button and the bar shown while it
+    // works, and the sentence of its last outcome, kept to be said again in another language.
+    struct InstallControls
+    {
+        InstallControls(ToolInstaller &tool, const char *install, const char *update, const char *busy)
+            : installer(tool)
+            , installKey(install)
+            , updateKey(update)
+            , busyKey(busy)
+        {}
+
+        ToolInstaller &installer;
+        // The button's text for a first install and for an update, and what is said while it works.
+        const char *installKey;
+        const char *updateKey;
+        const char *busyKey;
+        QPushButton *start = nullptr;
+        QPushButton *cancel = nullptr;
+        QProgressBar *progress = nullptr;
+        QLabel *outcome = nullptr;
+        std::optional<std::pair<ToolInstaller::Outcome, QString>> last;
+    };
+
     QWidget *buildToolsSection();
     QWidget *buildSignInSection(const QList<CookieBrowser> &browsers, const QString &chosen);
+    // Makes the controls of `controls`: the two buttons at the end of `buttons`, the bar and the outcome
+    // below in `column`.
+    void buildInstallControls(InstallControls &controls, QBoxLayout *buttons, QBoxLayout *column);
+    void startInstall(InstallControls &controls);
     void retranslate();
     void refreshTools();
-    void refreshInstall();
+    void refreshInstall(InstallControls &controls);
 
     ToolStatusChecker &m_checker;
-    YtDlpInstaller &m_installer;
+    InstallControls m_ytdlpInstall;
+    InstallControls m_denoInstall;
     QTabWidget *m_sections = nullptr;
 
     QWidget *m_tools = nullptr;
@@ -65,14 +99,11 @@ private:
     QLabel *m_ffmpeg = nullptr;
     QLabel *m_problem = nullptr;
     QPushButton *m_recheck = nullptr;
-    QPushButton *m_install = nullptr;
-    QPushButton *m_cancel = nullptr;
-    QProgressBar *m_progress = nullptr;
-    QLabel *m_outcome = nullptr;
+    // Deno's part: shown where no runtime was found, or once the application has its own copy.
+    QWidget *m_denoPart = nullptr;
+    QLabel *m_noRuntime = nullptr;
     QLabel *m_cookiesLabel = nullptr;
     QComboBox *m_cookies = nullptr;
     QLabel *m_cookiesNote = nullptr;
     QPushButton *m_close = nullptr;
-    // The last install's outcome, kept to be said again in another language.
-    std::optional<std::pair<YtDlpInstaller::Outcome, QString>> m_lastOutcome;
 };

@@ -78,6 +78,51 @@ QString LocalServer::url(const QString &path) const
     return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
 }
 
+ReleaseServer::ReleaseServer(const QString &root, const QString &certificate, const QString &key)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"),
+                    {testsDir() + QStringLiteral("/services/release_server.py"), QStringLiteral("--root"),
+                     root, QStringLiteral("--cert"), certificate, QStringLiteral("--key"), key});
+    if (!m_process.waitForStarted(5000))
+        return;
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+    }
+    const auto line = QString::fromUtf8(m_process.readLine()).trimmed();
+    if (line.startsWith(QLatin1String("PORT ")))
+        m_port = line.mid(5).toInt();
+}
+
+ReleaseServer::~ReleaseServer()
+{
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+QString ReleaseServer::url(const QString &path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1/").arg(m_port) + path;
+}
+
+QList<QSslCertificate> makeCertificate(const QString &folder)
+{
+    const QDir dir(folder);
+    int exitCode = -1;
+    runProgram(QStringLiteral("/usr/bin/openssl"),
+               {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost"), QStringLiteral("-keyout"),
+                dir.filePath(QStringLiteral("cert.key")), QStringLiteral("-out"),
+                dir.filePath(QStringLiteral("cert.pem"))},
+               &exitCode);
+    if (exitCode != 0)
+        return {};
+    return QSslCertificate::fromPath(dir.filePath(QStringLiteral("cert.pem")));
+}
+
 bool makeClip(const QString &path, double seconds, const QStringList &extraArguments)
 {
     const auto duration = QString::number(seconds);

@@ -4,7 +4,9 @@
 #include "core/JobStatus.h"
 #include "engine/ToolContext.h"
 
+#include <QList>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -34,6 +36,24 @@ private:
     QProcess m_process;
     quint16 m_port = 0;
 };
+
+// tests/services/release_server.py over HTTPS, standing in for a release address; stops with the object.
+class ReleaseServer
+{
+public:
+    ReleaseServer(const QString &root, const QString &certificate, const QString &key);
+    ~ReleaseServer();
+    int port() const { return m_port; }
+    QString url(const QString &path) const;
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// A self-signed certificate for 127.0.0.1 and localhost, written by openssl as cert.pem (and its key as
+// cert.key) into `folder`; the certificate, or nothing when openssl failed.
+QList<QSslCertificate> makeCertificate(const QString &folder);
 
 // Makes a clip with ffmpeg's test sources: `seconds` of video (320x240, 25 fps) with a sine sound.
 // `extraArguments` go before the output (for example a bit rate). Returns false when ffmpeg failed.

@@ -150,7 +150,9 @@ private slots:
         QTest::addColumn<bool>("known");
         QTest::addColumn<QStringList>("expected");
         const QStringList none;
-        QTest::newRow("deno, option known") << int(Kind::deno) << true << none;
+        // Named although yt-dlp looks for Deno by itself: it would find the application's own first.
+        QTest::newRow("deno, option known")
+            << int(Kind::deno) << true << QStringList{u"--js-runtimes"_s, u"deno:/rt/deno"_s};
         QTest::newRow("deno, option unknown") << int(Kind::deno) << false << none;
         QTest::newRow("node, option known")
             << int(Kind::node) << true << QStringList{u"--js-runtimes"_s, u"node:/rt/node"_s};

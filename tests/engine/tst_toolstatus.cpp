@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,6 +99,35 @@ private slots:
         const auto &dir = where == u"tools"_s ? toolsDir : inheritedDir;
         QCOMPARE(QFileInfo(status.runtime.path).path(), dir.path());
         QCOMPARE(status.runtime.version, version);
+    }
+
+    // The application's own Deno is taken only where the user's is older than 2.0 or missing: one that
+    // works is theirs to keep current.
+    void ownDeno_data()
+    {
+        QTest::addColumn<QString>("other");    // the line another deno prints, "" for none
+        QTest::addColumn<QString>("expected"); // "own" or "other"
+        QTest::newRow("another Deno 2 wins") << u"deno 2.1.4 (stable)"_s << u"other"_s;
+        QTest::newRow("another Deno 1 is passed over") << u"deno 1.46.3 (stable)"_s << u"own"_s;
+        QTest::newRow("no other Deno") << QString() << u"own"_s;
+    }
+
+    void ownDeno()
+    {
+        QFETCH(QString, other);
+        QFETCH(QString, expected);
+        const auto own = appToolsFolder();
+        QVERIFY(QDir().mkpath(own));
+        const auto cleanUp = qScopeGuard([&] { QDir(own).removeRecursively(); });
+        QVERIFY(script(own, u"deno"_s, printing("deno 2.5.6 (stable, release, x86_64-unknown-linux-gnu)")));
+        QTemporaryDir others;
+        if (!other.isEmpty())
+            QVERIFY(script(others.path(), u"deno"_s, printing(other.toUtf8())));
+        YtDlpFacts facts;
+        // As the application searches: its own folder first.
+        const auto status = checkTools({own, others.path()}, {}, facts);
+        QCOMPARE(int(status.runtime.kind), int(JavaScriptRuntime::Kind::deno));
+        QCOMPARE(status.runtime.path, (expected == u"own"_s ? own : others.path()) + u"/deno"_s);
     }
 
     // yt-dlp's version and options are read once per file and modification time; ffmpeg's version.

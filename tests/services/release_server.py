@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""HTTPS server standing in for the yt-dlp release address; prints "PORT <n>" once it listens.
+"""HTTPS server standing in for a release address (yt-dlp's, Deno's); prints "PORT <n>" once it listens.
 
 GET /<release>/<name>               the file <root>/<release>/<name>, or 404
 GET /to-http/<path>                 302 to http://127.0.0.1:<port>/<path>
@@ -7,7 +7,8 @@ GET /to-localhost/<path>            302 to https://localhost:<port>/<path>
 GET /loop/<path>                    302 to itself
 GET /drip/<path>                    the file, 1 KiB every half second
 GET /endless/<release>/yt-dlp       65 MiB without a length, the connection closed at its end
-GET /declared/<release>/yt-dlp      a length of 65 MiB announced, then data until the client leaves
+GET /declared/<release>/<file>      for yt-dlp (and a .zip archive), a length of 65 MiB (129 MiB)
+                                    announced, then data until the client leaves
 Any other name under /endless/ and /declared/ is served as /<release>/<name>.
 """
 import argparse
@@ -84,8 +85,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.send_header("Connection", "close")
                 self.end_headers()
                 self.flood(65 * MIB)
-            elif mode == "declared" and rest.endswith("/yt-dlp"):
-                self.head(200, 65 * MIB)
+            elif mode == "declared" and rest.endswith(("/yt-dlp", ".zip")):
+                self.head(200, (129 if rest.endswith(".zip") else 65) * MIB)
                 self.flood(None)
             elif mode in ("endless", "declared"):
                 self.serve(rest)

@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QStandardPaths>
@@ -22,36 +21,6 @@ namespace {
 
 const QByteArray workingCopy = "#!/usr/bin/env python3\nprint(\"2026.01.02\")\n";
 const QByteArray previousCopy = "#!/bin/sh\necho 2020.01.01\n";
-
-// tests/services/release_server.py over HTTPS with a certificate for 127.0.0.1 and localhost.
-class ReleaseServer
-{
-public:
-    ReleaseServer(const QString &root, const QString &certificate, const QString &key)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(u"/usr/bin/python3"_s, {testsDir() + u"/services/release_server.py"_s, u"--root"_s,
-                                                root, u"--cert"_s, certificate, u"--key"_s, key});
-        if (!m_process.waitForStarted(5000))
-            return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
-        }
-        const auto line = QString::fromUtf8(m_process.readLine()).trimmed();
-        if (line.startsWith(u"PORT "_s))
-            m_port = line.mid(5).toInt();
-    }
-    ~ReleaseServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    int port() const { return m_port; }
-    QString url(const QString &path) const { return u"https://127.0.0.1:%1/"_s.arg(m_port) + path; }
-
-private:
-    QProcess m_process;
-    int m_port = 0;
-};
 
 QByteArray sumLine(const QByteArray &body, const QByteArray &name)
 {
@@ -106,15 +75,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_dir.isValid());
-        int exitCode = -1;
-        runProgram(u"/usr/bin/openssl"_s,
-                   {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
-                    u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-days"_s, u"2"_s, u"-subj"_s,
-                    u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1,DNS:localhost"_s,
-                    u"-keyout"_s, m_dir.filePath(u"cert.key"_s), u"-out"_s, m_dir.filePath(u"cert.pem"_s)},
-                   &exitCode);
-        QCOMPARE(exitCode, 0);
-        m_trusted = QSslCertificate::fromPath(m_dir.filePath(u"cert.pem"_s));
+        m_trusted = makeCertificate(m_dir.path());
         QCOMPARE(m_trusted.size(), 1);
 
         const auto others = sumLine("other", "yt-dlp.exe") + sumLine("other", "yt-dlp_linux");

@@ -284,6 +284,18 @@ int main(int argc, char *argv[])
         sheet = window.findChild<JobDetailsDialog *>();
         save(withSheet(window, *sheet), QStringLiteral("details-long"), language);
         sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // A cause with two ways out: cookies of a browser that was never opened.
+        window.store().queue().edit(window.store().queue().jobs().at(3).id, [](VideoJob &job) {
+            job.log =
+                QStringLiteral("Extracting cookies from firefox\n"
+                               "ERROR: could not find firefox cookies database in '/home/camille/.mozilla/"
+                               "firefox', '/home/camille/snap/firefox/common/.mozilla/firefox'");
+        });
+        window.showDetails(window.store().queue().jobs().at(3).id);
+        sheet = window.findChild<JobDetailsDialog *>();
+        save(withSheet(window, *sheet), QStringLiteral("details-cookies"), language);
+        sheet->close();
 
         const auto searchButtons = window.findChildren<QPushButton *>();
         for (auto *button : searchButtons) {

@@ -5,6 +5,8 @@
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
+#include "engine/ToolStatus.h"
+#include "services/DenoInstaller.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
 #include "ui/JobDelegate.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -76,9 +79,12 @@ struct Harness
     Preferences preferences{preferencesFile};
     std::unique_ptr<MainWindow> window;
 
+    // `deno` makes the window's Deno installer for the tools folder; by default it installs from the
+    // configured release.
     explicit Harness(bool withFolder = true,
                      const QString &downloader = testsDir() +
-                                                 QStringLiteral("/ui/fake-yt-dlp-until-interrupted"))
+                                                 QStringLiteral("/ui/fake-yt-dlp-until-interrupted"),
+                     const std::function<std::unique_ptr<DenoInstaller>(const QString &tools)> &deno = {})
     {
         tools.link(QStringLiteral("yt-dlp"), downloader);
         tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
@@ -96,7 +102,8 @@ struct Harness
                 [this](const QString &summary, const QString &body, std::function<void()> clicked) {
                     notified << summary + QStringLiteral(": ") + body;
                     clickNotification = std::move(clicked);
-                }});
+                }},
+            deno ? deno(tools.path()) : nullptr);
         window->show();
         // The usual size, whatever the size of the test's screen.
         window->resize(Fonts::scaled(QSize(1180, 900)));
@@ -715,6 +722,104 @@ private slots:
         QCOMPARE(
             next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
             QStringLiteral("Chromium"));
+    }
+
+    // Cookies of a browser that cannot be read: the sentence names it, one button opens the browser
+    // picker, the other stops using cookies and runs the job again without them.
+    void unreadableCookiesOfferAnotherBrowserOrNone()
+    {
+        preferences()->setCookiesBrowser(QStringLiteral("firefox"));
+        Harness harness(true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"));
+        harness.add(failingLink(QStringLiteral(
+            "Extracting cookies from firefox\nERROR: could not find firefox cookies database in "
+            "'/home/u/.mozilla/firefox', '/home/u/snap/firefox/common/.mozilla/firefox', "
+            "'/home/u/.var/app/org.mozilla.firefox/.mozilla/firefox'")));
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
+        QVERIFY(harness.recordedArguments().contains(QStringLiteral("--cookies-from-browser")));
+        const auto sentence = LF(failureSentence(FailureCause::cookiesUnreadable), QStringLiteral("Firefox"));
+        QVERIFY(sentence.contains(QStringLiteral("Firefox")));
+        const auto *view = harness.window->findChild<JobListView *>();
+        QCOMPARE(view->model()->index(0, 0).data(Qt::ToolTipRole).toString(), sentence);
+
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        auto *cause = harness.labelSaying(sentence);
+        QVERIFY(cause && cause->isVisible());
+        harness.click(L("Choisir un autre navigateur"));
+        auto *dialog = harness.window->findChild<PreferencesDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
+        auto *picker = dialog->findChild<QComboBox *>();
+        QCOMPARE(picker->currentText(), QStringLiteral("firefox"));
+
+        QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));
+        harness.click(L("Ne plus utiliser de cookies"));
+        QCOMPARE(preferences()->cookiesBrowser(), QString());
+        QCOMPARE(picker->currentText(), L("Aucun"));
+        QCOMPARE(harness.store().queue().jobs().first().state, JobState::waiting);
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
+        const auto arguments = harness.recordedArguments();
+        QVERIFY(!arguments.isEmpty());
+        QVERIFY(!arguments.contains(QStringLiteral("--cookies-from-browser")));
+    }
+
+    // A YouTube failure for want of a JavaScript runtime: the sheet's button installs Deno (from a local
+    // release), and once the check has found it the job is queued again, to run with it.
+    void missingRuntimeInstallsDenoThenRetries()
+    {
+        QTemporaryDir release;
+        const auto trusted = makeCertificate(release.path());
+        QCOMPARE(trusted.size(), 1);
+        const auto root = release.filePath(QStringLiteral("root"));
+        int exitCode = -1;
+        runProgram(QStringLiteral("/usr/bin/python3"),
+                   {testsDir() + QStringLiteral("/services/deno_releases.py"), root, QStringLiteral("good")},
+                   &exitCode);
+        QCOMPARE(exitCode, 0);
+        ReleaseServer server(root, release.filePath(QStringLiteral("cert.pem")),
+                             release.filePath(QStringLiteral("cert.key")));
+        QVERIFY(server.port() > 0);
+        Harness harness(true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"), [&](const QString &tools) {
+            return std::make_unique<DenoInstaller>(tools, QStringList{tools},
+                                                   server.url(QStringLiteral("good")), trusted);
+        });
+        // What yt-dlp prints without a runtime (netblue30/firejail#6999, yt-dlp/yt-dlp#16680).
+        harness.add(failingLink(QStringLiteral(
+            "WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is enabled by "
+            "default; "
+            "to use another runtime add  --js-runtimes RUNTIME[:PATH]  to your command/config. YouTube "
+            "extraction without a JS runtime has been deprecated, and some formats may be missing. See  "
+            "https://github.com/yt-dlp/yt-dlp/wiki/EJS  for details on installing one\n"
+            "WARNING: Only images are available for download. use --list-formats to see them\n"
+            "ERROR: [youtube] abc: Requested format is not available. Use --list-formats for a list of "
+            "available formats")));
+        harness.click(L("Tout télécharger"));
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::failed, 20000);
+        const auto sentence = L(failureSentence(FailureCause::noJavaScriptRuntime));
+        const auto *view = harness.window->findChild<JobListView *>();
+        QCOMPARE(view->model()->index(0, 0).data(Qt::ToolTipRole).toString(), sentence);
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        QVERIFY(harness.labelSaying(sentence));
+
+        const auto deno = harness.tools.path() + QStringLiteral("/deno");
+        // The job goes back to the queue only with the check that found the new Deno.
+        JavaScriptRuntime runtimeAtRetry;
+        connect(&harness.store().queue(), &JobQueue::jobChanged, this, [&](qsizetype row) {
+            if (harness.store().queue().jobs().at(row).state == JobState::waiting)
+                runtimeAtRetry = harness.window->tools().status().runtime;
+        });
+        harness.click(L("Installer Deno"));
+        auto *dialog = harness.window->findChild<PreferencesDialog *>();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::tools);
+        QTRY_COMPARE_WITH_TIMEOUT(harness.store().queue().jobs().first().state, JobState::waiting, 60000);
+        QVERIFY(QFileInfo(deno).isExecutable());
+        QCOMPARE(int(runtimeAtRetry.kind), int(JavaScriptRuntime::Kind::deno));
+        QCOMPARE(runtimeAtRetry.path, deno);
+        QCOMPARE(runtimeAtRetry.version, QStringLiteral("2.1.4"));
+        const auto installed = harness.labelSaying(LF("Deno %@ est installé.", QStringLiteral("2.1.4")));
+        QVERIFY(installed && installed->isVisible());
     }
 
     // A quality the video does not offer: the sheet's button sets this job to the best one and runs it

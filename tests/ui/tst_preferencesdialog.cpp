@@ -5,6 +5,7 @@
 #include "engine/DownloadStore.h"
 #include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
+#include "services/DenoInstaller.h"
 #include "services/YtDlpInstaller.h"
 #include "ui/AppShell.h"
 #include "ui/MainWindow.h"
@@ -129,7 +130,9 @@ private slots:
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        PreferencesDialog dialog(checker, installer, {{u"Chromium"_s, u"chromium"_s}}, u"firefox:/gone"_s);
+        DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        PreferencesDialog dialog(checker, installer, deno, {{u"Chromium"_s, u"chromium"_s}},
+                                 u"firefox:/gone"_s);
         dialog.showSection(PreferencesDialog::Section::signIn);
         auto *picker = named<QComboBox>(&dialog, L("Cookies du navigateur"));
         QVERIFY(picker);
@@ -153,7 +156,8 @@ private slots:
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        PreferencesDialog dialog(checker, installer);
+        DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        PreferencesDialog dialog(checker, installer, deno);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -187,6 +191,71 @@ private slots:
         QCOMPARE(install->text(), L("Installer la dernière version de yt-dlp"));
     }
 
+    // Where no runtime was found, the section says so beside the button that installs Deno; once the
+    // application has its own Deno, the button updates it. A runtime found elsewhere needs neither.
+    void denoOffered_data()
+    {
+        QTest::addColumn<QByteArray>("node"); // what a node in the tools folder prints
+        QTest::addColumn<bool>("ownDeno");
+        QTest::addColumn<bool>("noRuntime");
+        QTest::addColumn<QString>("button"); // "" for none
+        // Debian 12's own Node and an old Deno, as a clean desktop may have them.
+        QTest::newRow("no runtime") << QByteArray("v18.19.0") << false << true << L("Installer Deno");
+        QTest::newRow("Node 22") << QByteArray("v22.1.0") << false << false << QString();
+        QTest::newRow("own Deno, no runtime")
+            << QByteArray("v18.19.0") << true << true << L("Mettre à jour Deno");
+        QTest::newRow("own Deno, Node 22")
+            << QByteArray("v22.1.0") << true << false << L("Mettre à jour Deno");
+    }
+
+    void denoOffered()
+    {
+        QFETCH(QByteArray, node);
+        QFETCH(bool, ownDeno);
+        QFETCH(bool, noRuntime);
+        QFETCH(QString, button);
+        QTemporaryDir tools, own;
+        QVERIFY(fillTools(tools.path(), true));
+        QVERIFY(script(tools.filePath(u"deno"_s), "echo 'deno 1.46.3 (stable)'\n"));
+        QVERIFY(script(tools.filePath(u"node"_s), "echo '" + node + "'\n"));
+        if (ownDeno)
+            QVERIFY(script(own.filePath(u"deno"_s), "echo 'deno 2.1.4 (stable)'\n"));
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
+        QSignalSpy checked(&checker, &ToolStatusChecker::statusChanged);
+        checker.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+        QCOMPARE(checker.status().runtime.kind == JavaScriptRuntime::Kind::none, noRuntime);
+        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(own.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        PreferencesDialog dialog(checker, installer, deno);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const auto sentence = L("Aucun environnement JavaScript : YouTube peut échouer.");
+        // Said once, beside its button.
+        QList<QLabel *> saying;
+        for (auto *label : dialog.findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text() == sentence)
+                saying << label;
+        }
+        QCOMPARE(saying.size(), noRuntime ? 1 : 0);
+        auto *install = named<QPushButton>(&dialog, button);
+        QCOMPARE(install && install->isVisible(), !button.isEmpty());
+        if (button.isEmpty())
+            return;
+        if (noRuntime)
+            QCOMPARE(saying.first()->parentWidget(), install->parentWidget());
+        QSignalSpy finished(&deno, &DenoInstaller::finished);
+        install->setFocus();
+        QTest::keyClick(install, Qt::Key_Space);
+        QTRY_COMPARE(finished.size(), 1);
+        const auto refused =
+            named<QLabel>(&dialog, L("Téléchargement refusé : l’adresse n’est pas en HTTPS."));
+        QVERIFY(refused && refused->isVisible());
+        QCOMPARE(refused->parentWidget(), install->parentWidget());
+    }
+
     // Every control is named for assistive technology, with the role it has.
     void accessibility()
     {
@@ -194,7 +263,8 @@ private slots:
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()});
-        PreferencesDialog dialog(checker, installer);
+        DenoInstaller deno(tools.path(), {tools.path()});
+        PreferencesDialog dialog(checker, installer, deno);
         dialog.show();
         const QList<std::pair<QString, QAccessible::Role>> expected{
             {L("Installer la dernière version de yt-dlp"), QAccessible::Button},
