@@ -78,6 +78,7 @@ void PlaylistReader::read(const QString &link)
     m_generation = QUuid::createUuid();
     setMessage({});
     m_count = 0;
+    m_partial = false;
     m_handedOver = 0;
     const auto program = executable(QStringLiteral("yt-dlp"), m_toolFolders);
     if (!program) {
@@ -192,14 +193,16 @@ void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString 
         return;
     m_query = nullptr;
     setBusy(false);
-    // What arrived wins over a failure at the end, as for a search.
-    if (m_count > 0)
-        return;
     if (exitStatus == 0) {
-        setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
+        if (m_count == 0)
+            setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
         return;
     }
+    // A failure after some entries (a page of the list refused, say) leaves the list cut short: the rows
+    // are still there to pick from, but the user must know that the rest is missing, and why.
+    m_partial = m_count > 0;
     const auto *cause = failureSentence(failureCauseOfOutput(errors));
-    setMessage(L("Impossible de lire cette playlist.") + QLatin1Char('\n') +
-               (cause ? L(cause) : lastCharacters(errors, 500)));
+    setMessage((m_partial ? L("Seules les premières vidéos de la playlist ont pu être lues.")
+                          : L("Impossible de lire cette playlist.")) +
+               QLatin1Char('\n') + (cause ? L(cause) : lastCharacters(errors, 500)));
 }
