@@ -73,6 +73,15 @@ bool validURL(const QUrl &url)
     return !url.host().isEmpty() && url.userName().isEmpty() && url.password().isEmpty();
 }
 
+QString wholeLink(const QString &text)
+{
+    if (validURL(text))
+        return text;
+    const QUrl tolerant(text, QUrl::TolerantMode);
+    const auto encoded = tolerant.toString(QUrl::FullyEncoded);
+    return tolerant.isValid() && validURL(encoded) ? encoded : text;
+}
+
 namespace {
 
 bool isHostOf(const QString &host, QLatin1String domain)

@@ -772,8 +772,12 @@ void MainWindow::addLinks(const QStringList &links)
     // Nothing to add is no add: the notice keeps what it said.
     if (links.isEmpty())
         return;
-    const auto added = m_store->add(links.join(QLatin1Char('\n')), m_preferences.quality(),
-                                    m_preferences.format(), m_preferences.folder(), {}, {});
+    // Each is one link, whole: a blank inside it does not make two.
+    QList<DownloadStore::Link> whole;
+    for (const auto &link : links)
+        whole.append({wholeLink(link), {}});
+    const auto added =
+        m_store->add(whole, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {});
     pickFromPlaylists(added.playlists);
     const auto &rejected = added.invalid;
     if (rejected.isEmpty())
