@@ -8,6 +8,8 @@
 #include "ui/UnixSignalWatcher.h"
 
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -121,6 +123,7 @@ private slots:
     }
 
     // The first start runs in a helper process: a running instance answers from its own event loop.
+    // Each link reaches it whole, whatever it holds.
     void aSecondStartAndTheFirstInstance()
     {
         QTemporaryDir dir;
@@ -132,13 +135,25 @@ private slots:
 
         QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
         QTRY_VERIFY(first.canReadLine());
-        QCOMPARE(first.readLine(), QByteArray("RAISED\n"));
+        QCOMPARE(first.readLine(), QByteArray("RAISED []\n"));
+        const QStringList odd{QStringLiteral("http://127.0.0.1/a b.mp4"),
+                              QStringLiteral("http://127.0.0.1/\"q\"\nx"), QString()};
+        QCOMPARE(SingleInstance(lock).claim(odd), SingleInstance::Claim::otherInstance);
+        QTRY_VERIFY(first.canReadLine());
+        QCOMPARE(first.readLine(),
+                 "RAISED " + QJsonDocument(QJsonArray::fromStringList(odd)).toJson(QJsonDocument::Compact) +
+                     '\n');
 
-        // Stopped, it holds the lock but cannot answer.
+        // Stopped, it holds the lock but cannot answer: it is handed nothing, so that the links of a start
+        // told that it does not answer are not queued behind the user's back once it wakes up.
         ::kill(pid_t(first.processId()), SIGSTOP);
-        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::unresponsive);
+        QCOMPARE(SingleInstance(lock).claim({QStringLiteral("https://youtu.be/frozen")}),
+                 SingleInstance::Claim::unresponsive);
         ::kill(pid_t(first.processId()), SIGCONT);
-        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
+        QCOMPARE(SingleInstance(lock).claim({QStringLiteral("https://youtu.be/awake")}),
+                 SingleInstance::Claim::otherInstance);
+        QTRY_VERIFY(first.canReadLine());
+        QCOMPARE(first.readLine(), QByteArray("RAISED [\"https://youtu.be/awake\"]\n"));
 
         first.kill();
         QVERIFY(first.waitForFinished(10000));
