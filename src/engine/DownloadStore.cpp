@@ -167,17 +167,18 @@ qsizetype textSize(const QList<VideoJob> &jobs)
 } // namespace
 
 DownloadStore::Added DownloadStore::add(const QString &text, const QString &quality, const QString &format,
-                                        const QString &folder, const Tags &tags, const QString &cover)
+                                        const QString &folder, const Tags &tags, const QString &cover,
+                                        FileNaming naming)
 {
     QList<Link> links;
     for (auto &piece : splitLinks(text))
         links.append({std::move(piece), {}});
-    return add(links, quality, format, folder, tags, cover);
+    return add(links, quality, format, folder, tags, cover, naming);
 }
 
 DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString &quality,
                                         const QString &format, const QString &folder, const Tags &tags,
-                                        const QString &cover)
+                                        const QString &cover, FileNaming naming)
 {
     QList<VideoJob> added;
     Added outcome;
@@ -228,7 +229,7 @@ DownloadStore::Added DownloadStore::add(const QList<Link> &links, const QString 
         auto title = knownTitle.isEmpty() ? url.host() : knownTitle;
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");
-        added << VideoJob::create(candidate, title, quality, format, folder, tags, cover);
+        added << VideoJob::create(candidate, title, quality, format, folder, tags, cover, naming);
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row);

@@ -79,11 +79,11 @@ public:
     // Queues every link of `text` not already waiting or running. A link to a list of videos is not
     // queued: it is handed back, for the user to pick its videos.
     Added add(const QString &text, const QString &quality, const QString &format, const QString &folder,
-              const Tags &tags, const QString &cover);
+              const Tags &tags, const QString &cover, FileNaming naming = FileNaming::titleAndId);
     // The same for links that may come with titles, all in one insertion and one save, however many. A
     // titled link whose video already waits gives that job its title instead.
     Added add(const QList<Link> &links, const QString &quality, const QString &format, const QString &folder,
-              const Tags &tags, const QString &cover);
+              const Tags &tags, const QString &cover, FileNaming naming = FileNaming::titleAndId);
     // The one way the engine edits a job; an edit for a job that is gone is dropped.
     void change(const QUuid &id, const std::function<void(VideoJob &)> &edit);
     void cancel(const QUuid &id);
