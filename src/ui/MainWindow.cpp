@@ -29,6 +29,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTextCursor>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -733,7 +735,7 @@ void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
     const auto added = m_store->add(m_input->toPlainText(), m_preferences.quality(), m_preferences.format(),
-                                    m_preferences.folder(), {}, {});
+                                    m_preferences.folder(), {}, {}, m_preferences.fileNaming());
     m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
     pickFromPlaylists(added.playlists);
 }
@@ -776,17 +778,64 @@ void MainWindow::addLinks(const QStringList &links)
     QList<DownloadStore::Link> whole;
     for (const auto &link : links)
         whole.append({wholeLink(link), {}});
-    const auto added =
-        m_store->add(whole, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {});
-    pickFromPlaylists(added.playlists);
-    const auto &rejected = added.invalid;
-    if (rejected.isEmpty())
+    const auto added = m_store->add(whole, m_preferences.quality(), m_preferences.format(),
+                                    m_preferences.folder(), {}, {}, m_preferences.fileNaming());
+    addedFromOutside(added.playlists, added.invalid);
+}
+
+void MainWindow::addedFromOutside(const QStringList &playlists, const QStringList &invalid)
+{
+    pickFromPlaylists(playlists);
+    if (invalid.isEmpty())
         return;
     // As after the add button, what is no link waits in the input to be mended; what was typed there stays.
     auto text = m_input->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
-    m_input->setPlainText(text + rejected.join(QLatin1Char('\n')));
+    m_input->setPlainText(text + invalid.join(QLatin1Char('\n')));
+}
+
+void MainWindow::importLinks()
+{
+    const auto path = m_desktop.chooseLinkFile(this);
+    if (path.isEmpty())
+        return;
+    // Up to 10 MiB to read and decode. The answer goes through the application object: the window may be
+    // gone by the time it comes.
+    QThreadPool::globalInstance()->start([window = QPointer<MainWindow>(this), path] {
+        auto read = readLinkFile(path);
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, path, read = std::move(read)] {
+                if (window)
+                    window->linksRead(path, read);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::linksRead(const QString &path, const LinkFile &read)
+{
+    const auto name = QFileInfo(path).fileName();
+    switch (read.problem) {
+    case LinkFile::Problem::none: {
+        // Exactly the way of the input's text: split, checked, counted in the notice.
+        const auto added =
+            m_store->add(read.links.join(QLatin1Char('\n')), m_preferences.quality(), m_preferences.format(),
+                         m_preferences.folder(), {}, {}, m_preferences.fileNaming());
+        addedFromOutside(added.playlists, added.invalid);
+        return;
+    }
+    case LinkFile::Problem::unreadable:
+        showNotice(QT_TRID_NOOP("Impossible de lire %@ : %@"), {name, read.error});
+        return;
+    case LinkFile::Problem::tooLarge:
+        showNotice(QT_TRID_NOOP("%@ dépasse 10 Mio : aucun lien ajouté."), {name});
+        return;
+    case LinkFile::Problem::notText:
+        showNotice(QT_TRID_NOOP("%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté."), {name});
+        return;
+    }
 }
 
 void MainWindow::paste()
@@ -800,7 +849,8 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     links.reserve(results.size());
     for (const auto &result : results)
         links.append({result.url, result.title});
-    m_store->add(links, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {});
+    m_store->add(links, m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {},
+                 m_preferences.fileNaming());
 }
 
 void MainWindow::refreshToolWarning()
@@ -822,6 +872,9 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
+        m_preferencesDialog->setFileNaming(m_preferences.fileNaming());
+        connect(m_preferencesDialog, &PreferencesDialog::fileNamingChosen, &m_preferences,
+                &Preferences::setFileNaming);
     }
     m_preferencesDialog->showSection(section);
     m_preferencesDialog->show();

@@ -132,9 +132,9 @@ int main(int argc, char *argv[])
                           {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs, &window.store());
-    AppShell shell(
-        &window, &window.store(),
-        {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});
+    AppShell shell(&window, &window.store(),
+                   {[&] { services.report(); }, [&] { services.checkUpdates(); },
+                    [&] { window.openPreferences(); }, [&] { window.importLinks(); }});
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);

@@ -216,8 +216,9 @@ private slots:
     void menus()
     {
         QMainWindow window;
-        int reports = 0, checks = 0, preferences = 0;
-        AppShell shell(&window, nullptr, {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }},
+        int reports = 0, checks = 0, preferences = 0, imports = 0;
+        AppShell shell(&window, nullptr,
+                       {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }, [&] { ++imports; }},
                        [](QWidget *) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
@@ -232,14 +233,19 @@ private slots:
         const auto menus = window.menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         const auto file = shell.fileMenu()->actions();
-        QCOMPARE(file.size(), 2);
-        QCOMPARE(file.at(0)->text().remove(QLatin1Char('&')), L("Préférences…"));
-        QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-        QCOMPARE(file.at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(file.size(), 3);
+        QCOMPARE(file.at(0)->text().remove(QLatin1Char('&')), L("Importer des liens…"));
+        QCOMPARE(file.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(file.at(1)->text().remove(QLatin1Char('&')), L("Préférences…"));
+        QCOMPARE(file.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(file.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(preferences, 1);
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(imports, 1);
         QCOMPARE(preferences, 1);
     }
 
