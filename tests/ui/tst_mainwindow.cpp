@@ -96,7 +96,8 @@ struct Harness
                 [this](const QString &summary, const QString &body, std::function<void()> clicked) {
                     notified << summary + QStringLiteral(": ") + body;
                     clickNotification = std::move(clicked);
-                }});
+                },
+                [](QWidget *) { return QString(); }});
         window->show();
         // The usual size, whatever the size of the test's screen.
         window->resize(Fonts::scaled(QSize(1180, 900)));
