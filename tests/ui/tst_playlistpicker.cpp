@@ -365,6 +365,7 @@ private slots:
         QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("three");
         QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("three");
         QTest::newRow("de, private") << QStringLiteral("de") << QStringLiteral("private");
+        QTest::newRow("fr, cut short") << QStringLiteral("fr") << QStringLiteral("halfway");
     }
 
     void pictures()
