@@ -40,6 +40,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -681,7 +682,8 @@ private slots:
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
-        auto *picker = dialog->findChild<QComboBox *>();
+        // The picker of the section shown.
+        auto *picker = dialog->findChild<QTabWidget *>()->currentWidget()->findChild<QComboBox *>();
         QCOMPARE(dialog->focusWidget(), picker);
         auto *accessible = QAccessible::queryAccessibleInterface(picker);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
@@ -712,9 +714,12 @@ private slots:
         Preferences nextPreferences(preferencesFile);
         MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))), harness.tools.folders(),
                         nextPreferences);
-        QCOMPARE(
-            next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
-            QStringLiteral("Chromium"));
+        QCOMPARE(next.openPreferences(PreferencesDialog::Section::signIn)
+                     ->findChild<QTabWidget *>()
+                     ->currentWidget()
+                     ->findChild<QComboBox *>()
+                     ->currentText(),
+                 QStringLiteral("Chromium"));
     }
 
     // A quality the video does not offer: the sheet's button sets this job to the best one and runs it
