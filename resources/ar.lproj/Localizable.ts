@@ -815,5 +815,81 @@
         <source></source>
         <translation>التوقّف عن استخدام ملفات تعريف الارتباط</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>ينهي الخيارات: كل وسيط بعده رابط، حتى لو بدأ بشرطة.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>لم تُقرأ سوى المقاطع الأولى من قائمة التشغيل.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>استيراد روابط…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>استيراد روابط</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>قوائم الروابط</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>لم تُضف الروابط: أعد المحاولة عندما يستجيب.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>يحتاج Lumatrek إلى شاشة عرض رسومية.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>تعذّرت قراءة %@: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>يتجاوز %@ حجم 10 ميبيبايت: لم يُضف أي رابط.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>ليس %@ ملفًا نصيًا بترميز UTF-8: لم يُضف أي رابط.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d مقطع مقروء، والقائمة غير مكتملة</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>العنوان [المعرّف]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>العنوان</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>القناة / العنوان</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>التاريخ - العنوان</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>الملفات</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>أسماء الملفات</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>للمقاطع المضافة إلى قائمة الانتظار من الآن فصاعدًا؛ أما الموجودة فيها فتحتفظ بأسمائها.</translation>
+    </message>
 </context>
 </TS>

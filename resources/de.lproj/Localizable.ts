@@ -815,5 +815,81 @@
         <source></source>
         <translation>Keine Cookies mehr verwenden</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>Beendet die Optionen: Jedes folgende Argument ist ein Link, auch wenn es mit einem Bindestrich beginnt.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>Nur die ersten Videos der Playlist konnten gelesen werden.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>Links importieren…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>Links importieren</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>Linklisten</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>Die Links wurden nicht hinzugefügt: Versuchen Sie es erneut, sobald Lumatrek reagiert.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek benötigt eine grafische Anzeige.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>%@ konnte nicht gelesen werden: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ ist größer als 10 MiB: Es wurde kein Link hinzugefügt.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ ist keine UTF-8-Textdatei: Es wurde kein Link hinzugefügt.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d Video(s) gelesen, Liste unvollständig</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>Titel [Kennung]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>Titel</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>Kanal / Titel</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>Datum - Titel</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>Dateien</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>Dateinamen</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>Für Videos, die ab jetzt zur Warteschlange hinzugefügt werden; die bereits darin enthaltenen behalten ihren Namen.</translation>
+    </message>
 </context>
 </TS>

@@ -815,5 +815,81 @@
         <source></source>
         <translation>Stop Using Cookies</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>Ends the options: every argument after it is a link, even one that starts with a dash.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>Only the first videos of the playlist could be read.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>Import Links…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>Import Links</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>Link lists</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>All files</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>The links were not added: try again once it responds.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek needs a display.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>Could not read %@: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ is larger than 10 MiB: no link added.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ is not a UTF-8 text file: no link added.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d video(s) read, incomplete list</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>Title [ID]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>Title</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>Channel / Title</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>Date - Title</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>Files</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>File names</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>For videos added to the queue from now on; those already in it keep their names.</translation>
+    </message>
 </context>
 </TS>

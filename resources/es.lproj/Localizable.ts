@@ -815,5 +815,81 @@
         <source></source>
         <translation>Dejar de usar cookies</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>Termina las opciones: cada argumento que sigue es un enlace, aunque empiece por un guion.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>Solo se pudieron leer los primeros vídeos de la lista de reproducción.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>Importar enlaces…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>Importar enlaces</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>Listas de enlaces</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>No se añadieron los enlaces: inténtelo de nuevo cuando responda.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek necesita una pantalla gráfica.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>No se pudo leer %@: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ supera los 10 MiB: no se añadió ningún enlace.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ no es un archivo de texto UTF-8: no se añadió ningún enlace.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d vídeo(s) leído(s), lista incompleta</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>Título [identificador]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>Título</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>Canal / Título</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>Fecha - Título</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>Archivos</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>Nombre de los archivos</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>Para los vídeos que se añadan a la cola a partir de ahora; los que ya están en ella conservan su nombre.</translation>
+    </message>
 </context>
 </TS>

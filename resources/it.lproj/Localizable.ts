@@ -815,5 +815,81 @@
         <source></source>
         <translation>Non usare più i cookie</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>Termina le opzioni: ogni argomento successivo è un link, anche se inizia con un trattino.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>È stato possibile leggere solo i primi video della playlist.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>Importa link…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>Importa link</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>Elenchi di link</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>Tutti i file</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>I link non sono stati aggiunti: riprova quando risponde.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek ha bisogno di uno schermo grafico.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>Impossibile leggere %@: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ supera 10 MiB: nessun link aggiunto.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ non è un file di testo UTF-8: nessun link aggiunto.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d video letti, elenco incompleto</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>Titolo [identificativo]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>Titolo</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>Canale / Titolo</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>Data - Titolo</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>Nome dei file</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>Per i video aggiunti alla coda da ora in poi; quelli già presenti mantengono il loro nome.</translation>
+    </message>
 </context>
 </TS>

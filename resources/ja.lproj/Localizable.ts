@@ -815,5 +815,81 @@
         <source></source>
         <translation>Cookie を使わない</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>オプションの終わりを示します。これ以降の引数は、ハイフンで始まっていてもすべてリンクです。</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>プレイリストの最初の動画しか読み込めませんでした。</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>リンクをインポート…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>リンクをインポート</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>リンクの一覧</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>リンクは追加されていません。応答するようになってから、もう一度お試しください。</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek にはグラフィカルな画面が必要です。</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>%@ を読み込めません: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ は 10 MiB を超えています。リンクは追加されていません。</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ は UTF-8 のテキストファイルではありません。リンクは追加されていません。</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d 件の動画を読み込みました（リストは不完全です）</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>タイトル [ID]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>タイトル</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>チャンネル / タイトル</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>日付 - タイトル</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>ファイル名</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>これからキューに追加する動画に適用されます。すでにキューにある動画の名前は変わりません。</translation>
+    </message>
 </context>
 </TS>

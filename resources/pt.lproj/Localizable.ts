@@ -815,5 +815,81 @@
         <source></source>
         <translation>Não usar mais cookies</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>Encerra as opções: cada argumento seguinte é um link, mesmo que comece com um hífen.</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>Só foi possível ler os primeiros vídeos da playlist.</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>Importar links…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>Importar links</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>Listas de links</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>Todos os arquivos</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>Os links não foram adicionados: tente de novo quando ele responder.</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>O Lumatrek precisa de uma tela gráfica.</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>Não foi possível ler %@: %@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ passa de 10 MiB: nenhum link adicionado.</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ não é um arquivo de texto UTF-8: nenhum link adicionado.</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>%d vídeo(s) lido(s), lista incompleta</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>Título [identificador]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>Título</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>Canal / Título</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>Data - Título</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>Arquivos</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>Nome dos arquivos</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>Para os vídeos adicionados à fila a partir de agora; os que já estão nela mantêm o nome.</translation>
+    </message>
 </context>
 </TS>

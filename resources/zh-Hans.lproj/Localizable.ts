@@ -815,5 +815,81 @@
         <source></source>
         <translation>不再使用 Cookie</translation>
     </message>
+    <message id="Termine les options : chaque argument qui suit est un lien, même s’il commence par un tiret.">
+        <source></source>
+        <translation>结束选项：其后的每个参数都是链接，即使以短横线开头。</translation>
+    </message>
+    <message id="Seules les premières vidéos de la playlist ont pu être lues.">
+        <source></source>
+        <translation>只能读取播放列表中最前面的视频。</translation>
+    </message>
+    <message id="Importer des liens…">
+        <source></source>
+        <translation>导入链接…</translation>
+    </message>
+    <message id="Importer des liens">
+        <source></source>
+        <translation>导入链接</translation>
+    </message>
+    <message id="Listes de liens">
+        <source></source>
+        <translation>链接列表</translation>
+    </message>
+    <message id="Tous les fichiers">
+        <source></source>
+        <translation>所有文件</translation>
+    </message>
+    <message id="Les liens n’ont pas été ajoutés : réessayez quand il répondra.">
+        <source></source>
+        <translation>链接未被添加：请在它恢复响应后重试。</translation>
+    </message>
+    <message id="Lumatrek a besoin d’un affichage.">
+        <source></source>
+        <translation>Lumatrek 需要图形显示环境。</translation>
+    </message>
+    <message id="Impossible de lire %@ : %@">
+        <source></source>
+        <translation>无法读取 %@：%@</translation>
+    </message>
+    <message id="%@ dépasse 10 Mio : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ 超过 10 MiB：未添加任何链接。</translation>
+    </message>
+    <message id="%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté.">
+        <source></source>
+        <translation>%@ 不是 UTF-8 文本文件：未添加任何链接。</translation>
+    </message>
+    <message id="%d vidéo(s) lue(s), liste incomplète">
+        <source></source>
+        <translation>已读取 %d 个视频，列表不完整</translation>
+    </message>
+    <message id="Titre [identifiant]">
+        <source></source>
+        <translation>标题 [ID]</translation>
+    </message>
+    <message id="Titre">
+        <source></source>
+        <translation>标题</translation>
+    </message>
+    <message id="Chaîne / Titre">
+        <source></source>
+        <translation>频道 / 标题</translation>
+    </message>
+    <message id="Date - Titre">
+        <source></source>
+        <translation>日期 - 标题</translation>
+    </message>
+    <message id="Fichiers">
+        <source></source>
+        <translation>文件</translation>
+    </message>
+    <message id="Nom des fichiers">
+        <source></source>
+        <translation>文件名</translation>
+    </message>
+    <message id="Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont déjà gardent leur nom.">
+        <source></source>
+        <translation>适用于从现在起添加到队列的视频；已在队列中的视频保留原来的名称。</translation>
+    </message>
 </context>
 </TS>

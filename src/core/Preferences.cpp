@@ -22,6 +22,7 @@ const QString qualityKey = QStringLiteral("quality");
 const QString formatKey = QStringLiteral("format");
 const QString folderKey = QStringLiteral("folder");
 const QString parallelKey = QStringLiteral("parallel");
+const QString fileNamingKey = QStringLiteral("fileNaming");
 const QString cookiesBrowserKey = QStringLiteral("cookiesBrowser");
 const QString windowGeometryKey = QStringLiteral("windowGeometry");
 
@@ -305,6 +306,18 @@ void Preferences::setParallel(int parallel)
 {
     if (store(parallelKey, QString::number(parallel)))
         emit parallelChanged(parallel);
+}
+
+FileNaming Preferences::fileNaming() const
+{
+    // A word of another version, or edited by hand, is not taken.
+    return namingOfToken(stored(fileNamingKey).toString()).value_or(FileNaming::titleAndId);
+}
+
+void Preferences::setFileNaming(FileNaming naming)
+{
+    if (store(fileNamingKey, tokenOfNaming(naming)))
+        emit fileNamingChanged(naming);
 }
 
 QString Preferences::cookiesBrowser() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/VideoJob.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QObject>
@@ -43,6 +45,9 @@ public:
     // How many downloads run at once, 1 to mostParallel.
     int parallel() const;
     void setParallel(int parallel);
+    // How the files of new jobs are named; today's "Titre [identifiant]" until another is chosen.
+    FileNaming fileNaming() const;
+    void setFileNaming(FileNaming naming);
     // The browser whose cookies yt-dlp reads (its yt-dlp value), "" for none.
     QString cookiesBrowser() const;
     void setCookiesBrowser(const QString &browser);
@@ -56,6 +61,7 @@ signals:
     void formatChanged(const QString &format);
     void folderChanged(const QString &folder);
     void parallelChanged(int parallel);
+    void fileNamingChanged(FileNaming naming);
     void cookiesBrowserChanged(const QString &browser);
     void windowGeometryChanged(const QByteArray &geometry);
     // A change could not be written (the system's description of why); it still holds for this run.

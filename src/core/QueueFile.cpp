@@ -56,7 +56,7 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::sameFileAsAnotherJob, u"Déjà téléchargée par une autre tâche"},
 };
 
-enum class MemberKind { text, id, progress, tags, state, status };
+enum class MemberKind { text, id, progress, tags, state, status, naming };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
 // is added in one place.
@@ -80,6 +80,7 @@ constexpr JobMember jobMembers[] = {
     {"format", MemberKind::text, &VideoJob::format},
     {"id", MemberKind::id},
     {"log", MemberKind::text, &VideoJob::log},
+    {"naming", MemberKind::naming, nullptr, false},
     {"progress", MemberKind::progress},
     {"quality", MemberKind::text, &VideoJob::quality},
     {"state", MemberKind::state},
@@ -88,6 +89,13 @@ constexpr JobMember jobMembers[] = {
     {"url", MemberKind::text, &VideoJob::url},
 };
 static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has seen in 32 bits");
+
+// Whether a member is written for a job. The naming is written only when it is not today's pattern, so
+// that a queue that does not use it is the very file that earlier versions wrote and read.
+bool isWritten(const VideoJob &job, const JobMember &member)
+{
+    return member.kind != MemberKind::naming || job.naming != FileNaming::titleAndId;
+}
 
 struct TagMember
 {
@@ -245,6 +253,8 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return tokenOfState(job.state);
     case MemberKind::status:
         return tokenOfStatus(job.status);
+    case MemberKind::naming:
+        return tokenOfNaming(job.naming);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -274,6 +284,11 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
     case MemberKind::status:
         job.status = statusOfToken(std::move(text));
         return true;
+    case MemberKind::naming:
+        // A word of a later version names a pattern unknown here: the job keeps today's pattern rather
+        // than the whole queue being set aside.
+        job.naming = namingOfToken(text).value_or(FileNaming::titleAndId);
+        return true;
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -298,6 +313,8 @@ QByteArray encodeQueue(const QList<VideoJob> &jobs)
             out += ',';
         char separator = '{';
         for (const auto &member : jobMembers) {
+            if (!isWritten(job, member))
+                continue;
             out += separator;
             separator = ',';
             out += '"';
@@ -336,6 +353,8 @@ QJsonArray jobsToJson(const QList<VideoJob> &jobs)
     for (const auto &job : jobs) {
         QJsonObject object;
         for (const auto &member : jobMembers) {
+            if (!isWritten(job, member))
+                continue;
             const auto key = QString::fromLatin1(member.key.data(), qsizetype(member.key.size()));
             if (member.kind == MemberKind::progress) {
                 object.insert(key, job.progress);
@@ -542,6 +561,7 @@ private:
             case MemberKind::id:
             case MemberKind::state:
             case MemberKind::status:
+            case MemberKind::naming:
                 break;
             }
             QString text;

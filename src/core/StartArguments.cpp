@@ -17,7 +17,9 @@ QString helpText(const QString &program)
            L("Ajoute chaque lien à la file de la fenêtre Lumatrek déjà ouverte, ou d’une nouvelle fenêtre, "
              "comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.") +
            QStringLiteral("\n\n") + option("-h, --help", L("Affiche cette aide.")) +
-           option("-v, --version", L("Affiche la version."));
+           option("-v, --version", L("Affiche la version.")) +
+           option("--", L("Termine les options : chaque argument qui suit est un lien, même s’il commence "
+                          "par un tiret."));
 }
 
 } // namespace

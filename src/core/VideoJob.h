@@ -20,6 +20,19 @@ struct Tags
     bool isEmpty() const { return artist.isEmpty() && year.isEmpty() && genre.isEmpty() && album.isEmpty(); }
 };
 
+// How yt-dlp names a job's file, the pattern of its output template; the path itself is yt-dlp's.
+enum class FileNaming {
+    titleAndId,    // "Titre [identifiant]"
+    title,         // "Titre"
+    channelFolder, // "Chaîne / Titre": a folder per channel
+    dateAndTitle,  // "Date - Titre"
+};
+
+// The word that the queue file and the preferences store for a naming, and back: nothing for a word
+// that names none.
+QString tokenOfNaming(FileNaming naming);
+std::optional<FileNaming> namingOfToken(QStringView token);
+
 struct VideoJob
 {
     QUuid id = QUuid::createUuid();
@@ -30,6 +43,7 @@ struct VideoJob
     QString folder;
     Tags tags;
     QString cover;
+    FileNaming naming = FileNaming::titleAndId;
     JobState state = JobState::waiting;
     double progress = 0;
     JobStatus status;
@@ -45,7 +59,7 @@ struct VideoJob
 
     static VideoJob create(const QString &url, const QString &title, const QString &quality,
                            const QString &format, const QString &folder, const Tags &tags = {},
-                           const QString &cover = {});
+                           const QString &cover = {}, FileNaming naming = FileNaming::titleAndId);
 };
 
 // The canonical upper-case 36-character text of an id, as the queue file and temporary names use it.

@@ -73,6 +73,15 @@ bool validURL(const QUrl &url)
     return !url.host().isEmpty() && url.userName().isEmpty() && url.password().isEmpty();
 }
 
+QString wholeLink(const QString &text)
+{
+    if (validURL(text))
+        return text;
+    const QUrl tolerant(text, QUrl::TolerantMode);
+    const auto encoded = tolerant.toString(QUrl::FullyEncoded);
+    return tolerant.isValid() && validURL(encoded) ? encoded : text;
+}
+
 namespace {
 
 bool isHostOf(const QString &host, QLatin1String domain)
@@ -191,6 +200,22 @@ QString heightLimit(const QString &quality)
     return QStringLiteral("[height<=?%1]").arg(ok ? height : 1440);
 }
 
+QString outputTemplate(FileNaming naming)
+{
+    switch (naming) {
+    case FileNaming::titleAndId:
+        return QStringLiteral("%(title)s [%(id)s].%(ext)s");
+    case FileNaming::title:
+        return QStringLiteral("%(title)s.%(ext)s");
+    case FileNaming::channelFolder:
+        return QStringLiteral("%(channel,uploader)s/%(title)s.%(ext)s");
+    case FileNaming::dateAndTitle:
+        return QStringLiteral("%(upload_date>%Y-%m-%d)s - %(title)s.%(ext)s");
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
 QString quotedMetadata(const QString &key, const QString &value)
 {
     auto item = key + QLatin1Char('=') + value;
@@ -221,8 +246,14 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
         QStringLiteral("-P"),
         job.folder,
         QStringLiteral("-o"),
-        QStringLiteral("%(title)s [%(id)s].%(ext)s"),
+        outputTemplate(job.naming),
     };
+    // yt-dlp keeps a field made only of dots as it is (and drops the control characters and blanks
+    // around them): a channel named ".." would put its folder's files beside the chosen folder, "." in
+    // the root. Such a name becomes "_" before the path is made.
+    if (job.naming == FileNaming::channelFolder)
+        list << QStringLiteral("--replace-in-metadata") << QStringLiteral("channel,uploader")
+             << QStringLiteral("^[\\s._\\-\\x00-\\x1f\\x7f]*$") << QStringLiteral("_");
     list << markerArguments() << QStringLiteral("--no-simulate");
 
     if (job.format == QLatin1String("MP3")) {

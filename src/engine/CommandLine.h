@@ -31,6 +31,10 @@ std::optional<QString> executable(const QString &name, const QStringList &folder
 // Whether `text` may be queued: an absolute http(s) link with a host and no user name or password.
 bool validURL(const QString &text);
 bool validURL(const QUrl &url);
+// `text` taken as one link, whole (a command-line argument): as it is when validURL takes it; else,
+// when that makes it one, with what a link cannot hold as it is (a blank, a quote) percent-encoded, as
+// a browser writes it; else as it is, for validURL to refuse.
+QString wholeLink(const QString &text);
 
 // What tells one video from another for the duplicate rule of the queue: for YouTube, Dailymotion and
 // Vimeo links, the platform and the video's identifier, whatever the spelling of the link (short

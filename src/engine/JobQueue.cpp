@@ -133,7 +133,7 @@ JobQueue::Added JobQueue::add(const QList<Link> &links, const Choices &choices)
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");
         added << VideoJob::create(candidate, title, choices.quality, choices.format, choices.folder,
-                                  choices.tags, choices.cover);
+                                  choices.tags, choices.cover, choices.naming);
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row, JobChange::title);

@@ -73,6 +73,7 @@ public:
         QString folder;
         Tags tags;
         QString cover;
+        FileNaming naming = FileNaming::titleAndId;
     };
 
     // Starts from a queue read without its logs: they are decoded on a worker, so that the first window

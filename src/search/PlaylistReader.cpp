@@ -77,6 +77,7 @@ void PlaylistReader::read(const QString &link)
     m_generation = QUuid::createUuid();
     setMessage({});
     m_count = 0;
+    m_partial = false;
     m_handedOver = 0;
     const auto program = m_tools.program(QStringLiteral("yt-dlp"));
     if (!program) {
@@ -189,14 +190,16 @@ void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString 
         return;
     m_query = nullptr;
     setBusy(false);
-    // What arrived wins over a failure at the end, as for a search.
-    if (m_count > 0)
-        return;
     if (exitStatus == 0) {
-        setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
+        if (m_count == 0)
+            setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
         return;
     }
+    // A failure after some entries (a page of the list refused, say) leaves the list cut short: the rows
+    // are still there to pick from, but the user must know that the rest is missing, and why.
+    m_partial = m_count > 0;
     const auto cause = failureText(failureCauseOfOutput(errors), errors);
-    setMessage(L("Impossible de lire cette playlist.") + QLatin1Char('\n') +
-               (cause.isEmpty() ? lastCharacters(errors, 500) : cause));
+    setMessage((m_partial ? L("Seules les premières vidéos de la playlist ont pu être lues.")
+                          : L("Impossible de lire cette playlist.")) +
+               QLatin1Char('\n') + (cause.isEmpty() ? lastCharacters(errors, 500) : cause));
 }

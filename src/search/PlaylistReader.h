@@ -49,6 +49,8 @@ public:
     // Empty, or why the list could not be read (in full): a French key to pass through L() when shown,
     // or a text already translated.
     const QString &message() const { return m_message; }
+    // Whether the read failed after some entries had come: they are only the beginning of the list.
+    bool partial() const { return m_partial; }
 
     // Starts reading `link` (what playlistTarget gave); a read under way is cancelled first.
     void read(const QString &link);
@@ -73,6 +75,7 @@ private:
     bool m_busy = false;
     QString m_message;
     qsizetype m_count = 0;
+    bool m_partial = false;
     QPointer<ToolQuery> m_query;
     QUuid m_generation = QUuid::createUuid();
     std::shared_ptr<PlaylistDecodeState> m_state;

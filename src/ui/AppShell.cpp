@@ -96,6 +96,12 @@ AppShell::AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions he
 {
     auto *bar = m_window->menuBar();
     m_fileMenu = bar->addMenu(QString());
+    m_importAction = m_fileMenu->addAction(QString());
+    m_importAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(m_importAction, &QAction::triggered, this, [this] {
+        if (m_help.importLinks)
+            m_help.importLinks();
+    });
     m_preferencesAction = m_fileMenu->addAction(QString());
     m_preferencesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     m_preferencesAction->setMenuRole(QAction::PreferencesRole);
@@ -227,6 +233,7 @@ void AppShell::retranslate()
     m_fileMenu->setTitle(mnemonic(QT_TRID_NOOP("Fichier"), bar));
     m_helpMenu->setTitle(mnemonic(QT_TRID_NOOP("Aide"), bar));
     QString file;
+    m_importAction->setText(mnemonic(QT_TRID_NOOP("Importer des liens…"), file));
     m_preferencesAction->setText(mnemonic(QT_TRID_NOOP("Préférences…"), file));
     m_quitAction->setText(mnemonic(QT_TRID_NOOP("Quitter Lumatrek"), file));
     QString help;

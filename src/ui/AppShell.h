@@ -34,6 +34,8 @@ public:
         std::function<void()> checkUpdates;
         // File menu, "Préférences…"
         std::function<void()> preferences;
+        // File menu, "Importer des liens…"
+        std::function<void()> importLinks;
     };
     // Answers true for "Fermer", false for "Continuer" or a dismissed question.
     using QuitQuestion = std::function<bool(QWidget *parent)>;
@@ -67,6 +69,7 @@ private:
     QuitQuestion m_askToQuit;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_importAction = nullptr;
     QAction *m_preferencesAction = nullptr;
     QAction *m_quitAction = nullptr;
     QAction *m_reportAction = nullptr;

@@ -9,6 +9,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -57,6 +58,11 @@ DesktopActions DesktopActions::system()
         showInFileManager,
         [notifications](const QString &summary, const QString &body, std::function<void()> clicked) {
             notifications->notify(summary, body, std::move(clicked));
+        },
+        [](QWidget *parent) {
+            return QFileDialog::getOpenFileName(parent, L("Importer des liens"), QDir::homePath(),
+                                                L("Listes de liens") + QStringLiteral(" (*.txt *.list);;") +
+                                                    L("Tous les fichiers") + QStringLiteral(" (*)"));
         },
     };
 }

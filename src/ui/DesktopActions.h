@@ -20,6 +20,8 @@ struct DesktopActions
     std::function<void(const QString &path)> showFile;
     // A desktop notification; `clicked` is called when the user clicks it. May be left empty.
     std::function<void(const QString &summary, const QString &body, std::function<void()> clicked)> notify;
+    // A modal chooser of one file to import links from; an empty text when the user cancelled.
+    std::function<QString(QWidget *parent)> chooseLinkFile;
 
     static DesktopActions system();
 };

@@ -29,6 +29,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -42,6 +43,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTextCursor>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -744,7 +746,8 @@ void MainWindow::setCookiesBrowser(const QString &browser)
 
 DownloadStore::Choices MainWindow::newJobChoices() const
 {
-    return {m_preferences.quality(), m_preferences.format(), m_preferences.folder(), {}, {}};
+    return {m_preferences.quality(),   m_preferences.format(), m_preferences.folder(), {}, {},
+            m_preferences.fileNaming()};
 }
 
 void MainWindow::addToQueue()
@@ -787,16 +790,65 @@ void MainWindow::addLinks(const QStringList &links)
     // Nothing to add is no add: the notice keeps what it said.
     if (links.isEmpty())
         return;
-    const auto added = m_store->add(links.join(QLatin1Char('\n')), newJobChoices());
-    pickFromPlaylists(added.playlists);
-    const auto &rejected = added.invalid;
-    if (rejected.isEmpty())
+    // Each is one link, whole: a blank inside it does not make two.
+    QList<DownloadStore::Link> whole;
+    for (const auto &link : links)
+        whole.append({wholeLink(link), {}});
+    const auto added = m_store->add(whole, newJobChoices());
+    addedFromOutside(added.playlists, added.invalid);
+}
+
+void MainWindow::addedFromOutside(const QStringList &playlists, const QStringList &invalid)
+{
+    pickFromPlaylists(playlists);
+    if (invalid.isEmpty())
         return;
     // As after the add button, what is no link waits in the input to be mended; what was typed there stays.
     auto text = m_input->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
-    m_input->setPlainText(text + rejected.join(QLatin1Char('\n')));
+    m_input->setPlainText(text + invalid.join(QLatin1Char('\n')));
+}
+
+void MainWindow::importLinks()
+{
+    const auto path = m_desktop.chooseLinkFile(this);
+    if (path.isEmpty())
+        return;
+    // Up to 10 MiB to read and decode. The answer goes through the application object: the window may be
+    // gone by the time it comes.
+    QThreadPool::globalInstance()->start([window = QPointer<MainWindow>(this), path] {
+        auto read = readLinkFile(path);
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, path, read = std::move(read)] {
+                if (window)
+                    window->linksRead(path, read);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::linksRead(const QString &path, const LinkFile &read)
+{
+    const auto name = QFileInfo(path).fileName();
+    switch (read.problem) {
+    case LinkFile::Problem::none: {
+        // Exactly the way of the input's text: split, checked, counted in the notice.
+        const auto added = m_store->add(read.links.join(QLatin1Char('\n')), newJobChoices());
+        addedFromOutside(added.playlists, added.invalid);
+        return;
+    }
+    case LinkFile::Problem::unreadable:
+        showNotice(QT_TRID_NOOP("Impossible de lire %@ : %@"), {name, read.error});
+        return;
+    case LinkFile::Problem::tooLarge:
+        showNotice(QT_TRID_NOOP("%@ dépasse 10 Mio : aucun lien ajouté."), {name});
+        return;
+    case LinkFile::Problem::notText:
+        showNotice(QT_TRID_NOOP("%@ n’est pas un fichier texte en UTF-8 : aucun lien ajouté."), {name});
+        return;
+    }
 }
 
 void MainWindow::paste()
@@ -832,6 +884,9 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
+        m_preferencesDialog->setFileNaming(m_preferences.fileNaming());
+        connect(m_preferencesDialog, &PreferencesDialog::fileNamingChosen, &m_preferences,
+                &Preferences::setFileNaming);
     }
     m_preferencesDialog->showSection(section);
     m_preferencesDialog->show();

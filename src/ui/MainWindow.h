@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/LinkFile.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
@@ -66,6 +67,9 @@ public:
     // Links from outside the window (the command line), added as if pasted and added by hand: what is no
     // link joins the input. None, nothing.
     void addLinks(const QStringList &links);
+    // Asks for a text file of links (File ▸ "Importer des liens…"), reads it on a worker, and adds its
+    // links as if they had been pasted and added; a file that is no such list adds nothing and says why.
+    void importLinks();
     void showDetails(const QUuid &id);
     // A notice of the window's own, a key and its arguments for LF(), shown in the notice line in the
     // language of the moment until the store has something new to say.
@@ -106,6 +110,10 @@ private:
     void refreshToolWarning();
 
     void addToQueue();
+    // What an add of links from outside the input left: its playlists to pick from, and what is no link
+    // (`invalid`) after what the input holds, to be mended.
+    void addedFromOutside(const QStringList &playlists, const QStringList &invalid);
+    void linksRead(const QString &path, const LinkFile &read);
     // Playlists met by an add: one picker after the other, in the order they were met.
     void pickFromPlaylists(const QStringList &links);
     void showNextPlaylist();

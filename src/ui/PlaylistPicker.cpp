@@ -147,7 +147,8 @@ void PlaylistPicker::refresh()
     const auto rows = m_results->rowCount();
     m_busyText->setVisible(busy);
     m_cancel->setVisible(busy);
-    m_total->setText(LF(QT_TRID_NOOP("%d vidéo(s) dans la playlist"), rows));
+    m_total->setText(m_reader->partial() ? LF(QT_TRID_NOOP("%d vidéo(s) lue(s), liste incomplète"), rows)
+                                         : LF(QT_TRID_NOOP("%d vidéo(s) dans la playlist"), rows));
     m_total->setAccessibleName(m_total->text());
     m_message->setText(L(m_reader->message()));
     m_message->setAccessibleName(m_message->text());

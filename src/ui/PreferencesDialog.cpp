@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QLabel *valueLabel(QWidget *parent)
@@ -54,6 +56,14 @@ QString toolText(const QString &path, const QString &version)
            LF(QT_TRID_NOOP("Version %@"), version.isEmpty() ? QStringLiteral("?") : version);
 }
 
+// The choices of "Nom des fichiers", in the order shown.
+const std::pair<FileNaming, const char *> namings[] = {
+    {FileNaming::titleAndId, QT_TRID_NOOP("Titre [identifiant]")},
+    {FileNaming::title, QT_TRID_NOOP("Titre")},
+    {FileNaming::channelFolder, QT_TRID_NOOP("Chaîne / Titre")},
+    {FileNaming::dateAndTitle, QT_TRID_NOOP("Date - Titre")},
+};
+
 } // namespace
 
 PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
@@ -76,6 +86,7 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &
     // In the order of Section.
     m_sections->addTab(buildToolsSection(), QString());
     m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
+    m_sections->addTab(buildFilesSection(), QString());
     layout->addWidget(m_sections, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -202,11 +213,39 @@ void PreferencesDialog::showCookiesBrowser(const QString &browser)
     m_cookies->setCurrentIndex(m_cookies->findData(browser));
 }
 
+QWidget *PreferencesDialog::buildFilesSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(8));
+    m_namingLabel = new QLabel(section);
+    m_naming = new QComboBox(section);
+    m_namingLabel->setBuddy(m_naming);
+    for (const auto &[naming, text] : namings)
+        m_naming->addItem(QString(), int(naming));
+    connect(m_naming, &QComboBox::activated, this,
+            [this](int index) { emit fileNamingChosen(FileNaming(m_naming->itemData(index).toInt())); });
+    m_namingNote = valueLabel(section);
+    layout->addWidget(m_namingLabel);
+    layout->addWidget(m_naming);
+    layout->addWidget(m_namingNote);
+    layout->addStretch(1);
+    return section;
+}
+
+void PreferencesDialog::setFileNaming(FileNaming naming)
+{
+    m_naming->setCurrentIndex(m_naming->findData(int(naming)));
+}
+
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
     if (section == Section::signIn)
         m_cookies->setFocus();
+    else if (section == Section::files)
+        m_naming->setFocus();
 }
 
 PreferencesDialog::Section PreferencesDialog::currentSection() const
@@ -254,6 +293,14 @@ void PreferencesDialog::retranslate()
     m_cookiesNote->setText(L("Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet "
                              "ordinateur : seul yt-dlp les lit."));
     m_cookiesNote->setAccessibleName(m_cookiesNote->text());
+    m_sections->setTabText(int(Section::files), L("Fichiers"));
+    m_namingLabel->setText(L("Nom des fichiers"));
+    m_naming->setAccessibleName(m_namingLabel->text());
+    for (int i = 0; i < m_naming->count(); ++i)
+        m_naming->setItemText(i, L(namings[i].second));
+    m_namingNote->setText(L("Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont "
+                            "déjà gardent leur nom."));
+    m_namingNote->setAccessibleName(m_namingNote->text());
     m_runtimeName->setText(L("Environnement JavaScript"));
     m_recheck->setText(L("Vérifier de nouveau"));
     for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/VideoJob.h"
 #include "engine/BrowserCookies.h"
 #include "services/ToolInstaller.h"
 
@@ -20,15 +21,15 @@ class ToolStatusChecker;
 // The application's settings, one tab per section. The tools section shows what the last check found
 // of yt-dlp, the JavaScript runtime and FFmpeg, checks again on request, and installs or updates the
 // application's own yt-dlp, and its own Deno where no runtime was found or once it has one. The sign-in
-// section picks the browser whose cookies yt-dlp reads. The dialog only shows and asks: the checker and
-// the installers belong to the main window and go on while the dialog is closed, and the window keeps
-// the chosen browser.
+// section picks the browser whose cookies yt-dlp reads; the files section, how new downloads are named.
+// The dialog only shows and asks: the checker and the installers belong to the main window and go on
+// while the dialog is closed, and the window keeps the choices.
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class Section { tools, signIn };
+    enum class Section { tools, signIn, files };
 
     // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
     PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
@@ -44,10 +45,13 @@ public:
     void startDenoInstall();
     // Shows the browser chosen elsewhere (its yt-dlp value), "" for none.
     void showCookiesBrowser(const QString &browser);
+    // The naming shown as chosen.
+    void setFileNaming(FileNaming naming);
 
 signals:
     // A browser picked for its cookies (its yt-dlp value), "" for none.
     void cookiesBrowserChosen(const QString &browser);
+    void fileNamingChosen(FileNaming naming);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -82,6 +86,7 @@ private:
     // below in `column`.
     void buildInstallControls(InstallControls &controls, QBoxLayout *buttons, QBoxLayout *column);
     void startInstall(InstallControls &controls);
+    QWidget *buildFilesSection();
     void retranslate();
     void refreshTools();
     void refreshInstall(InstallControls &controls);
@@ -105,5 +110,8 @@ private:
     QLabel *m_cookiesLabel = nullptr;
     QComboBox *m_cookies = nullptr;
     QLabel *m_cookiesNote = nullptr;
+    QLabel *m_namingLabel = nullptr;
+    QComboBox *m_naming = nullptr;
+    QLabel *m_namingNote = nullptr;
     QPushButton *m_close = nullptr;
 };

@@ -23,17 +23,23 @@ public:
     explicit SingleInstance(const QString &lockPath, QObject *parent = nullptr);
 
     enum class Claim {
-        // This process is now the one in charge.
+        // This process is now the one in charge (it answers later starts once it listens).
         claimed,
         // Another one runs, was handed the links and asked to come to the front.
         otherInstance,
-        // Another one holds the lock but did not answer within two seconds (hung, or stopped).
+        // Another one holds the lock but did not answer within two seconds (hung, or stopped). It was
+        // handed nothing: the links are not added when it wakes up.
         unresponsive,
         // The lock cannot be written at all (read-only or full file system, no permission);
         // writeError() says why.
         unwritable,
     };
+    // Needs no application object, so that a start without a display can still hand its links over.
+    // Each link reaches the running one whole, whatever it holds.
     Claim claim(const QStringList &links = {});
+    // Answers later starts from now on; once claimed, and once the application object exists (the
+    // socket is watched by its event loop).
+    void listen();
     QString writeError() const { return m_writeError; }
     QString folder() const;
 

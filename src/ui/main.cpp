@@ -23,7 +23,40 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// What Qt's fatal error is turned into while the application object is made, empty for nothing: the
+// only fatal error there is that no window system could be reached. Qt's message handler is a plain
+// function, hence this one variable of the file's own.
+QByteArray withoutDisplay;
+
+void endWithoutDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, text).toLocal8Bit().constData());
+        return;
+    }
+    std::fputs(withoutDisplay.constData(), stderr);
+    // Qt cannot go on, and nothing of the queue has been touched: the lock left behind is a dead
+    // process's, which the next start takes over.
+    std::_Exit(1);
+}
+
+// The application object, or the end of the program with status 1 and `message` (if any) on standard
+// error where Qt would abort.
+std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, const QString &message)
+{
+    withoutDisplay = message.isEmpty() ? QByteArray() : "lumatrek: " + message.toLocal8Bit() + '\n';
+    const auto qtHandler = qInstallMessageHandler(endWithoutDisplay);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    return app;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,64 +72,69 @@ int main(int argc, char *argv[])
         return failed ? 2 : 0;
     }
 
+    // Made once this start knows that it needs it; first of all here, so that it goes last.
+    std::unique_ptr<QApplication> app;
+    // Claimed before the window system is reached: a start without a display hands its links to the
+    // window already open as well as any other.
+    Preferences preferences;
+    setCurrentLanguage(preferences.language());
+    const auto queuePath = defaultQueuePath();
+    SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
+    const auto claim = instance.claim(request.links);
+    if (claim == SingleInstance::Claim::otherInstance)
+        return 0;
+
     // The arguments are all links: none goes to Qt's own option parsing.
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    if (claim != SingleInstance::Claim::claimed) {
+        QString message;
+        if (claim == SingleInstance::Claim::unresponsive) {
+            message = L("Lumatrek est déjà ouvert mais ne répond pas.");
+            if (!request.links.isEmpty())
+                message +=
+                    QLatin1Char(' ') + L("Les liens n’ont pas été ajoutés : réessayez quand il répondra.");
+        } else {
+            // Running on would lose every change to the queue without a word.
+            message = LF(QT_TRID_NOOP("Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@"),
+                         QDir::toNativeSeparators(instance.folder()), instance.writeError());
+        }
+        std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
+        // Started from the desktop, nobody reads standard error: the message is shown where it can be.
+        app = makeApplication(qtArgc, argv, {});
+        applyLumatrekStyle();
+        applyInterfaceLanguage(preferences.language());
+        QMessageBox box(claim == SingleInstance::Claim::unresponsive ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical,
+                        QStringLiteral("Lumatrek"), message, QMessageBox::Ok);
+        box.exec();
+        return 1;
+    }
+
+    app = makeApplication(qtArgc, argv, L("Lumatrek a besoin d’un affichage."));
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationVersion(LumatrekServices::version());
     QGuiApplication::setDesktopFileName(QStringLiteral("app.lumatrek.Lumatrek"));
     QApplication::setWindowIcon(logoIcon());
     QApplication::setQuitOnLastWindowClosed(true);
+    instance.listen();
 
-    const auto queuePath = defaultQueuePath();
-    SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
-    const auto claim = instance.claim(request.links);
     // Moved and read only once the file is this instance's: a queue read before the claim could predate
     // the last save of an instance that was just closing.
-    std::optional<QueueLoad> queue;
-    QString queueLeftBehind;
-    if (claim == SingleInstance::Claim::claimed) {
-        queueLeftBehind = moveQueueFolder(formerQueueFolder(), QFileInfo(queuePath).path());
-        queue.emplace(queuePath);
-    }
-
-    Preferences preferences;
+    const auto queueLeftBehind = moveQueueFolder(formerQueueFolder(), QFileInfo(queuePath).path());
+    QueueLoad queue(queuePath);
     applyLumatrekStyle();
     applyInterfaceLanguage(preferences.language());
-    switch (claim) {
-    case SingleInstance::Claim::claimed:
-        break;
-    case SingleInstance::Claim::otherInstance:
-        return 0;
-    case SingleInstance::Claim::unresponsive: {
-        const auto message = L("Lumatrek est déjà ouvert mais ne répond pas.");
-        std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumatrek"), message, QMessageBox::Ok);
-        box.exec();
-        return 1;
-    }
-    case SingleInstance::Claim::unwritable: {
-        // Running on would lose every change to the queue without a word.
-        const auto message =
-            LF(QT_TRID_NOOP("Lumatrek ne peut pas enregistrer sa file dans le dossier %@ : %@"),
-               QDir::toNativeSeparators(instance.folder()), instance.writeError());
-        std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumatrek"), message, QMessageBox::Ok);
-        box.exec();
-        return 1;
-    }
-    }
 
-    MainWindow window(std::move(*queue), defaultToolFolders(), preferences);
+    MainWindow window(std::move(queue), defaultToolFolders(), preferences);
     if (!queueLeftBehind.isEmpty())
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
                           {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs, &window.store().queue());
-    AppShell shell(
-        &window, &window.store(),
-        {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});
+    AppShell shell(&window, &window.store(),
+                   {[&] { services.report(); }, [&] { services.checkUpdates(); },
+                    [&] { window.openPreferences(); }, [&] { window.importLinks(); }});
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);

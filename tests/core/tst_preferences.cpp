@@ -226,6 +226,45 @@ private slots:
         QCOMPARE(contents(path), contents(byQSettings));
     }
 
+    // The naming of new files is stored as a word; a word that names none (another version's, or one
+    // edited by hand) gives today's naming.
+    void fileNaming_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("naming");
+        QTest::newRow("never chosen") << QByteArray() << int(FileNaming::titleAndId);
+        QTest::newRow("title") << "[General]\nfileNaming=title\n"_ba << int(FileNaming::title);
+        QTest::newRow("channel folder")
+            << "[General]\nfileNaming=channel-title\n"_ba << int(FileNaming::channelFolder);
+        QTest::newRow("date") << "[General]\nfileNaming=date-title\n"_ba << int(FileNaming::dateAndTitle);
+        QTest::newRow("unknown word")
+            << "[General]\nfileNaming=uploader-title\n"_ba << int(FileNaming::titleAndId);
+        QTest::newRow("a word's other case")
+            << "[General]\nfileNaming=Title\n"_ba << int(FileNaming::titleAndId);
+    }
+
+    void fileNaming()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, naming);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        QCOMPARE(Preferences(path).fileNaming(), FileNaming(naming));
+
+        // Every naming chosen reads back, here and in the next run.
+        for (const auto chosen : {FileNaming::title, FileNaming::channelFolder, FileNaming::dateAndTitle,
+                                  FileNaming::titleAndId}) {
+            Preferences preferences(path);
+            QSignalSpy changed(&preferences, &Preferences::fileNamingChanged);
+            preferences.setFileNaming(chosen);
+            QCOMPARE(changed.size(), chosen == FileNaming(naming) ? 0 : 1);
+            QCOMPARE(Preferences(path).fileNaming(), chosen);
+            naming = int(chosen);
+        }
+    }
+
     // One signal per change, with the new value; setting the value already stored says nothing.
     void signalsOnlyOnChange()
     {

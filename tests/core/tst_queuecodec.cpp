@@ -52,6 +52,7 @@ QString describe(const std::optional<QList<VideoJob>> &jobs)
                              tokenOfState(job.state),
                              QString::number(bits, 16),
                              tokenOfStatus(job.status),
+                             tokenOfNaming(job.naming),
                              job.file,
                              job.log,
                              job.tags.artist,
@@ -70,6 +71,7 @@ VideoJob jobWith(const QString &text, double progress = 0.5)
     job.log = text + u'\n' + text;
     job.status = statusOfToken(text);
     job.progress = progress;
+    job.naming = FileNaming::dateAndTitle;
     return job;
 }
 
@@ -167,6 +169,10 @@ private slots:
                    QByteArray(object).replace("{\"artist\":\"\",\"year\":\"\",\"genre\":\"\",\"album\":\"\"}",
                                               "{}") +
                    "]";
+        QTest::newRow("naming of a later version")
+            << "[" + QByteArray(object).replace("\"log\":\"l\"", "\"log\":\"l\",\"naming\":\"x\"") + "]";
+        QTest::newRow("naming as number")
+            << "[" + QByteArray(object).replace("\"log\":\"l\"", "\"log\":\"l\",\"naming\":1") + "]";
         QTest::newRow("text as number")
             << "[" + QByteArray(object).replace("\"title\":\"t\"", "\"title\":1") + "]";
         QTest::newRow("null member") << "[" +

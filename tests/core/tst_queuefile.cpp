@@ -21,6 +21,7 @@ class QueueFileTest : public QObject
                                     Tags{QStringLiteral("Ann"), QStringLiteral("1999"), {}, {}});
         job.log = QStringLiteral("line 1/2\nمرحبا 日本\n");
         job.progress = 0.42;
+        job.naming = FileNaming::channelFolder;
         return job;
     }
 
@@ -63,7 +64,47 @@ private slots:
         QCOMPARE(read.tags.year, job.tags.year);
         QCOMPARE(read.log, job.log);
         QCOMPARE(read.progress, job.progress);
+        QCOMPARE(read.naming, job.naming);
         QCOMPARE(read.state, JobState::waiting);
+    }
+
+    // Each job keeps the naming it was added with. A file from before the naming was kept has its jobs
+    // named as they were then, and so has a word of a later version; a naming that is no text is as
+    // wrong as any other member's.
+    void fileNaming_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("naming");
+        QTest::newRow("written before it was kept") << QString() << 1 << int(FileNaming::titleAndId);
+        QTest::newRow("title and id") << R"(,"naming":"title-id")" << 1 << int(FileNaming::titleAndId);
+        QTest::newRow("title") << R"(,"naming":"title")" << 1 << int(FileNaming::title);
+        QTest::newRow("channel folder")
+            << R"(,"naming":"channel-title")" << 1 << int(FileNaming::channelFolder);
+        QTest::newRow("date") << R"(,"naming":"date-title")" << 1 << int(FileNaming::dateAndTitle);
+        QTest::newRow("a later version's word")
+            << R"(,"naming":"uploader-title")" << 1 << int(FileNaming::titleAndId);
+        QTest::newRow("a number") << R"(,"naming":2)" << 0 << 0;
+    }
+
+    void fileNaming()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, count);
+        QFETCH(int, naming);
+        const auto jobs = decodeQueue(
+            "[" + objectText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), member) + "]");
+        QCOMPARE(jobs.has_value(), count == 1);
+        if (!jobs)
+            return;
+        QCOMPARE(jobs->first().naming, FileNaming(naming));
+        // Written back, but for today's pattern, which a file leaves out as earlier versions did; read
+        // back the same.
+        const auto written = encodeQueue(*jobs);
+        QCOMPARE(written.contains("\"naming\":\"" + tokenOfNaming(FileNaming(naming)).toUtf8() + '"'),
+                 FileNaming(naming) != FileNaming::titleAndId);
+        QCOMPARE(written.contains("naming"), FileNaming(naming) != FileNaming::titleAndId);
+        QCOMPARE(decodeQueue(written)->first().naming, FileNaming(naming));
     }
 
     void reading_data()

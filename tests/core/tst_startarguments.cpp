@@ -37,8 +37,14 @@ private slots:
             << QStringList{s("--version"), s("-x")} << QStringList{};
         for (const auto *help : {"--help", "-h"})
             QTest::newRow(help) << QStringList{s("/usr/bin/lumatrek"), s(help)} << A::print << QStringList{}
-                                << QStringList{usage, s("-h, --help"), L("Affiche cette aide."),
-                                               s("-v, --version"), L("Affiche la version.")};
+                                << QStringList{usage,
+                                               s("-h, --help"),
+                                               L("Affiche cette aide."),
+                                               s("-v, --version"),
+                                               L("Affiche la version."),
+                                               s("  --  "),
+                                               L("Termine les options : chaque argument qui suit est un "
+                                                 "lien, même s’il commence par un tiret.")};
         QTest::newRow("help wins over links")
             << QStringList{s("lumatrek"), s("https://youtu.be/b"), s("--help")} << A::print << QStringList{}
             << QStringList{usage};

@@ -232,6 +232,41 @@ private slots:
         QCOMPARE(::validURL(text), valid);
     }
 
+    // A command-line argument is one link: what a link cannot hold as it is gets percent-encoded, and
+    // what is still no link stays as typed, to be refused and shown.
+    void wholeLink_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("a link stays as it is") << u"https://www.youtube.com/watch?v=x&list=y"_s
+                                               << u"https://www.youtube.com/watch?v=x&list=y"_s << true;
+        QTest::newRow("accents stay as typed")
+            << u"https://fr.wikipedia.org/wiki/Été"_s << u"https://fr.wikipedia.org/wiki/Été"_s << true;
+        QTest::newRow("a blank") << u"http://127.0.0.1:8000/a b.mp4"_s << u"http://127.0.0.1:8000/a%20b.mp4"_s
+                                 << true;
+        QTest::newRow("quotes") << u"http://127.0.0.1/say \"hi\".mp4?q=\"x\""_s
+                                << u"http://127.0.0.1/say%20%22hi%22.mp4?q=%22x%22"_s << true;
+        QTest::newRow("a line break is no second link")
+            << u"http://127.0.0.1/a\nhttps://b.example/"_s << u"http://127.0.0.1/a%0Ahttps://b.example/"_s
+            << true;
+        QTest::newRow("words stay words") << u"not a link"_s << u"not a link"_s << false;
+        QTest::newRow("a blank in the host")
+            << u"https://you tube.com/x"_s << u"https://you tube.com/x"_s << false;
+        QTest::newRow("ftp with a blank") << u"ftp://a.b/c d"_s << u"ftp://a.b/c d"_s << false;
+        QTest::newRow("a password with a blank")
+            << u"https://u:p w@a.b/"_s << u"https://u:p w@a.b/"_s << false;
+    }
+
+    void wholeLink()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, link);
+        QFETCH(bool, valid);
+        QCOMPARE(::wholeLink(text), link);
+        QCOMPARE(::validURL(link), valid);
+    }
+
     // Pairs of links that do and do not name one video, for the duplicate rule of the queue.
     void videoIdentity_data()
     {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of tst_appshell: a running Lumatrek as far as a second start can see, holding the lock
 // <path> and answering on its socket. Says "HELD" once in charge and "RAISED" for each request to come
-// to the front; ended by the test.
+// to the front, followed by the links it brought (as one JSON array); ended by the test.
 #include "ui/SingleInstance.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cstdio>
 
@@ -16,8 +18,12 @@ int main(int argc, char **argv)
     SingleInstance instance(QString::fromLocal8Bit(argv[1]));
     if (instance.claim() != SingleInstance::Claim::claimed)
         return 1;
-    QObject::connect(&instance, &SingleInstance::raiseRequested, [] {
-        std::fputs("RAISED\n", stdout);
+    instance.listen();
+    QObject::connect(&instance, &SingleInstance::raiseRequested, [](const QStringList &links) {
+        const auto said = "RAISED " +
+                          QJsonDocument(QJsonArray::fromStringList(links)).toJson(QJsonDocument::Compact) +
+                          '\n';
+        std::fputs(said.constData(), stdout);
         std::fflush(stdout);
     });
     std::fputs("HELD\n", stdout);

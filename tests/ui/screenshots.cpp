@@ -39,6 +39,7 @@ const DesktopActions noDesktop{
     [](QWidget *, const QString &) { return QString(); },
     [](const QString &) {},
     [](const QString &, const QString &, const std::function<void()> &) {},
+    [](QWidget *) { return QString(); },
 };
 
 const QHash<QString, QString> videosFolderNames{
@@ -339,6 +340,8 @@ int main(int argc, char *argv[])
         save(window, QStringLiteral("main-tools-warning"), language);
         auto *preferencesDialog = window.openPreferences();
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
+        preferencesDialog->showSection(PreferencesDialog::Section::files);
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-files"), language);
         preferencesDialog->close();
 
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);

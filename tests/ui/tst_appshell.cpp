@@ -8,6 +8,8 @@
 #include "ui/UnixSignalWatcher.h"
 
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -123,6 +125,7 @@ private slots:
     }
 
     // The first start runs in a helper process: a running instance answers from its own event loop.
+    // Each link reaches it whole, whatever it holds.
     void aSecondStartAndTheFirstInstance()
     {
         QTemporaryDir dir;
@@ -134,13 +137,25 @@ private slots:
 
         QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
         QTRY_VERIFY(first.canReadLine());
-        QCOMPARE(first.readLine(), QByteArray("RAISED\n"));
+        QCOMPARE(first.readLine(), QByteArray("RAISED []\n"));
+        const QStringList odd{QStringLiteral("http://127.0.0.1/a b.mp4"),
+                              QStringLiteral("http://127.0.0.1/\"q\"\nx"), QString()};
+        QCOMPARE(SingleInstance(lock).claim(odd), SingleInstance::Claim::otherInstance);
+        QTRY_VERIFY(first.canReadLine());
+        QCOMPARE(first.readLine(),
+                 "RAISED " + QJsonDocument(QJsonArray::fromStringList(odd)).toJson(QJsonDocument::Compact) +
+                     '\n');
 
-        // Stopped, it holds the lock but cannot answer.
+        // Stopped, it holds the lock but cannot answer: it is handed nothing, so that the links of a start
+        // told that it does not answer are not queued behind the user's back once it wakes up.
         ::kill(pid_t(first.processId()), SIGSTOP);
-        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::unresponsive);
+        QCOMPARE(SingleInstance(lock).claim({QStringLiteral("https://youtu.be/frozen")}),
+                 SingleInstance::Claim::unresponsive);
         ::kill(pid_t(first.processId()), SIGCONT);
-        QCOMPARE(SingleInstance(lock).claim(), SingleInstance::Claim::otherInstance);
+        QCOMPARE(SingleInstance(lock).claim({QStringLiteral("https://youtu.be/awake")}),
+                 SingleInstance::Claim::otherInstance);
+        QTRY_VERIFY(first.canReadLine());
+        QCOMPARE(first.readLine(), QByteArray("RAISED [\"https://youtu.be/awake\"]\n"));
 
         first.kill();
         QVERIFY(first.waitForFinished(10000));
@@ -203,8 +218,9 @@ private slots:
     void menus()
     {
         QMainWindow window;
-        int reports = 0, checks = 0, preferences = 0;
-        AppShell shell(&window, nullptr, {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }},
+        int reports = 0, checks = 0, preferences = 0, imports = 0;
+        AppShell shell(&window, nullptr,
+                       {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }, [&] { ++imports; }},
                        [](QWidget *) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
@@ -219,14 +235,19 @@ private slots:
         const auto menus = window.menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         const auto file = shell.fileMenu()->actions();
-        QCOMPARE(file.size(), 2);
-        QCOMPARE(file.at(0)->text().remove(QLatin1Char('&')), L("Préférences…"));
-        QCOMPARE(file.at(0)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
-        QCOMPARE(file.at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(file.size(), 3);
+        QCOMPARE(file.at(0)->text().remove(QLatin1Char('&')), L("Importer des liens…"));
+        QCOMPARE(file.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(file.at(1)->text().remove(QLatin1Char('&')), L("Préférences…"));
+        QCOMPARE(file.at(1)->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(file.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(preferences, 1);
+        QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(imports, 1);
         QCOMPARE(preferences, 1);
     }
 

@@ -43,6 +43,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -102,7 +103,8 @@ struct Harness
                 [this](const QString &summary, const QString &body, std::function<void()> clicked) {
                     notified << summary + QStringLiteral(": ") + body;
                     clickNotification = std::move(clicked);
-                }},
+                },
+                [](QWidget *) { return QString(); }},
             deno ? deno(tools.path()) : nullptr);
         window->show();
         // The usual size, whatever the size of the test's screen.
@@ -688,7 +690,8 @@ private slots:
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
-        auto *picker = dialog->findChild<QComboBox *>();
+        // The picker of the section shown.
+        auto *picker = dialog->findChild<QTabWidget *>()->currentWidget()->findChild<QComboBox *>();
         QCOMPARE(dialog->focusWidget(), picker);
         auto *accessible = QAccessible::queryAccessibleInterface(picker);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
@@ -719,9 +722,12 @@ private slots:
         Preferences nextPreferences(preferencesFile);
         MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))), harness.tools.folders(),
                         nextPreferences);
-        QCOMPARE(
-            next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
-            QStringLiteral("Chromium"));
+        QCOMPARE(next.openPreferences(PreferencesDialog::Section::signIn)
+                     ->findChild<QTabWidget *>()
+                     ->currentWidget()
+                     ->findChild<QComboBox *>()
+                     ->currentText(),
+                 QStringLiteral("Chromium"));
     }
 
     // Cookies of a browser that cannot be read: the sentence names it, one button opens the browser
@@ -749,7 +755,7 @@ private slots:
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
-        auto *picker = dialog->findChild<QComboBox *>();
+        auto *picker = dialog->findChild<QTabWidget *>()->currentWidget()->findChild<QComboBox *>();
         QCOMPARE(picker->currentText(), QStringLiteral("firefox"));
 
         QVERIFY(QFile::remove(QDir(harness.out).filePath(QStringLiteral("run.json"))));

@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(picker->results().rowCount(), 0);
     }
 
+    // A list whose reading fails halfway keeps the videos read so far, and says that they are only the
+    // beginning of the list, and why the rest is missing; it does not pass for the whole list.
+    void aListCutShortSaysSo()
+    {
+        setLanguage(QStringLiteral("de"));
+        auto picker = makePicker();
+        picker->read(playlist(QStringLiteral("halfway")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(*picker), 30000);
+        QCOMPARE(picker->results().rowCount(), 5);
+        const auto texts = shownTexts(*picker);
+        QVERIFY2(texts.contains(LF(QT_TRID_NOOP("%d vidéo(s) lue(s), liste incomplète"), 5)),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY(!texts.contains(LF(QT_TRID_NOOP("%d vidéo(s) dans la playlist"), 5)));
+        QVERIFY(texts.contains(L("Seules les premières vidéos de la playlist ont pu être lues.") +
+                               QLatin1Char('\n') + L(failureSentence(FailureCause::outdated))));
+        QVERIFY(named<QPushButton>(*picker, L("Tout sélectionner"))->isEnabled());
+
+        // The next list read in the same picker is whole again.
+        picker->read(playlist(QStringLiteral("three")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(*picker), 30000);
+        QVERIFY(shownTexts(*picker).contains(LF(QT_TRID_NOOP("%d vidéo(s) dans la playlist"), 3)));
+    }
+
     // An answer that never ends its line is refused once it passes the bound; the entry before it stays.
     void anEndlessLineIsRefused()
     {
@@ -343,6 +366,7 @@ private slots:
         QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("three");
         QTest::newRow("ar") << QStringLiteral("ar") << QStringLiteral("three");
         QTest::newRow("de, private") << QStringLiteral("de") << QStringLiteral("private");
+        QTest::newRow("fr, cut short") << QStringLiteral("fr") << QStringLiteral("halfway");
     }
 
     void pictures()

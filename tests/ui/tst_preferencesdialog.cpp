@@ -148,6 +148,40 @@ private slots:
         QCOMPARE(picker->currentText(), u"Chromium"_s);
     }
 
+    // "Nom des fichiers" shows the stored naming, is chosen from the keyboard, and applies to the jobs
+    // added from then on; those already queued keep theirs.
+    void fileNamingPicker()
+    {
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath(u"Lumatrek.conf"_s));
+        preferences.setFileNaming(FileNaming::title);
+        MainWindow window(QueueLoad(dir.filePath(u"queue.json"_s)), {}, preferences);
+        auto &store = window.store();
+        window.addLinks({u"https://youtu.be/before"_s});
+        auto *dialog = window.openPreferences(PreferencesDialog::Section::files);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *picker = named<QComboBox>(dialog, L("Nom des fichiers"));
+        QVERIFY(picker);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QCOMPARE(QAccessible::queryAccessibleInterface(picker)->role(), QAccessible::ComboBox);
+        QCOMPARE(dialog->findChild<QTabWidget *>()->tabText(int(PreferencesDialog::Section::files)),
+                 L("Fichiers"));
+        QStringList choices;
+        for (int i = 0; i < picker->count(); ++i)
+            choices << picker->itemText(i);
+        QCOMPARE(choices,
+                 (QStringList{L("Titre [identifiant]"), L("Titre"), L("Chaîne / Titre"), L("Date - Titre")}));
+        QCOMPARE(picker->currentText(), L("Titre"));
+
+        QTest::keyClick(picker, Qt::Key_Down);
+        QCOMPARE(picker->currentText(), L("Chaîne / Titre"));
+        QCOMPARE(Preferences(preferences.path()).fileNaming(), FileNaming::channelFolder);
+        window.addLinks({u"https://youtu.be/after"_s});
+        QCOMPARE(store.queue().jobs().size(), 2);
+        QCOMPARE(store.queue().jobs().at(0).naming, FileNaming::title);
+        QCOMPARE(store.queue().jobs().at(1).naming, FileNaming::channelFolder);
+    }
+
     // The install is started from the keyboard; its outcome is one sentence, said again in another language.
     void installFromTheKeyboard()
     {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 QStringList urlsIn(const QString &queuePath)
@@ -46,6 +48,33 @@ class StartLinksTest : public QObject
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(LUMATREK_BINARY), arguments);
+    }
+
+    // The program with no window system to reach: opening a window would end it by Qt's fatal error.
+    static void startWithoutDisplay(QProcess &process, const QStringList &arguments)
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LUMATREK_BINARY), arguments);
+    }
+
+    // A first start with its window up and answering: its link is in the queue file.
+    void startWindow(QProcess &window, const QString &link)
+    {
+        start(window, {link});
+        QTRY_VERIFY_WITH_TIMEOUT(urlsIn(m_queue).contains(link), 20000);
+    }
+
+    static void endWindow(QProcess &window)
+    {
+        // The end waits for the start-up check of the tools, which runs yt-dlp and ffmpeg several times:
+        // seconds each on a loaded machine.
+        window.terminate();
+        QVERIFY(window.waitForFinished(90000));
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
     }
 
 private slots:
@@ -137,6 +166,7 @@ private slots:
     {
         SingleInstance instance(lockPath());
         QCOMPARE(instance.claim(), SingleInstance::Claim::claimed);
+        instance.listen();
         MainWindow window(QueueLoad(m_queue), {}, *m_preferences);
         auto &store = window.store();
         store.add(QStringLiteral("https://www.youtube.com/watch?v=waiting"),
@@ -154,10 +184,13 @@ private slots:
         QCOMPARE(store.queue().jobs().size(), 1);
         QCOMPARE(store.queue().notice(), noticeBefore);
 
+        // Each argument is one link, whole: a blank or quotes inside it do not cut it.
         const QStringList links{QStringLiteral("https://vimeo.com/76979871"),
                                 QStringLiteral("ftp://example.com/v.mp4"),
                                 QStringLiteral("https://www.youtube.com/watch?v=waiting"),
-                                QStringLiteral("https://www.dailymotion.com/video/x7tgad0")};
+                                QStringLiteral("https://www.dailymotion.com/video/x7tgad0"),
+                                QStringLiteral("http://127.0.0.1:8000/a b.mp4"),
+                                QStringLiteral("http://127.0.0.1:8000/say \"hi\".mp4")};
         QProcess withLinks;
         start(withLinks, links);
         QTRY_COMPARE_WITH_TIMEOUT(withLinks.state(), QProcess::NotRunning, 20000);
@@ -166,19 +199,22 @@ private slots:
         QCOMPARE(raised.at(1).at(0).toStringList(), links);
 
         const auto &jobs = store.queue().jobs();
-        QCOMPARE(jobs.size(), 3);
+        QCOMPARE(jobs.size(), 5);
         QCOMPARE(jobs.at(1).url, links.at(0));
         QCOMPARE(jobs.at(2).url, links.at(3));
-        for (const auto &job : {jobs.at(1), jobs.at(2)}) {
+        QCOMPARE(jobs.at(3).url, QStringLiteral("http://127.0.0.1:8000/a%20b.mp4"));
+        QCOMPARE(jobs.at(4).url, QStringLiteral("http://127.0.0.1:8000/say%20%22hi%22.mp4"));
+        for (const auto &job : {jobs.at(1), jobs.at(2), jobs.at(3), jobs.at(4)}) {
             QCOMPARE(job.quality, QStringLiteral("720"));
             QCOMPARE(job.format, QStringLiteral("MKV"));
             QCOMPARE(job.folder, m_home.filePath(QStringLiteral("out")));
         }
         const auto separator = QStringLiteral(" · ");
-        QCOMPARE(store.queue().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 2) + separator +
+        QCOMPARE(store.queue().notice(), LF(QT_TRID_NOOP("%d lien(s) ajouté(s)"), 4) + separator +
                                              LF(QT_TRID_NOOP("%d lien(s) invalide(s)"), 1) + separator +
                                              LF(QT_TRID_NOOP("%d doublon(s) ignoré(s)"), 1));
-        QCOMPARE(urlsIn(m_queue), (QStringList{jobs.at(0).url, links.at(0), links.at(3)}));
+        QCOMPARE(urlsIn(m_queue),
+                 (QStringList{jobs.at(0).url, links.at(0), links.at(3), jobs.at(3).url, jobs.at(4).url}));
         // The refused link waits in the input, after what the user had typed there.
         QCOMPARE(window.findChild<QPlainTextEdit *>()->toPlainText(),
                  QStringLiteral("https://youtu.be/typed\n") + links.at(1));
@@ -189,23 +225,83 @@ private slots:
     void bothStartsQueue()
     {
         const auto first = QStringLiteral("https://youtu.be/aqz-KE-bpKQ");
+        const auto spaced = QStringLiteral("http://127.0.0.1:8000/a b.mp4");
         const auto second = QStringLiteral("https://vimeo.com/76979871");
+        const auto encoded = QStringLiteral("http://127.0.0.1:8000/a%20b.mp4");
         QProcess window;
-        start(window, {first});
-        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), QStringList{first}, 20000);
+        start(window, {first, spaced});
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, encoded}), 20000);
 
         QProcess later;
         start(later, {second});
         QVERIFY(later.waitForFinished(20000));
         QCOMPARE(later.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, second}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, encoded, second}), 20000);
 
-        // The end waits for the start-up check of the tools, which runs yt-dlp and ffmpeg several times:
-        // seconds each on a loaded machine.
-        window.terminate();
-        QVERIFY(window.waitForFinished(90000));
-        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(urlsIn(m_queue), (QStringList{first, second}));
+        endWindow(window);
+        QCOMPARE(urlsIn(m_queue), (QStringList{first, encoded, second}));
+    }
+
+    // A later start against a window that does not answer (stopped here) says so and ends with status 1;
+    // its links are not queued behind the user's back when the window wakes up. A start after that is
+    // handed over as usual.
+    void aFrozenWindowIsToldTheTruth()
+    {
+        const auto first = QStringLiteral("https://youtu.be/aqz-KE-bpKQ");
+        const auto frozen = QStringLiteral("https://vimeo.com/76979871");
+        const auto awake = QStringLiteral("https://www.dailymotion.com/video/x7tgad0");
+        QProcess window;
+        startWindow(window, first);
+
+        ::kill(pid_t(window.processId()), SIGSTOP);
+        QProcess later;
+        startWithoutDisplay(later, {frozen});
+        QVERIFY(later.waitForFinished(20000));
+        ::kill(pid_t(window.processId()), SIGCONT);
+        const auto said = QString::fromLocal8Bit(later.readAllStandardError());
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY2(said.contains(L("Lumatrek est déjà ouvert mais ne répond pas.") + QLatin1Char(' ') +
+                               L("Les liens n’ont pas été ajoutés : réessayez quand il répondra.")),
+                 qPrintable(said));
+
+        // Connections are answered in the order they came: had the frozen start's links been handed
+        // over, they would be queued before these.
+        QProcess again;
+        start(again, {awake});
+        QVERIFY(again.waitForFinished(20000));
+        QCOMPARE(again.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, awake}), 20000);
+        endWindow(window);
+    }
+
+    // Without a display, a start hands its links to the open window all the same; with none open, it
+    // says that it needs a display and ends with status 1, rather than being aborted by Qt. It leaves
+    // nothing that keeps the next start from opening its window.
+    void withoutADisplay()
+    {
+        const auto alone = QStringLiteral("https://youtu.be/aqz-KE-bpKQ");
+        QProcess lonely;
+        startWithoutDisplay(lonely, {alone});
+        QVERIFY(lonely.waitForFinished(20000));
+        const auto said = QString::fromLocal8Bit(lonely.readAllStandardError());
+        QCOMPARE(lonely.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lonely.exitCode(), 1);
+        QVERIFY2(said.contains(QStringLiteral("lumatrek: ") + L("Lumatrek a besoin d’un affichage.")),
+                 qPrintable(said));
+        QVERIFY(!QFileInfo::exists(m_queue));
+
+        const auto first = QStringLiteral("https://vimeo.com/76979871");
+        const auto handed = QStringLiteral("https://www.dailymotion.com/video/x7tgad0");
+        QProcess window;
+        startWindow(window, first);
+        QProcess later;
+        startWithoutDisplay(later, {handed});
+        QVERIFY(later.waitForFinished(20000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(later.exitCode() == 0, later.readAllStandardError().constData());
+        QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, handed}), 20000);
+        endWindow(window);
     }
 };
 
