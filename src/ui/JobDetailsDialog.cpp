@@ -37,9 +37,7 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     layout->setSpacing(Fonts::scaled(16));
 
     m_title->setFont(Fonts::headline());
-    QPalette urlPalette = m_url->palette();
-    urlPalette.setColor(QPalette::Text, Theme::secondaryText());
-    m_url->setPalette(urlPalette);
+    setTextColor(m_url, &Theme::secondaryText);
 
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
@@ -47,7 +45,7 @@ JobDetailsDialog::JobDetailsDialog(DownloadStore *store, const QUuid &id, QWidge
     connect(m_fix, &QPushButton::clicked, this, [this] { emit fixRequested(m_id, m_shownFix); });
     setTabOrder(m_url, m_fix);
 
-    auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
+    auto *logBackdrop = new Panel(&Theme::recess, 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);
     logLayout->setContentsMargins(0, 0, 0, 0);
     logLayout->addWidget(m_log);

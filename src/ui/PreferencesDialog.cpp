@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "engine/ToolStatus.h"
+#include "ui/Controls.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
@@ -112,9 +113,7 @@ QWidget *PreferencesDialog::buildToolsSection()
 
     m_problem = valueLabel(m_tools);
     m_problem->setFont(Fonts::headline());
-    QPalette warning = m_problem->palette();
-    warning.setColor(QPalette::WindowText, Theme::orange());
-    m_problem->setPalette(warning);
+    setTextColor(m_problem, &Theme::warning);
     layout->addWidget(m_problem);
 
     auto *buttons = new QHBoxLayout;

@@ -229,11 +229,16 @@ int main(int argc, char *argv[])
             return font;
         }());
     applyLumatrekStyle();
+    // A fourth argument "light" pictures the light look.
+    const bool light = arguments.value(4) == QLatin1String("light");
+    if (light)
+        applyLook(Theme::Look::light);
 
     outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
     const auto languages = arguments.value(2, QStringLiteral("fr,en,es,pt,de,it,zh-Hans,ja,ar"))
                                .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    suffix = app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString();
+    suffix = (light ? QStringLiteral("-light") : QString()) +
+             (app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString());
     QDir().mkpath(outputFolder);
 
     QTemporaryDir work;
