@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 #include "ui/Style.h"
+#include "ui/ThemeFollower.h"
 #include "ui/UnixSignalWatcher.h"
 
 #include <QApplication>
@@ -88,6 +89,9 @@ int main(int argc, char *argv[])
     }
     }
 
+    // The desktop's portal is asked before the window is built, so that its answer is in before the
+    // window is first drawn.
+    ThemeFollower theme(preferences);
     MainWindow window(std::move(*queue), defaultToolFolders(), preferences);
     if (!queueLeftBehind.isEmpty())
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
