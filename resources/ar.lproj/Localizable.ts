@@ -743,5 +743,13 @@
         <source></source>
         <translation>قائمة التشغيل %d من %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d قيد التنزيل · %d في الانتظار</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>تنزيلات جارية</translation>
+    </message>
 </context>
 </TS>

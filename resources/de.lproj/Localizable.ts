@@ -743,5 +743,13 @@
         <source></source>
         <translation>Playlist %d von %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d aktiv · %d wartend</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads laufen</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,13 @@
         <source></source>
         <translation>Playlist %d of %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d downloading · %d waiting</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads in progress</translation>
+    </message>
 </context>
 </TS>

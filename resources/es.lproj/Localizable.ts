@@ -743,5 +743,13 @@
         <source></source>
         <translation>Lista %d de %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d en curso · %d en espera</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Descargas en curso</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,13 @@
         <source></source>
         <translation>Playlist %d di %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d in corso · %d in attesa</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Download in corso</translation>
+    </message>
 </context>
 </TS>

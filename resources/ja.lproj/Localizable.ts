@@ -743,5 +743,13 @@
         <source></source>
         <translation>プレイリスト %d / %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>進行中 %d 件 · 待機中 %d 件</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>ダウンロード中</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,13 @@
         <source></source>
         <translation>Playlist %d de %d</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d em andamento · %d em espera</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads em andamento</translation>
+    </message>
 </context>
 </TS>

@@ -743,5 +743,13 @@
         <source></source>
         <translation>第 %d 个播放列表，共 %d 个</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d 个进行中 · %d 个等待中</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>正在下载</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
+#include "engine/DownloadActivity.h"
 #include "engine/ToolStatus.h"
 #include "services/LumatrekServices.h"
 #include "services/ServiceActions.h"
@@ -13,6 +14,7 @@
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
+#include "ui/SleepInhibitor.h"
 #include "ui/Style.h"
 #include "ui/ThemeFollower.h"
 #include "ui/UnixSignalWatcher.h"
@@ -101,6 +103,8 @@ int main(int argc, char *argv[])
     AppShell shell(
         &window, &window.store(),
         {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});
+    DownloadActivity activity(window.store());
+    SleepInhibitor awake(activity, preferences);
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);
