@@ -751,5 +751,33 @@
         <source></source>
         <translation>تنزيلات جارية</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>هل تريد متابعة التنزيلات في الخلفية؟</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>يبقى Lumatrek في منطقة الإشعارات ويُعلمك عند انتهاء قائمة الانتظار.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>المتابعة في الخلفية</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>إنهاء</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>تذكّر هذا الاختيار</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>إظهار Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,33 @@
         <source></source>
         <translation>Downloads laufen</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Downloads im Hintergrund fortsetzen?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek bleibt im Benachrichtigungsbereich und meldet sich, wenn die Warteschlange fertig ist.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Im Hintergrund fortsetzen</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Auswahl merken</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Lumatrek anzeigen</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausieren</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,33 @@
         <source></source>
         <translation>Downloads in progress</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Keep downloading in the background?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek stays in the notification area and lets you know when the queue is done.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continue in Background</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Quit</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Remember this choice</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Show Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,33 @@
         <source></source>
         <translation>Descargas en curso</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>¿Continuar las descargas en segundo plano?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek permanece en el área de notificación y te avisa cuando la cola termina.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continuar en segundo plano</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Salir</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Recordar esta elección</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostrar Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausar</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,33 @@
         <source></source>
         <translation>Download in corso</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Continuare i download in background?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek resta nell’area di notifica e ti avvisa quando la coda è finita.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continua in background</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Ricorda questa scelta</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostra Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Metti in pausa</translation>
+    </message>
 </context>
 </TS>

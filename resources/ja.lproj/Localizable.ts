@@ -751,5 +751,33 @@
         <source></source>
         <translation>ダウンロード中</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>バックグラウンドでダウンロードを続けますか？</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek は通知領域に残り、キューが終わるとお知らせします。</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>バックグラウンドで続ける</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>終了</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>この選択を記憶する</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Lumatrek を表示</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>一時停止</translation>
+    </message>
 </context>
 </TS>

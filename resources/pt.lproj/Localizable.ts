@@ -751,5 +751,33 @@
         <source></source>
         <translation>Downloads em andamento</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Continuar os downloads em segundo plano?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>O Lumatrek fica na área de notificação e avisa quando a fila terminar.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continuar em segundo plano</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Lembrar esta escolha</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostrar o Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausar</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,33 @@
         <source></source>
         <translation>正在下载</translation>
     </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>在后台继续下载？</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek 会留在通知区域，并在队列完成时通知你。</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>在后台继续</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>记住此选择</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>显示 Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>暂停</translation>
+    </message>
 </context>
 </TS>

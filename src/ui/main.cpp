@@ -10,6 +10,7 @@
 #include "services/LumatrekServices.h"
 #include "services/ServiceActions.h"
 #include "ui/AppShell.h"
+#include "ui/BackgroundDownloads.h"
 #include "ui/DesktopDialogs.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
@@ -104,6 +105,7 @@ int main(int argc, char *argv[])
         &window, &window.store(),
         {[&] { services.report(); }, [&] { services.checkUpdates(); }, [&] { window.openPreferences(); }});
     DownloadActivity activity(window.store());
+    BackgroundDownloads background(shell, &window, window.store(), activity, preferences);
     SleepInhibitor awake(activity, preferences);
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,

@@ -2,10 +2,12 @@
 // Renders the interface headless into PNG files, one set per language: `make screenshots`.
 #include "core/Languages.h"
 #include "core/Preferences.h"
+#include "engine/DownloadActivity.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
 #include "services/LumatrekServices.h"
 #include "ui/AppShell.h"
+#include "ui/BackgroundDownloads.h"
 #include "ui/DesktopActions.h"
 #include "ui/DesktopDialogs.h"
 #include "ui/JobDetailsDialog.h"
@@ -334,8 +336,18 @@ int main(int argc, char *argv[])
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
         preferencesDialog->close();
 
+        // The tray's menu as it opens over the running queue.
+        DownloadActivity activity(window.store());
+        BackgroundDownloads background(shell, &window, window.store(), activity, preferences,
+                                       [] { return false; });
+        emit background.trayMenu()->aboutToShow();
+        background.trayMenu()->resize(background.trayMenu()->sizeHint());
+        save(*background.trayMenu(), QStringLiteral("tray-menu"), language);
+
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
         saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
+        saveDialog(window, QStringLiteral("background"), language,
+                   [&] { BackgroundDownloads::defaultQuestion(&window); });
         DesktopDialogs dialogs(&window);
         saveDialog(window, QStringLiteral("report"), language, [&] { dialogs.askReport(); });
         saveDialog(window, QStringLiteral("update"), language, [&] {
