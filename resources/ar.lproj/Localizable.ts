@@ -779,5 +779,37 @@
         <source></source>
         <translation>إيقاف مؤقت</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>عام</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>المظهر</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>حسب النظام</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>فاتح</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>داكن</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>منع السكون أثناء التنزيلات</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>عند إغلاق النافذة أثناء التنزيلات</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>السؤال</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,37 @@
         <source></source>
         <translation>Pausieren</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Wie das System</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Hell</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Ruhezustand während Downloads verhindern</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Beim Schließen des Fensters während Downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Nachfragen</translation>
+    </message>
 </context>
 </TS>

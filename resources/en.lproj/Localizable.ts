@@ -779,5 +779,37 @@
         <source></source>
         <translation>Pause</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>General</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Match System</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Light</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Dark</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Prevent sleep while downloading</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>When the window is closed during downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Ask</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,37 @@
         <source></source>
         <translation>Pausar</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>General</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Evitar la suspensión durante las descargas</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Al cerrar la ventana durante las descargas</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Preguntar</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,37 @@
         <source></source>
         <translation>Metti in pausa</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>Generale</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Come il sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Impedisci la sospensione durante i download</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Alla chiusura della finestra durante i download</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Chiedi</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,37 @@
         <source></source>
         <translation>一時停止</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>一般</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>外観</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>ライト</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>ダウンロード中はスリープしない</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>ダウンロード中にウインドウを閉じたとき</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>確認する</translation>
+    </message>
 </context>
 </TS>

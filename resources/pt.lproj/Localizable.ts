@@ -779,5 +779,37 @@
         <source></source>
         <translation>Pausar</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>Geral</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Aparência</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Conforme o sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Impedir a suspensão durante os downloads</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Ao fechar a janela durante downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Perguntar</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,37 @@
         <source></source>
         <translation>暂停</translation>
     </message>
+    <message id="Général">
+        <source></source>
+        <translation>通用</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>外观</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>浅色</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>深色</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>下载时阻止休眠</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>下载期间关闭窗口时</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>询问</translation>
+    </message>
 </context>
 </TS>

@@ -813,8 +813,8 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
 {
     if (!m_preferencesDialog) {
         m_preferencesDialog =
-            new PreferencesDialog(*m_toolChecker, *m_installer, cookieBrowsers(QDir::homePath()),
-                                  m_preferences.cookiesBrowser(), this);
+            new PreferencesDialog(*m_toolChecker, *m_installer, m_preferences,
+                                  cookieBrowsers(QDir::homePath()), m_preferences.cookiesBrowser(), this);
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);

@@ -2,11 +2,13 @@
 #include "ui/PreferencesDialog.h"
 
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/ToolStatus.h"
 #include "ui/Controls.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -56,11 +58,12 @@ QString toolText(const QString &path, const QString &version)
 } // namespace
 
 PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
-                                     const QList<CookieBrowser> &browsers, const QString &cookiesBrowser,
-                                     QWidget *parent)
+                                     Preferences &preferences, const QList<CookieBrowser> &browsers,
+                                     const QString &cookiesBrowser, QWidget *parent)
     : QDialog(parent)
     , m_checker(checker)
     , m_installer(installer)
+    , m_preferences(preferences)
     , m_sections(new QTabWidget(this))
     , m_close(new QPushButton(this))
 {
@@ -72,6 +75,7 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller 
     // In the order of Section.
     m_sections->addTab(buildToolsSection(), QString());
     m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
+    m_sections->addTab(buildGeneralSection(), QString());
     layout->addWidget(m_sections, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -166,11 +170,58 @@ QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &brows
     return section;
 }
 
+QWidget *PreferencesDialog::buildGeneralSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(8));
+    // The pickers list their choices in the order of the preferences' enums; the texts are set with the
+    // others'.
+    m_appearanceLabel = new QLabel(section);
+    m_appearance = new QComboBox(section);
+    m_appearanceLabel->setBuddy(m_appearance);
+    for (int i = 0; i < 3; ++i)
+        m_appearance->addItem(QString());
+    m_appearance->setCurrentIndex(int(m_preferences.appearance()));
+    connect(m_appearance, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setAppearance(Preferences::Appearance(index)); });
+
+    m_preventSleep = new QCheckBox(section);
+    m_preventSleep->setChecked(m_preferences.preventSleep());
+    connect(m_preventSleep, &QCheckBox::toggled, &m_preferences, &Preferences::setPreventSleep);
+
+    m_closeChoiceLabel = new QLabel(section);
+    m_closeChoice = new QComboBox(section);
+    m_closeChoiceLabel->setBuddy(m_closeChoice);
+    for (int i = 0; i < 3; ++i)
+        m_closeChoice->addItem(QString());
+    m_closeChoice->setCurrentIndex(int(m_preferences.closeWithDownloads()));
+    connect(m_closeChoice, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setCloseWithDownloads(Preferences::CloseWithDownloads(index));
+    });
+    // The close question's "Retenir ce choix" may change it while the dialog is open.
+    connect(&m_preferences, &Preferences::closeWithDownloadsChanged, m_closeChoice,
+            [this](Preferences::CloseWithDownloads choice) { m_closeChoice->setCurrentIndex(int(choice)); });
+
+    layout->addWidget(m_appearanceLabel);
+    layout->addWidget(m_appearance);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_preventSleep);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_closeChoiceLabel);
+    layout->addWidget(m_closeChoice);
+    layout->addStretch(1);
+    return section;
+}
+
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
     if (section == Section::signIn)
         m_cookies->setFocus();
+    else if (section == Section::general)
+        m_appearance->setFocus();
 }
 
 PreferencesDialog::Section PreferencesDialog::currentSection() const
@@ -208,6 +259,21 @@ void PreferencesDialog::retranslate()
     m_cookiesNote->setText(L("Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet "
                              "ordinateur : seul yt-dlp les lit."));
     m_cookiesNote->setAccessibleName(m_cookiesNote->text());
+    m_sections->setTabText(int(Section::general), L("Général"));
+    m_appearanceLabel->setText(L("Apparence"));
+    m_appearance->setAccessibleName(m_appearanceLabel->text());
+    const char *appearances[] = {QT_TRID_NOOP("Selon le système"), QT_TRID_NOOP("Clair"),
+                                 QT_TRID_NOOP("Sombre")};
+    for (int i = 0; i < m_appearance->count(); ++i)
+        m_appearance->setItemText(i, L(appearances[i]));
+    m_preventSleep->setText(L("Empêcher la mise en veille pendant les téléchargements"));
+    m_preventSleep->setAccessibleName(m_preventSleep->text());
+    m_closeChoiceLabel->setText(L("En fermant la fenêtre pendant des téléchargements"));
+    m_closeChoice->setAccessibleName(m_closeChoiceLabel->text());
+    const char *closeChoices[] = {QT_TRID_NOOP("Demander"), QT_TRID_NOOP("Continuer en arrière-plan"),
+                                  QT_TRID_NOOP("Quitter")};
+    for (int i = 0; i < m_closeChoice->count(); ++i)
+        m_closeChoice->setItemText(i, L(closeChoices[i]));
     m_runtimeName->setText(L("Environnement JavaScript"));
     m_recheck->setText(L("Vérifier de nouveau"));
     m_cancel->setText(L("Annuler"));

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class Preferences;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -19,17 +21,19 @@ class ToolStatusChecker;
 // The application's settings, one tab per section. The tools section shows what the last check found
 // of yt-dlp, the JavaScript runtime and FFmpeg, checks again on request, and installs or updates the
 // application's own yt-dlp. The sign-in section picks the browser whose cookies yt-dlp reads. The
-// dialog only shows and asks: the checker and the installer belong to the main window and go on while
-// the dialog is closed, and the window keeps the chosen browser.
+// general section sets the look, whether the computer stays awake while downloading, and what closing
+// the window does while downloads wait or run, straight into `preferences`. The dialog only shows and
+// asks: the checker and the installer belong to the main window and go on while the dialog is closed,
+// and the window keeps the chosen browser.
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class Section { tools, signIn };
+    enum class Section { tools, signIn, general };
 
     // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
-    PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer,
+    PreferencesDialog(ToolStatusChecker &checker, YtDlpInstaller &installer, Preferences &preferences,
                       const QList<CookieBrowser> &browsers = {}, const QString &cookiesBrowser = {},
                       QWidget *parent = nullptr);
 
@@ -49,12 +53,14 @@ protected:
 private:
     QWidget *buildToolsSection();
     QWidget *buildSignInSection(const QList<CookieBrowser> &browsers, const QString &chosen);
+    QWidget *buildGeneralSection();
     void retranslate();
     void refreshTools();
     void refreshInstall();
 
     ToolStatusChecker &m_checker;
     YtDlpInstaller &m_installer;
+    Preferences &m_preferences;
     QTabWidget *m_sections = nullptr;
 
     QWidget *m_tools = nullptr;
@@ -72,6 +78,11 @@ private:
     QLabel *m_cookiesLabel = nullptr;
     QComboBox *m_cookies = nullptr;
     QLabel *m_cookiesNote = nullptr;
+    QLabel *m_appearanceLabel = nullptr;
+    QComboBox *m_appearance = nullptr;
+    QCheckBox *m_preventSleep = nullptr;
+    QLabel *m_closeChoiceLabel = nullptr;
+    QComboBox *m_closeChoice = nullptr;
     QPushButton *m_close = nullptr;
     // The last install's outcome, kept to be said again in another language.
     std::optional<std::pair<YtDlpInstaller::Outcome, QString>> m_lastOutcome;

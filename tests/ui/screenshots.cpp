@@ -12,6 +12,7 @@
 #include "ui/DesktopDialogs.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
 #include "ui/VideoSearchSheet.h"
@@ -334,6 +335,8 @@ int main(int argc, char *argv[])
         save(window, QStringLiteral("main-tools-warning"), language);
         auto *preferencesDialog = window.openPreferences();
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
+        preferencesDialog->showSection(PreferencesDialog::Section::general);
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-general"), language);
         preferencesDialog->close();
 
         // The tray's menu as it opens over the running queue.

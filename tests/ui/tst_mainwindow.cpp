@@ -680,7 +680,8 @@ private slots:
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
-        auto *picker = dialog->findChild<QComboBox *>();
+        auto *picker = harness.named<QComboBox>(L("Cookies du navigateur"));
+        QVERIFY(picker && picker->window() == dialog);
         QCOMPARE(dialog->focusWidget(), picker);
         auto *accessible = QAccessible::queryAccessibleInterface(picker);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);
@@ -711,9 +712,13 @@ private slots:
         Preferences nextPreferences(preferencesFile);
         MainWindow next(QueueLoad(harness.dir.filePath(QStringLiteral("next.json"))), harness.tools.folders(),
                         nextPreferences);
-        QCOMPARE(
-            next.openPreferences(PreferencesDialog::Section::signIn)->findChild<QComboBox *>()->currentText(),
-            QStringLiteral("Chromium"));
+        const auto pickers =
+            next.openPreferences(PreferencesDialog::Section::signIn)->findChildren<QComboBox *>();
+        const auto cookies = std::find_if(pickers.cbegin(), pickers.cend(), [](const QComboBox *shown) {
+            return shown->accessibleName() == L("Cookies du navigateur");
+        });
+        QVERIFY(cookies != pickers.cend());
+        QCOMPARE((*cookies)->currentText(), QStringLiteral("Chromium"));
     }
 
     // A quality the video does not offer: the sheet's button sets this job to the best one and runs it
