@@ -71,13 +71,15 @@ fuzz: deps
 	done
 
 # Pictures of the interface in the nine languages (two at 200 %, two with a desktop font half as large
-# again), rendered headless into build/screenshots on a screen larger than the window.
+# again, two in the light look), rendered headless into build/screenshots on a screen larger than the
+# window.
 SCREENSHOT_SCREEN := offscreen:configfile=$(CURDIR)/tests/ui/large-screen.json
 screenshots: deps
 	cmake -S . -B $(BUILD_DEBUG) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMATREK_WARNINGS_AS_ERRORS=ON
 	cmake --build $(BUILD_DEBUG) -j $(JOBS) --target lumatrek-screenshots
 	QT_QPA_PLATFORM=$(SCREENSHOT_SCREEN) $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots
 	QT_QPA_PLATFORM=$(SCREENSHOT_SCREEN) QT_SCALE_FACTOR=2 $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots fr,ar
+	QT_QPA_PLATFORM=$(SCREENSHOT_SCREEN) $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots fr,ar 0 light
 	QT_QPA_PLATFORM=$(SCREENSHOT_SCREEN) $(BUILD_DEBUG)/tests/ui/lumatrek-screenshots build/screenshots/font-1.5 de,ja 1.5
 
 # Speed and memory of the product beside baselines measured in the same run (bench/RESULTS.md).

@@ -891,5 +891,73 @@
         <source></source>
         <translation>للمقاطع المضافة إلى قائمة الانتظار من الآن فصاعدًا؛ أما الموجودة فيها فتحتفظ بأسمائها.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d قيد التنزيل · %d في الانتظار</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>تنزيلات جارية</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>هل تريد متابعة التنزيلات في الخلفية؟</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>يبقى Lumatrek في منطقة الإشعارات ويُعلمك عند انتهاء قائمة الانتظار.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>المتابعة في الخلفية</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>إنهاء</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>تذكّر هذا الاختيار</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>إظهار Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>عام</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>المظهر</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>حسب النظام</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>فاتح</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>داكن</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>منع السكون أثناء التنزيلات</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>عند إغلاق النافذة أثناء التنزيلات</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>السؤال</translation>
+    </message>
 </context>
 </TS>

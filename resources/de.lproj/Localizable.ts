@@ -891,5 +891,73 @@
         <source></source>
         <translation>Für Videos, die ab jetzt zur Warteschlange hinzugefügt werden; die bereits darin enthaltenen behalten ihren Namen.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d aktiv · %d wartend</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads laufen</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Downloads im Hintergrund fortsetzen?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek bleibt im Benachrichtigungsbereich und meldet sich, wenn die Warteschlange fertig ist.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Im Hintergrund fortsetzen</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Auswahl merken</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Lumatrek anzeigen</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausieren</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Wie das System</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Hell</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Ruhezustand während Downloads verhindern</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Beim Schließen des Fensters während Downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Nachfragen</translation>
+    </message>
 </context>
 </TS>

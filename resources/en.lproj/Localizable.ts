@@ -891,5 +891,73 @@
         <source></source>
         <translation>For videos added to the queue from now on; those already in it keep their names.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d downloading · %d waiting</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads in progress</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Keep downloading in the background?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek stays in the notification area and lets you know when the queue is done.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continue in Background</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Quit</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Remember this choice</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Show Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>General</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Match System</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Light</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Dark</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Prevent sleep while downloading</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>When the window is closed during downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Ask</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,73 @@
         <source></source>
         <translation>Para los vídeos que se añadan a la cola a partir de ahora; los que ya están en ella conservan su nombre.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d en curso · %d en espera</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Descargas en curso</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>¿Continuar las descargas en segundo plano?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek permanece en el área de notificación y te avisa cuando la cola termina.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continuar en segundo plano</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Salir</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Recordar esta elección</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostrar Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>General</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Según el sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Evitar la suspensión durante las descargas</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Al cerrar la ventana durante las descargas</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Preguntar</translation>
+    </message>
 </context>
 </TS>

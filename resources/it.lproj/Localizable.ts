@@ -891,5 +891,73 @@
         <source></source>
         <translation>Per i video aggiunti alla coda da ora in poi; quelli già presenti mantengono il loro nome.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d in corso · %d in attesa</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Download in corso</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Continuare i download in background?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek resta nell’area di notifica e ti avvisa quando la coda è finita.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continua in background</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Esci</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Ricorda questa scelta</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostra Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Metti in pausa</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>Generale</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Aspetto</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Come il sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Chiaro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Scuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Impedisci la sospensione durante i download</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Alla chiusura della finestra durante i download</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Chiedi</translation>
+    </message>
 </context>
 </TS>

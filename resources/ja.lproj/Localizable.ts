@@ -891,5 +891,73 @@
         <source></source>
         <translation>これからキューに追加する動画に適用されます。すでにキューにある動画の名前は変わりません。</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>進行中 %d 件 · 待機中 %d 件</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>ダウンロード中</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>バックグラウンドでダウンロードを続けますか？</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek は通知領域に残り、キューが終わるとお知らせします。</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>バックグラウンドで続ける</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>終了</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>この選択を記憶する</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Lumatrek を表示</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>一時停止</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>一般</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>外観</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>システムに合わせる</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>ライト</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>ダウンロード中はスリープしない</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>ダウンロード中にウインドウを閉じたとき</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>確認する</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,73 @@
         <source></source>
         <translation>Para os vídeos adicionados à fila a partir de agora; os que já estão nela mantêm o nome.</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d em andamento · %d em espera</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>Downloads em andamento</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>Continuar os downloads em segundo plano?</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>O Lumatrek fica na área de notificação e avisa quando a fila terminar.</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>Continuar em segundo plano</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>Sair</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>Lembrar esta escolha</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>Mostrar o Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>Pausar</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>Geral</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>Aparência</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>Conforme o sistema</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>Claro</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>Impedir a suspensão durante os downloads</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>Ao fechar a janela durante downloads</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>Perguntar</translation>
+    </message>
 </context>
 </TS>

@@ -891,5 +891,73 @@
         <source></source>
         <translation>适用于从现在起添加到队列的视频；已在队列中的视频保留原来的名称。</translation>
     </message>
+    <message id="%d en cours · %d en attente">
+        <source></source>
+        <translation>%d 个进行中 · %d 个等待中</translation>
+    </message>
+    <message id="Téléchargements en cours">
+        <source></source>
+        <translation>正在下载</translation>
+    </message>
+    <message id="Continuer les téléchargements en arrière-plan ?">
+        <source></source>
+        <translation>在后台继续下载？</translation>
+    </message>
+    <message id="Lumatrek reste dans la zone de notification et vous prévient quand la file est terminée.">
+        <source></source>
+        <translation>Lumatrek 会留在通知区域，并在队列完成时通知你。</translation>
+    </message>
+    <message id="Continuer en arrière-plan">
+        <source></source>
+        <translation>在后台继续</translation>
+    </message>
+    <message id="Quitter">
+        <source></source>
+        <translation>退出</translation>
+    </message>
+    <message id="Retenir ce choix">
+        <source></source>
+        <translation>记住此选择</translation>
+    </message>
+    <message id="Afficher Lumatrek">
+        <source></source>
+        <translation>显示 Lumatrek</translation>
+    </message>
+    <message id="Mettre en pause">
+        <source></source>
+        <translation>暂停</translation>
+    </message>
+    <message id="Général">
+        <source></source>
+        <translation>通用</translation>
+    </message>
+    <message id="Apparence">
+        <source></source>
+        <translation>外观</translation>
+    </message>
+    <message id="Selon le système">
+        <source></source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="Clair">
+        <source></source>
+        <translation>浅色</translation>
+    </message>
+    <message id="Sombre">
+        <source></source>
+        <translation>深色</translation>
+    </message>
+    <message id="Empêcher la mise en veille pendant les téléchargements">
+        <source></source>
+        <translation>下载时阻止休眠</translation>
+    </message>
+    <message id="En fermant la fenêtre pendant des téléchargements">
+        <source></source>
+        <translation>下载期间关闭窗口时</translation>
+    </message>
+    <message id="Demander">
+        <source></source>
+        <translation>询问</translation>
+    </message>
 </context>
 </TS>

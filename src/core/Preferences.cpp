@@ -25,6 +25,21 @@ const QString parallelKey = QStringLiteral("parallel");
 const QString fileNamingKey = QStringLiteral("fileNaming");
 const QString cookiesBrowserKey = QStringLiteral("cookiesBrowser");
 const QString windowGeometryKey = QStringLiteral("windowGeometry");
+const QString appearanceKey = QStringLiteral("appearance");
+const QString closeWithDownloadsKey = QStringLiteral("closeWithDownloads");
+const QString preventSleepKey = QStringLiteral("preventSleep");
+
+// The words a choice is stored as, in the order of its enum.
+const QString appearanceWords[] = {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")};
+const QString closeWords[] = {QStringLiteral("ask"), QStringLiteral("background"), QStringLiteral("quit")};
+
+// The choice whose word is stored, or the first (the default) for anything else.
+template<typename Choice, std::size_t count>
+Choice choiceOf(const QVariant &stored, const QString (&words)[count])
+{
+    const auto found = std::find(std::begin(words), std::end(words), stored.toString());
+    return Choice(found == std::end(words) ? 0 : found - std::begin(words));
+}
 
 bool isHexDigit(char16_t c)
 {
@@ -340,4 +355,40 @@ void Preferences::setWindowGeometry(const QByteArray &geometry)
 {
     if (store(windowGeometryKey, geometry))
         emit windowGeometryChanged(geometry);
+}
+
+Preferences::Appearance Preferences::appearance() const
+{
+    return choiceOf<Appearance>(stored(appearanceKey), appearanceWords);
+}
+
+void Preferences::setAppearance(Appearance appearance)
+{
+    if (appearance != this->appearance() && store(appearanceKey, appearanceWords[int(appearance)]))
+        emit appearanceChanged(appearance);
+}
+
+Preferences::CloseWithDownloads Preferences::closeWithDownloads() const
+{
+    return choiceOf<CloseWithDownloads>(stored(closeWithDownloadsKey), closeWords);
+}
+
+void Preferences::setCloseWithDownloads(CloseWithDownloads choice)
+{
+    if (choice != closeWithDownloads() && store(closeWithDownloadsKey, closeWords[int(choice)]))
+        emit closeWithDownloadsChanged(choice);
+}
+
+bool Preferences::preventSleep() const
+{
+    // Read and written as QSettings does a bool.
+    const auto value = stored(preventSleepKey);
+    return !value.isValid() || value.toBool();
+}
+
+void Preferences::setPreventSleep(bool prevent)
+{
+    if (prevent != preventSleep() &&
+        store(preventSleepKey, prevent ? QStringLiteral("true") : QStringLiteral("false")))
+        emit preventSleepChanged(prevent);
 }

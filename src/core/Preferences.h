@@ -27,6 +27,13 @@ public:
     static constexpr int defaultParallel = 3;
     static constexpr int mostParallel = 30;
 
+    // Light or dark: as the desktop says, or one of them whatever it says.
+    enum class Appearance { system, light, dark };
+    Q_ENUM(Appearance)
+    // What closing the window does while downloads wait or run, on a desktop with a system tray.
+    enum class CloseWithDownloads { ask, background, quit };
+    Q_ENUM(CloseWithDownloads)
+
     QString path() const { return m_path; }
 
     // A code of lumatrekLanguages() (or whatever was stored); while none is chosen, the system's
@@ -54,6 +61,17 @@ public:
     // The main window's QWidget::saveGeometry(), empty until it is first closed.
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray &geometry);
+    // These three write nothing and say nothing when the value is already the one read (the default
+    // included); a word of another version reads as the default.
+    // By default, the desktop's choice.
+    Appearance appearance() const;
+    void setAppearance(Appearance appearance);
+    // By default the question is asked each time.
+    CloseWithDownloads closeWithDownloads() const;
+    void setCloseWithDownloads(CloseWithDownloads choice);
+    // Whether the computer is kept from sleeping while a download runs; on by default.
+    bool preventSleep() const;
+    void setPreventSleep(bool prevent);
 
 signals:
     void languageChanged(const QString &code);
@@ -64,6 +82,9 @@ signals:
     void fileNamingChanged(FileNaming naming);
     void cookiesBrowserChanged(const QString &browser);
     void windowGeometryChanged(const QByteArray &geometry);
+    void appearanceChanged(Preferences::Appearance appearance);
+    void closeWithDownloadsChanged(Preferences::CloseWithDownloads choice);
+    void preventSleepChanged(bool prevent);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

@@ -113,7 +113,7 @@ AppShell::AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions he
     // Ctrl+Q on every Linux desktop, whatever key scheme the platform's theme reports.
     m_quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quitAction->setMenuRole(QAction::QuitRole);
-    connect(m_quitAction, &QAction::triggered, m_window, &QWidget::close);
+    connect(m_quitAction, &QAction::triggered, this, &AppShell::requestQuit);
     // F10 opens the menu bar, as on the rest of the desktop.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), m_window);
     connect(menuKey, &QShortcut::activated, bar, [bar] {
@@ -156,10 +156,13 @@ bool AppShell::defaultQuitQuestion(QWidget *parent)
     return box.clickedButton() == close;
 }
 
-void AppShell::stopDownloads()
+void AppShell::prepareQuit()
 {
+    if (m_quitting)
+        return;
     if (m_downloads)
         m_downloads->stopAll();
+    m_quitting = true;
 }
 
 bool AppShell::confirmQuit()
@@ -171,17 +174,22 @@ bool AppShell::confirmQuit()
     m_asking = false;
     if (!quit)
         return false;
-    stopDownloads();
-    m_quitting = true;
+    prepareQuit();
     return true;
+}
+
+void AppShell::requestQuit()
+{
+    if (m_asking || !confirmQuit())
+        return;
+    m_window->close();
+    // The window may be hidden already (downloads in the background): its close ends nothing.
+    QCoreApplication::quit();
 }
 
 void AppShell::quitWithoutAsking()
 {
-    if (!m_quitting) {
-        stopDownloads();
-        m_quitting = true;
-    }
+    prepareQuit();
     m_window->close();
     QCoreApplication::quit();
 }
@@ -205,10 +213,8 @@ bool AppShell::eventFilter(QObject *watched, QEvent *event)
         QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()) == m_quitAction->shortcut()) {
         const auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() != m_window && !m_quitting && !m_asking) {
-            m_window->close();
             // The other window, and any dialog's own event loop, end with the application.
-            if (m_quitting)
-                QCoreApplication::quit();
+            requestQuit();
             return true;
         }
     }

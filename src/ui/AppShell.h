@@ -52,8 +52,16 @@ public:
 
     // Asks, and on "Fermer" stops every download and writes the queue. True when the application may end.
     bool confirmQuit();
+    // The Quit command, from the menu, Ctrl+Q or the tray: asks, then ends. Unlike closing the window,
+    // it never leaves the downloads running in the background.
+    void requestQuit();
+    // The application is on its way out: its window closes without another question.
+    bool quitting() const { return m_quitting; }
     // Stops and ends without asking (termination signals).
     void quitWithoutAsking();
+    // Stops every download and writes the queue without asking, as "Fermer" does, so that the window's
+    // close now under way ends the application.
+    void prepareQuit();
     void commitData(QSessionManager &manager);
 
 protected:
@@ -61,7 +69,6 @@ protected:
 
 private:
     void retranslate();
-    void stopDownloads();
 
     QMainWindow *m_window;
     DownloadStore *m_downloads;

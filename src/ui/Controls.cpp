@@ -7,6 +7,7 @@
 #include "ui/Theme.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +16,9 @@
 #include <QTextLayout>
 #include <QToolButton>
 
-Panel::Panel(const QColor &color, qreal radius, QWidget *parent)
+Panel::Panel(Theme::ColorOf fill, qreal radius, QWidget *parent)
     : QWidget(parent)
-    , m_color(color)
+    , m_fill(fill)
     , m_radius(Fonts::scaledF(radius))
 {}
 
@@ -26,7 +27,7 @@ void Panel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
+    painter.setBrush(m_fill(palette()));
     painter.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }
 
@@ -156,7 +157,7 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Texts read in their own direction (or the one set for them), at the leading edge of the window's.
     painter.setLayoutDirection(m_textDirection);
-    painter.setPen(Theme::secondaryText());
+    painter.setPen(Theme::secondaryText(palette()));
     painter.setFont(font());
     const QFontMetrics metrics(font());
     const auto shown = lines(width());
@@ -206,15 +207,15 @@ void SidebarEntry::paintEvent(QPaintEvent *)
     const bool chosen = isChecked();
     if (chosen || underMouse()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(chosen ? Theme::accent(palette(), 0.18) : Theme::white(0.04));
+        painter.setBrush(chosen ? Theme::accent(palette(), 0.18) : Theme::wash(palette(), 0.05));
         painter.drawRoundedRect(QRectF(rect()), sizes.radius, sizes.radius);
     }
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(Theme::accent(palette(), 0.7), 1.5));
+        painter.setPen(QPen(Theme::accent(palette()), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), sizes.radius - 1, sizes.radius - 1);
     }
-    const auto color = chosen ? Theme::accent(palette()) : Theme::secondaryText();
+    const auto color = chosen ? Theme::accent(palette()) : Theme::secondaryText(palette());
     const auto inner = rect().adjusted(sizes.margin, sizes.margin, -sizes.margin, -sizes.margin);
     const QRect iconFrame(inner.left(), inner.top(), sizes.iconFrame, inner.height());
     const int side = sizes.icon;
@@ -285,7 +286,7 @@ IconLabel::IconLabel(const QString &icon, int size, QWidget *parent)
     setFixedSize(m_size, m_size);
 }
 
-void IconLabel::setColor(const QColor &color)
+void IconLabel::setColor(Theme::ColorOf color)
 {
     m_color = color;
     update();
@@ -294,8 +295,7 @@ void IconLabel::setColor(const QColor &color)
 void IconLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), iconPixmap(m_icon, m_color.value_or(Theme::accent(palette())),
-                                          {m_size, m_size}, devicePixelRatioF()));
+    painter.drawPixmap(rect(), iconPixmap(m_icon, m_color(palette()), {m_size, m_size}, devicePixelRatioF()));
 }
 
 LogoLabel::LogoLabel(int size, QWidget *parent)
@@ -437,12 +437,64 @@ void nameClearButton(QLineEdit *field)
     }
 }
 
-void setTextColor(QWidget *widget, const QColor &color)
+namespace {
+
+// Gives its widget's text the colour of the look each time the widget's palette changes: the palette
+// set here keeps its text roles while the rest follows the application's.
+class TextColorKeeper : public QObject
 {
-    auto palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
+public:
+    TextColorKeeper(QWidget *widget, Theme::ColorOf color)
+        : QObject(widget)
+        , m_color(color)
+    {
+        widget->installEventFilter(this);
+    }
+
+    void setColor(Theme::ColorOf color) { m_color = color; }
+
+    void apply(QWidget *widget) const
+    {
+        auto palette = widget->palette();
+        // Of the application's palette: the widget's own holds the text colour set here before.
+        const auto color = m_color(QApplication::palette(widget));
+        // Setting the palette sends another change: the second one finds the colour in place.
+        if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+            palette.color(QPalette::WindowText) == color && palette.color(QPalette::Text) == color)
+            return;
+        palette.setColor(QPalette::WindowText, color);
+        palette.setColor(QPalette::Text, color);
+        widget->setPalette(palette);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            apply(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    Theme::ColorOf m_color;
+};
+
+} // namespace
+
+void setTextColor(QWidget *widget, Theme::ColorOf color)
+{
+    // Not a QObject of its own type to Qt's casts, which would take any child for it.
+    TextColorKeeper *keeper = nullptr;
+    const auto children = widget->children();
+    for (auto *child : children) {
+        if ((keeper = dynamic_cast<TextColorKeeper *>(child)))
+            break;
+    }
+    if (keeper)
+        keeper->setColor(color);
+    else
+        keeper = new TextColorKeeper(widget, color);
+    keeper->apply(widget);
 }
 
 QPushButton *sheetButton(QWidget *parent, bool prominent)

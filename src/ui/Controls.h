@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Theme.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QLabel>
@@ -14,20 +16,18 @@
 #include <QTextOption>
 #include <QWidget>
 
-#include <optional>
-
-// A rounded, translucent surface that holds a layout: the add panel, the saved-videos card, the link
-// input's backdrop. Its corner radius is given at the usual font.
+// A rounded surface that holds a layout: the add panel, the saved-videos card, the link input's
+// backdrop. Its fill is a colour of the look of the moment; its corner radius is given at the usual font.
 class Panel : public QWidget
 {
 public:
-    Panel(const QColor &color, qreal radius, QWidget *parent = nullptr);
+    Panel(Theme::ColorOf fill, qreal radius, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor m_color;
+    Theme::ColorOf m_fill;
     qreal m_radius;
 };
 
@@ -105,13 +105,13 @@ private:
     QRect textRect(const QRect &bounds) const;
 };
 
-// An icon in the accent, or in another tint, drawn at the screen's pixel ratio; its size is given at the
-// usual font.
+// An icon in the accent, or in another colour of the look, drawn at the screen's pixel ratio; its size
+// is given at the usual font.
 class IconLabel : public QWidget
 {
 public:
     IconLabel(const QString &icon, int size, QWidget *parent = nullptr);
-    void setColor(const QColor &color);
+    void setColor(Theme::ColorOf color);
     QSize sizeHint() const override { return {m_size, m_size}; }
 
 protected:
@@ -119,7 +119,7 @@ protected:
 
 private:
     QString m_icon;
-    std::optional<QColor> m_color;
+    Theme::ColorOf m_color = &Theme::accent;
     int m_size;
 };
 
@@ -177,8 +177,9 @@ private:
     int m_maxLines;
 };
 
-// The colour of a label's or a field's text.
-void setTextColor(QWidget *widget, const QColor &color);
+// The colour of a label's or a field's text, taken again from its palette whenever that changes (the
+// look of the application does).
+void setTextColor(QWidget *widget, Theme::ColorOf color);
 
 // Names the button that empties `field` (shown while it holds text) for screen readers.
 void nameClearButton(QLineEdit *field);

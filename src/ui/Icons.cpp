@@ -2,10 +2,13 @@
 #include "ui/Icons.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <variant>
 
 QPixmap iconPixmap(const QString &name, const QColor &color, const QSize &size, qreal devicePixelRatio)
 {
@@ -40,9 +43,12 @@ namespace {
 class TintedIconEngine : public QIconEngine
 {
 public:
-    TintedIconEngine(const QString &name, const QColor &color)
+    // A fixed tint, or one taken from the application's palette each time the icon is drawn.
+    using Tint = std::variant<QColor, Theme::ColorOf>;
+
+    TintedIconEngine(const QString &name, const Tint &tint)
         : m_name(name)
-        , m_color(color)
+        , m_tint(tint)
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -61,19 +67,25 @@ public:
         return iconPixmap(m_name, tint(mode), size, scale);
     }
 
-    QIconEngine *clone() const override { return new TintedIconEngine(m_name, m_color); }
+    QIconEngine *clone() const override { return new TintedIconEngine(m_name, m_tint); }
 
 private:
     QColor tint(QIcon::Mode mode) const
     {
-        auto color = m_color;
+        if (const auto *fromPalette = std::get_if<1>(&m_tint)) {
+            const auto palette = QGuiApplication::palette();
+            // Disabled, it takes the disabled text's colour, as the label beside it does.
+            return mode == QIcon::Disabled ? palette.color(QPalette::Disabled, QPalette::ButtonText)
+                                           : (*fromPalette)(palette);
+        }
+        auto color = std::get<0>(m_tint);
         if (mode == QIcon::Disabled)
             color.setAlphaF(color.alphaF() * 0.35f);
         return color;
     }
 
     QString m_name;
-    QColor m_color;
+    Tint m_tint;
 };
 
 } // namespace
@@ -81,6 +93,11 @@ private:
 QIcon lumatrekIcon(const QString &name, const QColor &color)
 {
     return QIcon(new TintedIconEngine(name, color));
+}
+
+QIcon lumatrekIcon(const QString &name, Theme::ColorOf tint)
+{
+    return QIcon(new TintedIconEngine(name, tint));
 }
 
 QPixmap logoPixmap(const QSize &size, qreal devicePixelRatio)

@@ -220,10 +220,11 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setRenderHint(QPainter::Antialiasing);
 
     const bool hoveredRow = option.state & QStyle::State_MouseOver;
-    painter->setPen(option.state & QStyle::State_HasFocus ? QPen(Theme::accent(palette, 0.55), 1)
-                                                          : QPen(Qt::NoPen));
-    painter->setBrush(Theme::white(hoveredRow ? 0.05 : 0.035));
-    painter->drawRoundedRect(QRectF(row.card).adjusted(0.5, 0.5, -0.5, -0.5), sizes.cardRadius,
+    const bool focusedRow = option.state & QStyle::State_HasFocus;
+    painter->setPen(focusedRow ? QPen(Theme::accent(palette), 2) : QPen(Qt::NoPen));
+    painter->setBrush(hoveredRow ? Theme::hoveredSurface(palette) : Theme::surface(palette));
+    const qreal inset = focusedRow ? 1 : 0.5;
+    painter->drawRoundedRect(QRectF(row.card).adjusted(inset, inset, -inset, -inset), sizes.cardRadius,
                              sizes.cardRadius);
 
     const auto badge = mirrored(row.badge);
@@ -234,10 +235,10 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const int badgeIcon = sizes.badgeIcon;
     const QRect badgeIconRect(badge.center().x() - badgeIcon / 2 + 1, badge.center().y() - badgeIcon / 2 + 1,
                               badgeIcon, badgeIcon);
-    painter->drawPixmap(
-        badgeIconRect,
-        iconPixmap(finished ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("film.stack"),
-                   finished ? Theme::green() : Theme::accent(palette), {badgeIcon, badgeIcon}, ratio));
+    painter->drawPixmap(badgeIconRect, iconPixmap(finished ? QStringLiteral("checkmark.circle.fill")
+                                                           : QStringLiteral("film.stack"),
+                                                  finished ? Theme::success(palette) : Theme::accent(palette),
+                                                  {badgeIcon, badgeIcon}, ratio));
 
     const QFont title = titleFont();
     const QFont small = smallFont();
@@ -257,7 +258,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     y += titleMetrics.height() + sizes.lineGap;
 
     painter->setFont(small);
-    painter->setPen(Theme::secondaryText());
+    painter->setPen(Theme::secondaryText(palette));
     const QRect tagsRect(text.left(), y, text.width(), smallMetrics.height());
     painter->drawText(mirrored(tagsRect), int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(index.data(JobListModel::TagsLineRole).toString(),
@@ -271,7 +272,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
                       QStringLiteral(" · ") + qualityLabel(index.data(JobListModel::QualityRole).toString());
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
-    painter->setPen(state == JobState::failed ? Theme::orange() : Theme::secondaryText());
+    painter->setPen(state == JobState::failed ? Theme::warning(palette) : Theme::secondaryText(palette));
     painter->drawText(mirrored(QRect(x, y, stateWidth, smallMetrics.height())),
                       int(leading | Qt::AlignVCenter),
                       smallMetrics.elidedText(stateText, Qt::ElideRight, stateWidth));
@@ -285,7 +286,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const int detailWidth = text.right() + 1 - x;
     if (detailWidth > 0) {
         painter->setLayoutDirection(Qt::LayoutDirectionAuto);
-        painter->setPen(Theme::secondaryText());
+        painter->setPen(Theme::secondaryText(palette));
         painter->drawText(mirrored(QRect(x, y, detailWidth, smallMetrics.height())),
                           int(trailing | Qt::AlignVCenter),
                           smallMetrics.elidedText(index.data(JobListModel::StatusTextRole).toString(),
@@ -298,7 +299,7 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         const QRect track(text.left(), y, text.width(), barHeight);
         const double progress = qBound(0.0, index.data(JobListModel::ProgressRole).toDouble(), 1.0);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(Theme::white(0.12));
+        painter->setBrush(Theme::wash(palette, 0.12));
         painter->drawRoundedRect(QRectF(mirrored(track)), barHeight / 2.0, barHeight / 2.0);
         if (progress > 0) {
             const QRect filled(track.left(), track.top(), qMax(barHeight, int(track.width() * progress)),

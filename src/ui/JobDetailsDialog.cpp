@@ -38,9 +38,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     layout->setSpacing(Fonts::scaled(16));
 
     m_title->setFont(Fonts::headline());
-    QPalette urlPalette = m_url->palette();
-    urlPalette.setColor(QPalette::Text, Theme::secondaryText());
-    m_url->setPalette(urlPalette);
+    setTextColor(m_url, &Theme::secondaryText);
 
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
@@ -59,7 +57,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     }
     fixes->addStretch(1);
 
-    auto *logBackdrop = new Panel(Theme::black(0.22), 8, this);
+    auto *logBackdrop = new Panel(&Theme::recess, 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);
     logLayout->setContentsMargins(0, 0, 0, 0);
     logLayout->addWidget(m_log);

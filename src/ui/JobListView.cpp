@@ -111,7 +111,7 @@ void JobListView::contextMenuEvent(QContextMenuEvent *event)
     const QPersistentModelIndex target(index);
     QMenu menu(this);
     for (const auto action : JobDelegate::actionsFor(index.data(JobListModel::StateRole).value<JobState>())) {
-        const auto icon = lumatrekIcon(JobDelegate::iconName(action), Theme::accent(palette()));
+        const auto icon = lumatrekIcon(JobDelegate::iconName(action), &Theme::accent);
         menu.addAction(icon, JobDelegate::menuText(action), this, [this, action, target] {
             if (target.isValid())
                 m_delegate->trigger(action, target);

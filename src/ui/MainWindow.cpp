@@ -80,7 +80,7 @@ const FilterEntry filterEntries[] = {
     {QueueFilter::failed, "exclamationmark.circle"},
 };
 
-QLabel *label(const QFont &font, const QColor &color, QWidget *parent, bool wrap = false)
+QLabel *label(const QFont &font, Theme::ColorOf color, QWidget *parent, bool wrap = false)
 {
     auto *result = new QLabel(parent);
     result->setFont(font);
@@ -247,7 +247,7 @@ MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::buildSidebar()
 {
-    auto *sidebar = new Panel(Theme::sidebar(), 0);
+    auto *sidebar = new Panel(&Theme::sidebar, 0);
     sidebar->setFixedWidth(Fonts::scaled(190));
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(Fonts::scaledMargins(20));
@@ -257,11 +257,11 @@ QWidget *MainWindow::buildSidebar()
     auto *brandRow = row(brand, 8);
     brandRow->setContentsMargins(0, Fonts::scaled(12), 0, 0);
     brandRow->addWidget(new LogoLabel(38, brand));
-    m_brand = label(Fonts::sized(25, QFont::Bold), Theme::primaryText(palette()), brand);
+    m_brand = label(Fonts::sized(25, QFont::Bold), &Theme::primaryText, brand);
     brandRow->addWidget(m_brand, 1);
     layout->addWidget(brand);
 
-    m_libraryHeading = label(Fonts::sized(10, QFont::DemiBold), Theme::secondaryText(), sidebar);
+    m_libraryHeading = label(Fonts::sized(10, QFont::DemiBold), &Theme::secondaryText, sidebar);
     layout->addWidget(m_libraryHeading);
 
     auto *entries = new QVBoxLayout;
@@ -283,7 +283,7 @@ QWidget *MainWindow::buildSidebar()
     layout->addLayout(entries);
 
     auto *languageRow = row(nullptr, 8);
-    m_languageLabel = label(Fonts::body(), Theme::secondaryText(), sidebar);
+    m_languageLabel = label(Fonts::body(), &Theme::secondaryText, sidebar);
     m_language = new QComboBox(sidebar);
     // The row gives it the sidebar's width. Measured to fit its items, it would load a font for each
     // language's own script before the window is first shown.
@@ -299,16 +299,16 @@ QWidget *MainWindow::buildSidebar()
 
     layout->addStretch(1);
 
-    auto *card = new Panel(Theme::white(0.04), 12, sidebar);
+    auto *card = new Panel(&Theme::surface, 12, sidebar);
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(Fonts::scaledMargins(14));
     cardLayout->setSpacing(Fonts::scaled(8));
     auto *cardTitle = row(nullptr, 6);
     cardTitle->addWidget(new IconLabel(QStringLiteral("internaldrive"), 16, card), 0, Qt::AlignTop);
-    m_savedTitle = label(Fonts::headline(), Theme::primaryText(palette()), card, true);
+    m_savedTitle = label(Fonts::headline(), &Theme::primaryText, card, true);
     cardTitle->addWidget(m_savedTitle, 1);
     cardLayout->addLayout(cardTitle);
-    m_savedText = label(Fonts::caption(), Theme::secondaryText(), card, true);
+    m_savedText = label(Fonts::caption(), &Theme::secondaryText, card, true);
     cardLayout->addWidget(m_savedText);
     m_openFolder = new WrappingButton(card);
     connect(m_openFolder, &QPushButton::clicked, this, [this] {
@@ -318,7 +318,7 @@ QWidget *MainWindow::buildSidebar()
         m_desktop.openUrl(QUrl::fromLocalFile(folder));
     });
     cardLayout->addWidget(m_openFolder);
-    m_toolWarning = label(Fonts::caption(), Theme::orange(), card, true);
+    m_toolWarning = label(Fonts::caption(), &Theme::warning, card, true);
     cardLayout->addWidget(m_toolWarning);
     m_checkTools = new WrappingButton(card);
     connect(m_checkTools, &QPushButton::clicked, this, [this] { openPreferences(); });
@@ -338,7 +338,7 @@ QWidget *MainWindow::buildMainArea()
     layout->addWidget(buildQueueHeader());
     layout->addWidget(buildJobList(), 1);
     layout->addWidget(buildFooter());
-    m_drmNote = label(Fonts::caption2(), Theme::tertiaryText(palette()), area, true);
+    m_drmNote = label(Fonts::caption2(), &Theme::tertiaryText, area, true);
     layout->addWidget(m_drmNote);
     return area;
 }
@@ -349,33 +349,33 @@ QWidget *MainWindow::buildHeader()
     auto *layout = row(header, 16);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(Fonts::scaled(5));
-    m_title = label(Fonts::sized(27, QFont::Bold), Theme::primaryText(palette()), header, true);
-    m_subtitle = label(Fonts::body(), Theme::secondaryText(), header, true);
+    m_title = label(Fonts::sized(27, QFont::Bold), &Theme::primaryText, header, true);
+    m_subtitle = label(Fonts::body(), &Theme::secondaryText, header, true);
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
     layout->addLayout(titles, 1);
     m_tally = new CapsuleLabel(0.12, header);
     m_tally->setFont(Fonts::caption());
     m_tally->setMargin(Fonts::scaled(10));
-    setTextColor(m_tally, Theme::primaryText(palette()));
+    setTextColor(m_tally, &Theme::primaryText);
     layout->addWidget(m_tally, 0, Qt::AlignVCenter);
     return header;
 }
 
 QWidget *MainWindow::buildAddPanel()
 {
-    auto *panel = new Panel(Theme::white(0.045), 14);
+    auto *panel = new Panel(&Theme::surface, 14);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(Fonts::scaledMargins(18));
     layout->setSpacing(Fonts::scaled(14));
 
     auto *titleRow = row(nullptr, 8);
     titleRow->addWidget(new IconLabel(QStringLiteral("link"), 16, panel));
-    m_addTitle = label(Fonts::headline(), Theme::primaryText(palette()), panel);
+    m_addTitle = label(Fonts::headline(), &Theme::primaryText, panel);
     titleRow->addWidget(m_addTitle);
     titleRow->addStretch(1);
-    m_search = new QPushButton(lumatrekIcon(QStringLiteral("magnifyingglass"), Theme::accent(palette())),
-                               QString(), panel);
+    m_search =
+        new QPushButton(lumatrekIcon(QStringLiteral("magnifyingglass"), &Theme::accent), QString(), panel);
     connect(m_search, &QPushButton::clicked, this, &MainWindow::openSearch);
     titleRow->addWidget(m_search);
     m_paste = new QPushButton(panel);
@@ -383,7 +383,7 @@ QWidget *MainWindow::buildAddPanel()
     titleRow->addWidget(m_paste);
     layout->addLayout(titleRow);
 
-    auto *inputBackdrop = new Panel(Theme::black(0.22), 8, panel);
+    auto *inputBackdrop = new Panel(&Theme::recess, 8, panel);
     inputBackdrop->setFixedHeight(Fonts::scaled(62));
     auto *inputLayout = row(inputBackdrop, 0);
     inputLayout->setContentsMargins(Fonts::scaledMargins(8));
@@ -398,7 +398,7 @@ QWidget *MainWindow::buildAddPanel()
     layout->addWidget(inputBackdrop);
 
     auto *options = row(nullptr, 12);
-    m_qualityLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_qualityLabel = label(Fonts::body(), &Theme::secondaryText, panel);
     m_quality = new QComboBox(panel);
     for (const auto &choice : qualities)
         m_quality->addItem(QString(), QString::fromLatin1(choice.value));
@@ -406,7 +406,7 @@ QWidget *MainWindow::buildAddPanel()
     connect(m_quality, &QComboBox::activated, this,
             [this](int index) { m_preferences.setQuality(m_quality->itemData(index).toString()); });
     options->addWidget(picker(m_qualityLabel, m_quality, 210, panel));
-    m_formatLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_formatLabel = label(Fonts::body(), &Theme::secondaryText, panel);
     m_format = new QComboBox(panel);
     for (const auto &choice : formats)
         m_format->addItem(QString(), QString::fromLatin1(choice.value));
@@ -415,7 +415,7 @@ QWidget *MainWindow::buildAddPanel()
             [this](int index) { m_preferences.setFormat(m_format->itemData(index).toString()); });
     options->addWidget(picker(m_formatLabel, m_format, 165, panel));
     options->addStretch(1);
-    m_parallelLabel = label(Fonts::body(), Theme::secondaryText(), panel);
+    m_parallelLabel = label(Fonts::body(), &Theme::secondaryText, panel);
     m_parallel = new QComboBox(panel);
     for (int count = 1; count <= Preferences::mostParallel; ++count)
         m_parallel->addItem(QString(), count);
@@ -424,15 +424,15 @@ QWidget *MainWindow::buildAddPanel()
     options->addWidget(picker(m_parallelLabel, m_parallel, 140, panel));
     layout->addLayout(options);
 
-    auto *divider = new Panel(Theme::white(0.1), 0, panel);
+    auto *divider = new Panel([](const QPalette &palette) { return Theme::wash(palette, 0.1); }, 0, panel);
     divider->setFixedHeight(1);
     layout->addWidget(divider);
 
     auto *bottom = row(nullptr, 6);
     auto *sparkles = new IconLabel(QStringLiteral("sparkles"), 13, panel);
-    sparkles->setColor(Theme::secondaryText());
+    sparkles->setColor(&Theme::secondaryText);
     bottom->addWidget(sparkles);
-    m_automatic = label(Fonts::caption(), Theme::secondaryText(), panel);
+    m_automatic = label(Fonts::caption(), &Theme::secondaryText, panel);
     bottom->addWidget(m_automatic);
     bottom->addStretch(1);
     m_add = new QPushButton(panel);
@@ -441,7 +441,7 @@ QWidget *MainWindow::buildAddPanel()
     bottom->addWidget(m_add);
     layout->addLayout(bottom);
 
-    m_addNote = label(Fonts::caption2(), Theme::secondaryText(), panel, true);
+    m_addNote = label(Fonts::caption2(), &Theme::secondaryText, panel, true);
     layout->addWidget(m_addNote);
     return panel;
 }
@@ -450,7 +450,7 @@ QWidget *MainWindow::buildQueueHeader()
 {
     auto *header = new QWidget;
     auto *layout = row(header, 12);
-    m_queueTitle = label(Fonts::headline(), Theme::primaryText(palette()), header);
+    m_queueTitle = label(Fonts::headline(), &Theme::primaryText, header);
     layout->addWidget(m_queueTitle);
     m_searchField = new QLineEdit(header);
     m_searchField->setFixedWidth(Fonts::scaled(180));
@@ -461,8 +461,8 @@ QWidget *MainWindow::buildQueueHeader()
     m_pause = new QPushButton(header);
     connect(m_pause, &QPushButton::clicked, this, [this] { m_store->scheduler().setRunning(false); });
     layout->addWidget(m_pause);
-    m_start =
-        new QPushButton(lumatrekIcon(QStringLiteral("arrow.down.to.line"), Qt::white), QString(), header);
+    m_start = new QPushButton(lumatrekIcon(QStringLiteral("arrow.down.to.line"), &Theme::onAccent), QString(),
+                              header);
     setProminent(m_start);
     connect(m_start, &QPushButton::clicked, this, [this] { m_store->start(); });
     layout->addWidget(m_start);
@@ -482,10 +482,10 @@ QWidget *MainWindow::buildJobList()
     layout->setSpacing(Fonts::scaled(12));
     layout->addWidget(new IconLabel(QStringLiteral("play.rectangle.on.rectangle"), 44, empty), 0,
                       Qt::AlignHCenter);
-    m_emptyTitle = label(Fonts::headline(), Theme::primaryText(palette()), empty, true);
+    m_emptyTitle = label(Fonts::headline(), &Theme::primaryText, empty, true);
     m_emptyTitle->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_emptyTitle);
-    m_emptyText = label(Fonts::body(), Theme::secondaryText(), empty, true);
+    m_emptyText = label(Fonts::body(), &Theme::secondaryText, empty, true);
     m_emptyText->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_emptyText);
     layout->addStretch(1);
@@ -498,7 +498,7 @@ QWidget *MainWindow::buildFooter()
     auto *footer = new QWidget;
     auto *layout = row(footer, 12);
     m_chooseFolder =
-        new QPushButton(lumatrekIcon(QStringLiteral("folder"), Theme::accent(palette())), QString(), footer);
+        new QPushButton(lumatrekIcon(QStringLiteral("folder"), &Theme::accent), QString(), footer);
     connect(m_chooseFolder, &QPushButton::clicked, this, &MainWindow::chooseFolder);
     layout->addWidget(m_chooseFolder);
     m_folderPath = new ElidedLabel(Qt::ElideMiddle, 1, footer);
@@ -879,7 +879,7 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
 {
     if (!m_preferencesDialog) {
         m_preferencesDialog =
-            new PreferencesDialog(*m_toolChecker, *m_installer, *m_denoInstaller,
+            new PreferencesDialog(*m_toolChecker, *m_installer, *m_denoInstaller, m_preferences,
                                   cookieBrowsers(QDir::homePath()), m_preferences.cookiesBrowser(), this);
         m_preferencesDialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,

@@ -21,7 +21,7 @@ namespace {
 QLabel *secondaryLabel(QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    setTextColor(label, Theme::secondaryText());
+    setTextColor(label, &Theme::secondaryText);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

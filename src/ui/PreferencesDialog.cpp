@@ -2,10 +2,13 @@
 #include "ui/PreferencesDialog.h"
 
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/ToolStatus.h"
+#include "ui/Controls.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -67,10 +70,11 @@ const std::pair<FileNaming, const char *> namings[] = {
 } // namespace
 
 PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
-                                     const QList<CookieBrowser> &browsers, const QString &cookiesBrowser,
-                                     QWidget *parent)
+                                     Preferences &preferences, const QList<CookieBrowser> &browsers,
+                                     const QString &cookiesBrowser, QWidget *parent)
     : QDialog(parent)
     , m_checker(checker)
+    , m_preferences(preferences)
     , m_ytdlpInstall(ytdlp, QT_TRID_NOOP("Installer la dernière version de yt-dlp"),
                      QT_TRID_NOOP("Mettre à jour yt-dlp"), QT_TRID_NOOP("Téléchargement de yt-dlp…"))
     , m_denoInstall(deno, QT_TRID_NOOP("Installer Deno"), QT_TRID_NOOP("Mettre à jour Deno"),
@@ -87,6 +91,7 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &
     m_sections->addTab(buildToolsSection(), QString());
     m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
     m_sections->addTab(buildFilesSection(), QString());
+    m_sections->addTab(buildGeneralSection(), QString());
     layout->addWidget(m_sections, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -132,9 +137,7 @@ QWidget *PreferencesDialog::buildToolsSection()
 
     m_problem = valueLabel(m_tools);
     m_problem->setFont(Fonts::headline());
-    QPalette warning = m_problem->palette();
-    warning.setColor(QPalette::WindowText, Theme::orange());
-    m_problem->setPalette(warning);
+    setTextColor(m_problem, &Theme::warning);
     layout->addWidget(m_problem);
 
     auto *buttons = new QHBoxLayout;
@@ -239,6 +242,51 @@ void PreferencesDialog::setFileNaming(FileNaming naming)
     m_naming->setCurrentIndex(m_naming->findData(int(naming)));
 }
 
+QWidget *PreferencesDialog::buildGeneralSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(8));
+    // The pickers list their choices in the order of the preferences' enums; the texts are set with the
+    // others'.
+    m_appearanceLabel = new QLabel(section);
+    m_appearance = new QComboBox(section);
+    m_appearanceLabel->setBuddy(m_appearance);
+    for (int i = 0; i < 3; ++i)
+        m_appearance->addItem(QString());
+    m_appearance->setCurrentIndex(int(m_preferences.appearance()));
+    connect(m_appearance, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setAppearance(Preferences::Appearance(index)); });
+
+    m_preventSleep = new QCheckBox(section);
+    m_preventSleep->setChecked(m_preferences.preventSleep());
+    connect(m_preventSleep, &QCheckBox::toggled, &m_preferences, &Preferences::setPreventSleep);
+
+    m_closeChoiceLabel = new QLabel(section);
+    m_closeChoice = new QComboBox(section);
+    m_closeChoiceLabel->setBuddy(m_closeChoice);
+    for (int i = 0; i < 3; ++i)
+        m_closeChoice->addItem(QString());
+    m_closeChoice->setCurrentIndex(int(m_preferences.closeWithDownloads()));
+    connect(m_closeChoice, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setCloseWithDownloads(Preferences::CloseWithDownloads(index));
+    });
+    // The close question's "Retenir ce choix" may change it while the dialog is open.
+    connect(&m_preferences, &Preferences::closeWithDownloadsChanged, m_closeChoice,
+            [this](Preferences::CloseWithDownloads choice) { m_closeChoice->setCurrentIndex(int(choice)); });
+
+    layout->addWidget(m_appearanceLabel);
+    layout->addWidget(m_appearance);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_preventSleep);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_closeChoiceLabel);
+    layout->addWidget(m_closeChoice);
+    layout->addStretch(1);
+    return section;
+}
+
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
@@ -246,6 +294,8 @@ void PreferencesDialog::showSection(Section section)
         m_cookies->setFocus();
     else if (section == Section::files)
         m_naming->setFocus();
+    else if (section == Section::general)
+        m_appearance->setFocus();
 }
 
 PreferencesDialog::Section PreferencesDialog::currentSection() const
@@ -301,6 +351,21 @@ void PreferencesDialog::retranslate()
     m_namingNote->setText(L("Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont "
                             "déjà gardent leur nom."));
     m_namingNote->setAccessibleName(m_namingNote->text());
+    m_sections->setTabText(int(Section::general), L("Général"));
+    m_appearanceLabel->setText(L("Apparence"));
+    m_appearance->setAccessibleName(m_appearanceLabel->text());
+    const char *appearances[] = {QT_TRID_NOOP("Selon le système"), QT_TRID_NOOP("Clair"),
+                                 QT_TRID_NOOP("Sombre")};
+    for (int i = 0; i < m_appearance->count(); ++i)
+        m_appearance->setItemText(i, L(appearances[i]));
+    m_preventSleep->setText(L("Empêcher la mise en veille pendant les téléchargements"));
+    m_preventSleep->setAccessibleName(m_preventSleep->text());
+    m_closeChoiceLabel->setText(L("En fermant la fenêtre pendant des téléchargements"));
+    m_closeChoice->setAccessibleName(m_closeChoiceLabel->text());
+    const char *closeChoices[] = {QT_TRID_NOOP("Demander"), QT_TRID_NOOP("Continuer en arrière-plan"),
+                                  QT_TRID_NOOP("Quitter")};
+    for (int i = 0; i < m_closeChoice->count(); ++i)
+        m_closeChoice->setItemText(i, L(closeChoices[i]));
     m_runtimeName->setText(L("Environnement JavaScript"));
     m_recheck->setText(L("Vérifier de nouveau"));
     for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {

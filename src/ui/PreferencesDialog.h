@@ -10,6 +10,8 @@
 #include <optional>
 
 class QBoxLayout;
+class Preferences;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -22,19 +24,21 @@ class ToolStatusChecker;
 // of yt-dlp, the JavaScript runtime and FFmpeg, checks again on request, and installs or updates the
 // application's own yt-dlp, and its own Deno where no runtime was found or once it has one. The sign-in
 // section picks the browser whose cookies yt-dlp reads; the files section, how new downloads are named.
-// The dialog only shows and asks: the checker and the installers belong to the main window and go on
-// while the dialog is closed, and the window keeps the choices.
+// The general section sets the look, whether the computer stays awake while downloading, and what
+// closing the window does while downloads wait or run, straight into `preferences`. The dialog only
+// shows and asks: the checker and the installers belong to the main window and go on while the dialog
+// is closed, and the window keeps the choices.
 class PreferencesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    enum class Section { tools, signIn, files };
+    enum class Section { tools, signIn, files, general };
 
     // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
     PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
-                      const QList<CookieBrowser> &browsers = {}, const QString &cookiesBrowser = {},
-                      QWidget *parent = nullptr);
+                      Preferences &preferences, const QList<CookieBrowser> &browsers = {},
+                      const QString &cookiesBrowser = {}, QWidget *parent = nullptr);
 
     // Brings the section forward; the dialog is shown by the caller.
     void showSection(Section section);
@@ -87,11 +91,13 @@ private:
     void buildInstallControls(InstallControls &controls, QBoxLayout *buttons, QBoxLayout *column);
     void startInstall(InstallControls &controls);
     QWidget *buildFilesSection();
+    QWidget *buildGeneralSection();
     void retranslate();
     void refreshTools();
     void refreshInstall(InstallControls &controls);
 
     ToolStatusChecker &m_checker;
+    Preferences &m_preferences;
     InstallControls m_ytdlpInstall;
     InstallControls m_denoInstall;
     QTabWidget *m_sections = nullptr;
@@ -113,5 +119,10 @@ private:
     QLabel *m_namingLabel = nullptr;
     QComboBox *m_naming = nullptr;
     QLabel *m_namingNote = nullptr;
+    QLabel *m_appearanceLabel = nullptr;
+    QComboBox *m_appearance = nullptr;
+    QCheckBox *m_preventSleep = nullptr;
+    QLabel *m_closeChoiceLabel = nullptr;
+    QComboBox *m_closeChoice = nullptr;
     QPushButton *m_close = nullptr;
 };

@@ -175,10 +175,10 @@ public:
         const bool hovered = option.state & QStyle::State_MouseOver;
         const bool focused = (option.state & QStyle::State_HasFocus) && m_view->hasFocus();
         painter->setPen(Qt::NoPen);
-        painter->setBrush(Theme::white(hovered ? 0.06 : 0.04));
+        painter->setBrush(hovered ? Theme::hoveredSurface(palette) : Theme::surface(palette));
         painter->drawRoundedRect(row.card, sizes.cardRadius, sizes.cardRadius);
         if (focused) {
-            painter->setPen(QPen(Theme::accent(palette, 0.55), 2));
+            painter->setPen(QPen(Theme::accent(palette), 2));
             painter->setBrush(Qt::NoBrush);
             painter->drawRoundedRect(QRectF(row.card).adjusted(1, 1, -1, -1), sizes.cardRadius,
                                      sizes.cardRadius);
@@ -210,7 +210,7 @@ public:
         }
         y += sizes.lineGap;
         painter->setLayoutDirection(option.direction);
-        painter->setPen(Theme::secondaryText());
+        painter->setPen(Theme::secondaryText(palette));
         painter->setFont(captionFont(option.font));
         painter->drawText(QRect(text.left(), y, text.width(), caption.height()), align,
                           caption.elidedText(index.data(SearchResultModel::DetailsRole).toString(),
@@ -219,7 +219,7 @@ public:
         const auto open = mirrored(option, row.open);
         if (focused && m_view->focusedPart() == SearchResultView::Part::Open) {
             painter->setPen(QPen(Theme::accent(palette), 1.5));
-            painter->setBrush(Theme::white(0.08));
+            painter->setBrush(Theme::wash(palette, 0.08));
             painter->drawRoundedRect(QRectF(open).adjusted(0.75, 0.75, -0.75, -0.75), sizes.openRadius,
                                      sizes.openRadius);
         }
@@ -290,8 +290,9 @@ private:
         const qreal inset = Fonts::scaledF(2);
         const QRectF box = QRectF(rect).adjusted(inset, inset, -inset, -inset);
         if (!ticked) {
-            painter->setPen(QPen(Theme::white(hovered ? 0.55 : 0.35), 1.5));
-            painter->setBrush(Theme::white(0.04));
+            painter->setPen(
+                QPen(hovered ? Theme::secondaryText(palette) : Theme::controlBorder(palette), 1.5));
+            painter->setBrush(Theme::controlFill(palette));
             painter->drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), sizes.tickRadius,
                                      sizes.tickRadius);
             return;
@@ -303,8 +304,8 @@ private:
         check.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
         check.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
         check.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
-        painter->setPen(QPen(Theme::background(palette), Fonts::scaledF(2.2), Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
+        painter->setPen(
+            QPen(Theme::onAccent(palette), Fonts::scaledF(2.2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(check);
     }
@@ -339,7 +340,7 @@ private:
             painter->restore();
             return;
         }
-        painter->fillPath(frame, Theme::white(0.05));
+        painter->fillPath(frame, Theme::wash(option.palette, 0.05));
         const QSize icon(sizes.placeholderIcon, sizes.placeholderIcon);
         painter->drawPixmap(
             QRect(rect.center() - QPoint(icon.width() / 2, icon.height() / 2) + QPoint(1, 1), icon),

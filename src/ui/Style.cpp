@@ -17,50 +17,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
+#include <QToolTip>
 
 namespace {
-
-const QColor windowColor = QColor::fromRgbF(0.055f, 0.06f, 0.09f);
-const QColor accentColor = QColor::fromRgbF(0.64f, 0.53f, 1.0f);
-const QColor textColor = QColor::fromRgbF(1, 1, 1, 0.92f);
-const QColor faintTextColor = QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.38f);
-
-// Opaque colour of `overlay` laid over the window background, for palette roles that must be opaque.
-QColor over(const QColor &overlay)
-{
-    const auto a = overlay.alphaF();
-    return QColor::fromRgbF(windowColor.redF() * (1 - a) + overlay.redF() * a,
-                            windowColor.greenF() * (1 - a) + overlay.greenF() * a,
-                            windowColor.blueF() * (1 - a) + overlay.blueF() * a);
-}
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, windowColor);
-    palette.setColor(QPalette::WindowText, textColor);
-    palette.setColor(QPalette::Base, over(Theme::white(0.06)));
-    palette.setColor(QPalette::AlternateBase, over(Theme::white(0.09)));
-    palette.setColor(QPalette::ToolTipBase, over(Theme::white(0.16)));
-    palette.setColor(QPalette::ToolTipText, textColor);
-    palette.setColor(QPalette::PlaceholderText, faintTextColor);
-    palette.setColor(QPalette::Text, textColor);
-    palette.setColor(QPalette::Button, over(Theme::white(0.1)));
-    palette.setColor(QPalette::ButtonText, textColor);
-    palette.setColor(QPalette::BrightText, Qt::white);
-    palette.setColor(QPalette::Light, over(Theme::white(0.2)));
-    palette.setColor(QPalette::Midlight, over(Theme::white(0.14)));
-    palette.setColor(QPalette::Mid, over(Theme::white(0.08)));
-    palette.setColor(QPalette::Dark, Theme::black(0.6));
-    palette.setColor(QPalette::Shadow, Theme::black(0.8));
-    palette.setColor(QPalette::Highlight, accentColor);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Link, accentColor);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, faintTextColor);
-    palette.setColor(QPalette::Disabled, QPalette::Button, over(Theme::white(0.05)));
-    return palette;
-}
 
 bool isProminent(const QWidget *widget)
 {
@@ -70,12 +29,6 @@ bool isProminent(const QWidget *widget)
 bool isSheetControl(const QWidget *widget)
 {
     return widget && widget->property("sheetControl").toBool();
-}
-
-// The opaque surface of menus and pop-up lists.
-QColor menuColor()
-{
-    return over(Theme::white(0.08));
 }
 
 // The sheets' controls: 34 pixels inside their border.
@@ -89,15 +42,31 @@ qreal cornerRadius(const QWidget *control)
     return Fonts::scaledF(isSheetControl(control) ? 8 : 6);
 }
 
-// A rounded control with a one-pixel border, drawn on the pixel grid.
+// The width of every focus ring: two pixels, so that it reads as a ring and not as a border.
+constexpr qreal focusRingWidth = 2;
+
+// A rounded control with a border (of one pixel, or a focus ring), drawn on the pixel grid.
 void drawRoundedPanel(QPainter *painter, const QRect &rect, qreal radius, const QColor &fill,
-                      const QColor &border)
+                      const QColor &border, qreal borderWidth = 1)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(border, 1));
+    painter->setPen(QPen(border, borderWidth));
     painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    const qreal inset = borderWidth / 2;
+    painter->drawRoundedRect(QRectF(rect).adjusted(inset, inset, -inset, -inset), radius, radius);
+    painter->restore();
+}
+
+// A ring of the accent just inside `rect`, where the keyboard is.
+void drawFocusRing(QPainter *painter, const QRectF &rect, qreal radius, const QColor &color)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(color, focusRingWidth));
+    painter->setBrush(Qt::NoBrush);
+    const qreal inset = focusRingWidth / 2;
+    painter->drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
     painter->restore();
 }
 
@@ -106,6 +75,7 @@ struct ButtonColors
     QColor fill;
     QColor border;
     QColor text;
+    qreal borderWidth = 1;
 };
 
 ButtonColors pushButtonColors(const QStyleOption *option, const QWidget *button)
@@ -114,19 +84,24 @@ ButtonColors pushButtonColors(const QStyleOption *option, const QWidget *button)
     const bool hovered = enabled && (option->state & QStyle::State_MouseOver);
     const bool pressed = enabled && (option->state & QStyle::State_Sunken);
     const bool focused = option->state & QStyle::State_HasFocus;
-    const auto accent = Theme::accent(option->palette);
+    const auto &palette = option->palette;
+    const auto accent = Theme::accent(palette);
+    const auto disabledText = palette.color(QPalette::Disabled, QPalette::ButtonText);
     if (isProminent(button)) {
         if (!enabled)
-            return {Theme::withOpacity(accent, 0.3), Qt::transparent, Theme::white(0.55)};
-        return {hovered ? accent.lighter(112) : accent, focused ? QColor(Qt::white) : QColor(Qt::transparent),
-                Qt::white};
+            return {Theme::withOpacity(accent, 0.3), Qt::transparent, disabledText};
+        // Hovered, the fill moves towards the text's shade, away from what is written on it; focused,
+        // a ring of that writing's colour runs inside the fill.
+        const auto fill = hovered ? Theme::mixed(accent, Theme::primaryText(palette), 0.12) : accent;
+        const auto text = Theme::onAccent(palette);
+        return {fill, focused ? text : fill, text, focused ? focusRingWidth : 1};
     }
     if (!enabled)
-        return {Theme::white(0.06), Theme::white(0.1), Theme::tertiaryText(option->palette)};
-    return {Theme::white(pressed   ? 0.06
-                         : hovered ? 0.16
-                                   : 0.1),
-            focused ? accent : Theme::white(0.1), Theme::primaryText(option->palette)};
+        return {Theme::controlFill(palette, false), Theme::withOpacity(Theme::controlBorder(palette), 0.5),
+                disabledText};
+    return {Theme::controlFill(palette, true, hovered, pressed),
+            focused ? accent : Theme::controlBorder(palette), Theme::primaryText(palette),
+            focused ? focusRingWidth : 1};
 }
 
 QMargins lineEditPadding(const QWidget *field)
@@ -173,7 +148,7 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const override
     {
         if (icon == SP_LineEditClearButton)
-            return lumatrekIcon(QStringLiteral("xmark"), Theme::secondaryText());
+            return lumatrekIcon(QStringLiteral("xmark"), &Theme::secondaryText);
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 
@@ -260,20 +235,52 @@ public:
         case PE_PanelButtonCommand:
             if (qobject_cast<const QPushButton *>(widget)) {
                 const auto colors = pushButtonColors(option, widget);
-                drawRoundedPanel(painter, option->rect, cornerRadius(widget), colors.fill, colors.border);
+                drawRoundedPanel(painter, option->rect, cornerRadius(widget), colors.fill, colors.border,
+                                 colors.borderWidth);
                 return;
             }
             break;
         case PE_FrameFocusRect:
-            // A push button shows its focus by its border.
-            if (qobject_cast<const QPushButton *>(widget))
-                return;
-            break;
+            // A push button shows its focus by its border; the rest (check boxes, tabs) by a ring of the
+            // accent around their text, while the keyboard moves the focus.
+            if (!qobject_cast<const QPushButton *>(widget) && (option->state & State_KeyboardFocusChange))
+                drawFocusRing(painter, QRectF(option->rect).adjusted(-2, -1, 2, 1), Fonts::scaledF(4),
+                              Theme::accent(option->palette));
+            return;
+        case PE_IndicatorCheckBox: {
+            const bool enabled = option->state & State_Enabled;
+            const bool checked = option->state & State_On;
+            const auto accent = Theme::accent(option->palette);
+            const qreal radius = Fonts::scaledF(4);
+            painter->save();
+            if (!enabled)
+                painter->setOpacity(0.5);
+            drawRoundedPanel(
+                painter, option->rect, radius,
+                checked ? accent : Theme::controlFill(option->palette, true, option->state & State_MouseOver),
+                checked ? accent : Theme::controlBorder(option->palette));
+            if (checked) {
+                const QRectF box(option->rect);
+                QPainterPath check;
+                check.moveTo(box.left() + box.width() * 0.25, box.top() + box.height() * 0.52);
+                check.lineTo(box.left() + box.width() * 0.43, box.top() + box.height() * 0.70);
+                check.lineTo(box.left() + box.width() * 0.76, box.top() + box.height() * 0.32);
+                painter->setRenderHint(QPainter::Antialiasing);
+                painter->setPen(QPen(Theme::onAccent(option->palette), Fonts::scaledF(1.8), Qt::SolidLine,
+                                     Qt::RoundCap, Qt::RoundJoin));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawPath(check);
+            }
+            painter->restore();
+            return;
+        }
         case PE_PanelLineEdit:
             if (qobject_cast<const QLineEdit *>(widget)) {
                 const bool focused = option->state & State_HasFocus;
-                drawRoundedPanel(painter, option->rect, cornerRadius(widget), Theme::white(0.06),
-                                 focused ? Theme::accent(option->palette) : Theme::white(0.1));
+                drawRoundedPanel(
+                    painter, option->rect, cornerRadius(widget), option->palette.color(QPalette::Base),
+                    focused ? Theme::accent(option->palette) : Theme::controlBorder(option->palette),
+                    focused ? focusRingWidth : 1);
                 return;
             }
             break;
@@ -283,14 +290,14 @@ public:
             break;
         case PE_PanelMenu:
         case PE_PanelTipLabel:
-            painter->fillRect(option->rect,
-                              element == PE_PanelMenu ? menuColor() : option->palette.toolTipBase());
+            painter->fillRect(option->rect, element == PE_PanelMenu ? Theme::menu(option->palette)
+                                                                    : option->palette.toolTipBase());
             if (element == PE_PanelTipLabel)
                 drawPrimitive(PE_FrameMenu, option, painter, widget);
             return;
         case PE_FrameMenu:
             painter->save();
-            painter->setPen(Theme::white(0.1));
+            painter->setPen(Theme::wash(option->palette, 0.2));
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
             painter->restore();
@@ -324,7 +331,7 @@ public:
             auto plain = *item;
             plain.state &= ~State_Selected;
             for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-                plain.palette.setColor(role, Qt::white);
+                plain.palette.setColor(role, Theme::onAccent(option->palette));
             QProxyStyle::drawControl(element, &plain, painter, widget);
             return;
         }
@@ -339,7 +346,7 @@ public:
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
             painter->setPen(Qt::NoPen);
-            painter->setBrush(Theme::white(0.16));
+            painter->setBrush(Theme::controlBorder(option->palette));
             const qreal radius = Fonts::scaledF(3);
             painter->drawRoundedRect(QRectF(subControlRect(control, option, SC_ScrollBarSlider, widget)),
                                      radius, radius);
@@ -355,10 +362,9 @@ public:
         const bool hovered = enabled && (option->state & State_MouseOver);
         const bool focused = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
         drawRoundedPanel(painter, option->rect, Fonts::scaledF(6),
-                         Theme::white(!enabled  ? 0.05
-                                      : hovered ? 0.16
-                                                : 0.1),
-                         focused ? Theme::accent(option->palette) : Theme::white(0.1));
+                         Theme::controlFill(option->palette, enabled, hovered),
+                         focused ? Theme::accent(option->palette) : Theme::controlBorder(option->palette),
+                         focused ? focusRingWidth : 1);
 
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
@@ -369,8 +375,9 @@ public:
         chevron.moveTo(centre + QPointF(-half, -half / 2));
         chevron.lineTo(centre + QPointF(0, half / 2));
         chevron.lineTo(centre + QPointF(half, -half / 2));
-        painter->setPen(QPen(enabled ? Theme::secondaryText() : Theme::tertiaryText(option->palette),
-                             Fonts::scaledF(1.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setPen(
+            QPen(enabled ? Theme::secondaryText(option->palette) : Theme::tertiaryText(option->palette),
+                 Fonts::scaledF(1.5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(chevron);
         painter->restore();
@@ -383,12 +390,30 @@ void applyLumatrekStyle()
 {
     Fonts::followDesktopFont(QGuiApplication::font());
     QApplication::setStyle(new LumatrekStyle);
-    QApplication::setPalette(darkPalette());
     QApplication::setFont(Fonts::body());
-    // Menus, and the pickers' pop-up lists drawn as menus, stand on their own surface.
-    auto menus = QApplication::palette();
-    menus.setColor(QPalette::Window, menuColor());
+    applyLook(Theme::Look::dark);
+}
+
+void applyLook(Theme::Look look)
+{
+    const auto palette = Theme::palette(look);
+    QApplication::setPalette(palette);
+    // Menus, and the pickers' pop-up lists drawn as menus, stand on their own surface. Set after the
+    // application's palette, which drops every palette set for a class.
+    auto menus = palette;
+    menus.setColor(QPalette::Window, Theme::menu(palette));
     QApplication::setPalette(menus, "QMenu");
+    // Tips keep the palette they were first made with.
+    QToolTip::setPalette(palette);
+    // Qt 6.4 does not tell the windows already made that the application's palette changed (it does
+    // when they pick a palette of their own); each passes it on to what it holds.
+    const auto widgets = QApplication::allWidgets();
+    for (auto *widget : widgets) {
+        if (widget->isWindow()) {
+            QEvent change(QEvent::ApplicationPaletteChange);
+            QCoreApplication::sendEvent(widget, &change);
+        }
+    }
 }
 
 QMargins pushButtonPadding(const QWidget *button)

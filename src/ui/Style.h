@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/Theme.h"
+
 #include <QFont>
 #include <QMargins>
 #include <QSize>
@@ -8,9 +10,12 @@
 class QPushButton;
 class QWidget;
 
-// The one look of the application, whatever the desktop's theme: one style, Fusion with flat buttons,
-// pickers, fields, scroll bars and menus drawn from the dark palette, with lengths that follow the font.
+// The application's own look, whatever the desktop's theme: one style, Fusion with flat buttons,
+// pickers, fields, scroll bars and menus drawn from the palette, with lengths that follow the font. It
+// starts dark.
 void applyLumatrekStyle();
+// Makes the whole application light or dark at once, windows already shown included.
+void applyLook(Theme::Look look);
 // The room a push button's style leaves around its contents, border included.
 QMargins pushButtonPadding(const QWidget *button);
 // The accent-filled button of a window's main action.

@@ -4,19 +4,49 @@
 #include <QColor>
 #include <QPalette>
 
-// The colours of the one dark look. The application's palette holds every colour it has a role for (the
-// accent is Highlight, the window's background Window, text Text, faint text PlaceholderText); these
-// read it, so that a widget or a row painted with another palette follows it. The few colours the
-// palette has no role for are kept here, beside them.
+// The colours of the two looks, dark and light. The application's palette holds every colour it has a
+// role for (the accent is Highlight, what stands on it HighlightedText, the window's background Window,
+// text Text, faint text PlaceholderText); the colours without a role are those of the look the palette
+// was made for. Everything here reads a palette, so that what is painted follows the look of the moment
+// and a widget painted with another palette follows that one.
 namespace Theme {
+
+enum class Look { dark, light };
+
+// A colour of the look, taken from a palette each time it is needed (`&Theme::secondaryText`).
+using ColorOf = QColor (*)(const QPalette &palette);
+
+// The look a palette was made for: light where its window is light.
+Look lookOf(const QPalette &palette);
+// The application's palette of a look.
+QPalette palette(Look look);
+
 inline QColor withOpacity(QColor color, double opacity)
 {
     color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
     return color;
 }
-inline QColor accent(const QPalette &palette, double opacity = 1)
+// `color` moved by `amount` (0 to 1) towards `toward`, opaque.
+inline QColor mixed(const QColor &color, const QColor &toward, double amount)
 {
-    return withOpacity(palette.color(QPalette::Highlight), opacity);
+    const auto mix = [amount](float from, float to) {
+        return static_cast<float>(from + (to - from) * amount);
+    };
+    return QColor::fromRgbF(mix(color.redF(), toward.redF()), mix(color.greenF(), toward.greenF()),
+                            mix(color.blueF(), toward.blueF()));
+}
+inline QColor accent(const QPalette &palette)
+{
+    return palette.color(QPalette::Highlight);
+}
+inline QColor accent(const QPalette &palette, double opacity)
+{
+    return withOpacity(accent(palette), opacity);
+}
+// Text and icons on an accent fill.
+inline QColor onAccent(const QPalette &palette)
+{
+    return palette.color(QPalette::HighlightedText);
 }
 inline QColor background(const QPalette &palette)
 {
@@ -32,29 +62,23 @@ inline QColor tertiaryText(const QPalette &palette)
 }
 
 // Without a role in the palette.
-inline QColor secondaryText()
-{
-    return QColor::fromRgbF(0.92f, 0.92f, 0.96f, 0.6f);
-}
-inline QColor sidebar()
-{
-    return QColor::fromRgbF(0.075f, 0.08f, 0.12f);
-}
-// Surfaces are light or dark washes over the window.
-inline QColor white(double opacity)
-{
-    return QColor::fromRgbF(1, 1, 1, static_cast<float>(opacity));
-}
-inline QColor black(double opacity)
-{
-    return QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity));
-}
-inline QColor green()
-{
-    return QColor(0x30, 0xd1, 0x58);
-}
-inline QColor orange()
-{
-    return QColor(0xff, 0x9f, 0x0a);
-}
+QColor secondaryText(const QPalette &palette);
+QColor sidebar(const QPalette &palette);
+// The panels, cards and rows that stand on the window, and a row under the pointer.
+QColor surface(const QPalette &palette);
+QColor hoveredSurface(const QPalette &palette);
+// The well that the link input and the log sit in.
+QColor recess(const QPalette &palette);
+// A neutral wash of the text's own shade (white on dark, ink on light): separators, tracks and
+// placeholders, which carry no meaning of their own.
+QColor wash(const QPalette &palette, double opacity);
+// Push buttons, fields and pickers: their fill by state, and the border that tells where they are.
+QColor controlFill(const QPalette &palette, bool enabled = true, bool hovered = false, bool pressed = false);
+QColor controlBorder(const QPalette &palette);
+// Menus and pop-up lists.
+QColor menu(const QPalette &palette);
+// A finished job's mark, and the text of a failure or a warning.
+QColor success(const QPalette &palette);
+QColor warning(const QPalette &palette);
+
 } // namespace Theme

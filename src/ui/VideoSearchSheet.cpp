@@ -56,7 +56,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal width = Fonts::scaledF(2);
         const QRectF ring = QRectF(rect()).adjusted(width, width, -width, -width);
-        painter.setPen(QPen(Theme::white(0.12), width));
+        painter.setPen(QPen(Theme::wash(palette(), 0.12), width));
         painter.drawEllipse(ring);
         painter.setPen(QPen(Theme::accent(palette()), width, Qt::SolidLine, Qt::RoundCap));
         painter.drawArc(ring, -m_angle * 16, 100 * 16);
@@ -135,7 +135,7 @@ void VideoSearchSheet::buildInterface()
     searchRow->addWidget(m_cancel);
     content->addLayout(searchRow);
 
-    auto *notice = new Panel(Theme::white(0.04), 10, this);
+    auto *notice = new Panel(&Theme::surface, 10, this);
     auto *noticeLayout = new QVBoxLayout(notice);
     noticeLayout->setContentsMargins(Fonts::scaledMargins(20));
     noticeLayout->setSpacing(Fonts::scaled(12));
@@ -148,7 +148,7 @@ void VideoSearchSheet::buildInterface()
     noticeLayout->addLayout(noticeHeader);
     m_noticeText = new QLabel(notice);
     m_noticeText->setWordWrap(true);
-    setTextColor(m_noticeText, Theme::secondaryText());
+    setTextColor(m_noticeText, &Theme::secondaryText);
     noticeLayout->addWidget(m_noticeText);
     m_notice = notice;
     content->addWidget(m_notice);
@@ -162,11 +162,11 @@ void VideoSearchSheet::buildInterface()
     statusLayout->addWidget(m_spinner, 0, Qt::AlignTop);
     m_busyText = new QLabel(m_status);
     m_busyText->setFont(Fonts::sized(captionSize));
-    setTextColor(m_busyText, Theme::secondaryText());
+    setTextColor(m_busyText, &Theme::secondaryText);
     statusLayout->addWidget(m_busyText, 0, Qt::AlignTop);
     m_message = new QLabel(m_status);
     m_message->setFont(Fonts::sized(captionSize));
-    setTextColor(m_message, Theme::secondaryText());
+    setTextColor(m_message, &Theme::secondaryText);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -179,7 +179,7 @@ void VideoSearchSheet::buildInterface()
     listLayout->setSpacing(0);
     m_hint = new QLabel(m_list);
     m_hint->setWordWrap(true);
-    setTextColor(m_hint, Theme::secondaryText());
+    setTextColor(m_hint, &Theme::secondaryText);
     m_hint->setMargin(Fonts::scaled(30));
     listLayout->addWidget(m_hint, 0, Qt::AlignTop);
     m_view = new SearchResultView(new ThumbnailLoader(this), m_list);

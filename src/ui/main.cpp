@@ -5,15 +5,19 @@
 #include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
+#include "engine/DownloadActivity.h"
 #include "engine/ToolStatus.h"
 #include "services/LumatrekServices.h"
 #include "services/ServiceActions.h"
 #include "ui/AppShell.h"
+#include "ui/BackgroundDownloads.h"
 #include "ui/DesktopDialogs.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
+#include "ui/SleepInhibitor.h"
 #include "ui/Style.h"
+#include "ui/ThemeFollower.h"
 #include "ui/UnixSignalWatcher.h"
 
 #include <QApplication>
@@ -126,6 +130,9 @@ int main(int argc, char *argv[])
     applyLumatrekStyle();
     applyInterfaceLanguage(preferences.language());
 
+    // The desktop's portal is asked before the window is built, so that its answer is in before the
+    // window is first drawn.
+    ThemeFollower theme(preferences);
     MainWindow window(std::move(queue), defaultToolFolders(), preferences);
     if (!queueLeftBehind.isEmpty())
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
@@ -135,6 +142,9 @@ int main(int argc, char *argv[])
     AppShell shell(&window, &window.store(),
                    {[&] { services.report(); }, [&] { services.checkUpdates(); },
                     [&] { window.openPreferences(); }, [&] { window.importLinks(); }});
+    DownloadActivity activity(window.store().queue());
+    BackgroundDownloads background(shell, &window, window.store(), activity, preferences);
+    SleepInhibitor awake(activity, preferences);
     UnixSignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
                      &AppShell::quitWithoutAsking);

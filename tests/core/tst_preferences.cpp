@@ -265,6 +265,62 @@ private slots:
         }
     }
 
+    // The choices stored as words: read back as set, by this class and by QSettings; a word this version
+    // does not know, or none, is the default.
+    void choices_data()
+    {
+        using Appearance = Preferences::Appearance;
+        using Close = Preferences::CloseWithDownloads;
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Appearance>("appearance");
+        QTest::addColumn<Close>("close");
+        QTest::addColumn<bool>("preventSleep");
+        QTest::newRow("none chosen") << QByteArray() << Appearance::system << Close::ask << true;
+        QTest::newRow("light, background, awake off")
+            << "[General]\nappearance=light\ncloseWithDownloads=background\npreventSleep=false\n"_ba
+            << Appearance::light << Close::background << false;
+        QTest::newRow("dark, quit, awake on")
+            << "[General]\nappearance=dark\ncloseWithDownloads=quit\npreventSleep=true\n"_ba
+            << Appearance::dark << Close::quit << true;
+        QTest::newRow("words of another version")
+            << "[General]\nappearance=sepia\ncloseWithDownloads=minimise\npreventSleep=yes\n"_ba
+            << Appearance::system << Close::ask << true;
+    }
+
+    void choices()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Preferences::Appearance, appearance);
+        QFETCH(Preferences::CloseWithDownloads, close);
+        QFETCH(bool, preventSleep);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        QCOMPARE(Preferences(path).appearance(), appearance);
+        QCOMPARE(Preferences(path).closeWithDownloads(), close);
+        QCOMPARE(Preferences(path).preventSleep(), preventSleep);
+
+        // Each value set elsewhere is read back, here and by QSettings (a default is not written).
+        const auto other = dir.filePath(u"other.conf"_s);
+        {
+            Preferences preferences(other);
+            preferences.setAppearance(appearance);
+            preferences.setCloseWithDownloads(close);
+            preferences.setPreventSleep(preventSleep);
+        }
+        const Preferences reread(other);
+        QCOMPARE(reread.appearance(), appearance);
+        QCOMPARE(reread.closeWithDownloads(), close);
+        QCOMPARE(reread.preventSleep(), preventSleep);
+        const QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.value(u"preventSleep"_s, true).toBool(), preventSleep);
+        const QStringList appearances{u"system"_s, u"light"_s, u"dark"_s};
+        QCOMPARE(settings.value(u"appearance"_s, u"system"_s).toString(), appearances.at(int(appearance)));
+        const QStringList closes{u"ask"_s, u"background"_s, u"quit"_s};
+        QCOMPARE(settings.value(u"closeWithDownloads"_s, u"ask"_s).toString(), closes.at(int(close)));
+    }
+
     // One signal per change, with the new value; setting the value already stored says nothing.
     void signalsOnlyOnChange()
     {
@@ -273,15 +329,23 @@ private slots:
         QSignalSpy language(&preferences, &Preferences::languageChanged);
         QSignalSpy parallel(&preferences, &Preferences::parallelChanged);
         QSignalSpy geometry(&preferences, &Preferences::windowGeometryChanged);
+        QSignalSpy appearance(&preferences, &Preferences::appearanceChanged);
+        QSignalSpy awake(&preferences, &Preferences::preventSleepChanged);
         QSignalSpy failed(&preferences, &Preferences::saveFailed);
+        // Setting a default that was never stored says nothing either.
+        preferences.setPreventSleep(true);
         for (int i = 0; i < 2; ++i) {
             preferences.setLanguage(u"ja"_s);
             preferences.setParallel(5);
             preferences.setWindowGeometry(storedGeometry);
+            preferences.setAppearance(Preferences::Appearance::light);
+            preferences.setPreventSleep(false);
         }
         QCOMPARE(language, (QList<QVariantList>{{u"ja"_s}}));
         QCOMPARE(parallel, (QList<QVariantList>{{5}}));
         QCOMPARE(geometry, (QList<QVariantList>{{storedGeometry}}));
+        QCOMPARE(appearance, (QList<QVariantList>{{QVariant::fromValue(Preferences::Appearance::light)}}));
+        QCOMPARE(awake, (QList<QVariantList>{{false}}));
         QCOMPARE(failed.size(), 0);
     }
 

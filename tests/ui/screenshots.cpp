@@ -2,14 +2,17 @@
 // Renders the interface headless into PNG files, one set per language: `make screenshots`.
 #include "core/Languages.h"
 #include "core/Preferences.h"
+#include "engine/DownloadActivity.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
 #include "services/LumatrekServices.h"
 #include "ui/AppShell.h"
+#include "ui/BackgroundDownloads.h"
 #include "ui/DesktopActions.h"
 #include "ui/DesktopDialogs.h"
 #include "ui/JobDetailsDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/PreferencesDialog.h"
 #include "ui/SearchResultView.h"
 #include "ui/Style.h"
 #include "ui/VideoSearchSheet.h"
@@ -230,11 +233,16 @@ int main(int argc, char *argv[])
             return font;
         }());
     applyLumatrekStyle();
+    // A fourth argument "light" pictures the light look.
+    const bool light = arguments.value(4) == QLatin1String("light");
+    if (light)
+        applyLook(Theme::Look::light);
 
     outputFolder = arguments.value(1, QStringLiteral("build/screenshots"));
     const auto languages = arguments.value(2, QStringLiteral("fr,en,es,pt,de,it,zh-Hans,ja,ar"))
                                .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    suffix = app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString();
+    suffix = (light ? QStringLiteral("-light") : QString()) +
+             (app.devicePixelRatio() > 1 ? QStringLiteral("@%1x").arg(app.devicePixelRatio()) : QString());
     QDir().mkpath(outputFolder);
 
     QTemporaryDir work;
@@ -342,10 +350,22 @@ int main(int argc, char *argv[])
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
         preferencesDialog->showSection(PreferencesDialog::Section::files);
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-files"), language);
+        preferencesDialog->showSection(PreferencesDialog::Section::general);
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-general"), language);
         preferencesDialog->close();
+
+        // The tray's menu as it opens over the running queue.
+        DownloadActivity activity(window.store().queue());
+        BackgroundDownloads background(shell, &window, window.store(), activity, preferences,
+                                       [] { return false; });
+        emit background.trayMenu()->aboutToShow();
+        background.trayMenu()->resize(background.trayMenu()->sizeHint());
+        save(*background.trayMenu(), QStringLiteral("tray-menu"), language);
 
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
         saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
+        saveDialog(window, QStringLiteral("background"), language,
+                   [&] { BackgroundDownloads::defaultQuestion(&window); });
         DesktopDialogs dialogs(&window);
         saveDialog(window, QStringLiteral("report"), language, [&] { dialogs.askReport(); });
         saveDialog(window, QStringLiteral("update"), language, [&] {

@@ -690,8 +690,8 @@ private slots:
         auto *dialog = harness.window->findChild<PreferencesDialog *>();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->currentSection(), PreferencesDialog::Section::signIn);
-        // The picker of the section shown.
-        auto *picker = dialog->findChild<QTabWidget *>()->currentWidget()->findChild<QComboBox *>();
+        auto *picker = harness.named<QComboBox>(L("Cookies du navigateur"));
+        QVERIFY(picker && picker->window() == dialog);
         QCOMPARE(dialog->focusWidget(), picker);
         auto *accessible = QAccessible::queryAccessibleInterface(picker);
         QCOMPARE(accessible->role(), QAccessible::ComboBox);

@@ -12,6 +12,8 @@
 #include "ui/PreferencesDialog.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -131,7 +133,8 @@ private slots:
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        PreferencesDialog dialog(checker, installer, deno, {{u"Chromium"_s, u"chromium"_s}},
+        Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences, {{u"Chromium"_s, u"chromium"_s}},
                                  u"firefox:/gone"_s);
         dialog.showSection(PreferencesDialog::Section::signIn);
         auto *picker = named<QComboBox>(&dialog, L("Cookies du navigateur"));
@@ -191,7 +194,8 @@ private slots:
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        PreferencesDialog dialog(checker, installer, deno);
+        Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -262,7 +266,8 @@ private slots:
         QCOMPARE(checker.status().runtime.kind == JavaScriptRuntime::Kind::none, noRuntime);
         YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
         DenoInstaller deno(own.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        PreferencesDialog dialog(checker, installer, deno);
+        Preferences preferences(own.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -290,6 +295,53 @@ private slots:
         QCOMPARE(refused->parentWidget(), install->parentWidget());
     }
 
+    // The general section writes its three choices as they are made from the keyboard, shows what is
+    // stored, and follows a choice kept from elsewhere (the question asked when the window closes).
+    void generalSection()
+    {
+        QTemporaryDir tools;
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
+        YtDlpInstaller installer(tools.path(), {tools.path()});
+        DenoInstaller deno(tools.path(), {tools.path()});
+        Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
+        preferences.setAppearance(Preferences::Appearance::dark);
+        PreferencesDialog dialog(checker, installer, deno, preferences);
+        dialog.showSection(PreferencesDialog::Section::general);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *appearance = named<QComboBox>(&dialog, L("Apparence"));
+        auto *awake = named<QCheckBox>(&dialog, L("Empêcher la mise en veille pendant les téléchargements"));
+        auto *close = named<QComboBox>(&dialog, L("En fermant la fenêtre pendant des téléchargements"));
+        QVERIFY(appearance && awake && close);
+        QCOMPARE(QApplication::focusWidget(), appearance);
+        QCOMPARE(appearance->currentText(), L("Sombre"));
+        QCOMPARE(appearance->itemText(0), L("Selon le système"));
+        QVERIFY(awake->isChecked());
+        QCOMPARE(close->currentText(), L("Demander"));
+
+        QTest::keyClick(appearance, Qt::Key_Home);
+        QCOMPARE(preferences.appearance(), Preferences::Appearance::system);
+        QTest::keyClick(appearance, Qt::Key_Down);
+        QCOMPARE(preferences.appearance(), Preferences::Appearance::light);
+        QTest::keyClick(appearance, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), awake);
+        QTest::keyClick(awake, Qt::Key_Space);
+        QVERIFY(!preferences.preventSleep());
+        QTest::keyClick(awake, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_End);
+        QCOMPARE(preferences.closeWithDownloads(), Preferences::CloseWithDownloads::quit);
+        QCOMPARE(close->currentText(), L("Quitter"));
+        preferences.setCloseWithDownloads(Preferences::CloseWithDownloads::background);
+        QCOMPARE(close->currentText(), L("Continuer en arrière-plan"));
+
+        const Preferences stored(preferences.path());
+        QCOMPARE(stored.appearance(), Preferences::Appearance::light);
+        QVERIFY(!stored.preventSleep());
+        QCOMPARE(stored.closeWithDownloads(), Preferences::CloseWithDownloads::background);
+    }
+
     // Every control is named for assistive technology, with the role it has.
     void accessibility()
     {
@@ -298,13 +350,15 @@ private slots:
         ToolStatusChecker checker(context);
         YtDlpInstaller installer(tools.path(), {tools.path()});
         DenoInstaller deno(tools.path(), {tools.path()});
-        PreferencesDialog dialog(checker, installer, deno);
+        Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();
         const QList<std::pair<QString, QAccessible::Role>> expected{
             {L("Installer la dernière version de yt-dlp"), QAccessible::Button},
             {L("Vérifier de nouveau"), QAccessible::Button},
             {L("Fermer"), QAccessible::Button},
             {u"yt-dlp: "_s + L("Vérification des outils…"), QAccessible::StaticText},
+            {L("Empêcher la mise en veille pendant les téléchargements"), QAccessible::CheckBox},
         };
         for (const auto &[name, role] : expected) {
             auto *widget = named<QWidget>(&dialog, name);
@@ -314,8 +368,18 @@ private slots:
             QCOMPARE(accessible->text(QAccessible::Name), name);
             QCOMPARE(accessible->role(), role);
         }
+        // A picker says its choice as its name; its label is told through the relation to it.
+        for (const auto &name : {L("Apparence"), L("En fermant la fenêtre pendant des téléchargements")}) {
+            auto *picker = QAccessible::queryAccessibleInterface(named<QComboBox>(&dialog, name));
+            QVERIFY2(picker, qPrintable(name));
+            QCOMPARE(picker->role(), QAccessible::ComboBox);
+            const auto labels = picker->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), name);
+        }
         auto *tabs = dialog.findChild<QTabWidget *>();
         QCOMPARE(tabs->tabText(0), L("Outils"));
+        QCOMPARE(tabs->tabText(int(PreferencesDialog::Section::general)), L("Général"));
         const auto buttons = dialog.findChildren<QPushButton *>();
         for (auto *button : buttons)
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
