@@ -30,8 +30,9 @@ int addBench(const Options &options)
     for (int run = 0; run < runs; ++run) {
         for (const bool titled : {true, false}) {
             QTemporaryDir dir;
-            DownloadStore store(dir.filePath(QStringLiteral("queue.json")), {});
-            JobListModel model(&store);
+            ToolContext tools{QStringList()};
+            DownloadStore store(dir.filePath(QStringLiteral("queue.json")), tools);
+            JobListModel model(&store.queue());
             JobFilterProxy proxy;
             proxy.setSourceModel(&model);
             JobListView view;

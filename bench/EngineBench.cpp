@@ -88,7 +88,8 @@ struct Run
 
 Run throughStore(const QString &folder, const QStringList &links, int parallel)
 {
-    DownloadStore store(folder + QStringLiteral("/queue.json"), defaultToolFolders());
+    ToolContext tools;
+    DownloadStore store(folder + QStringLiteral("/queue.json"), tools);
     store.scheduler().setParallel(parallel);
     store.add(links.join(QLatin1Char('\n')),
               {QStringLiteral("best"), QStringLiteral("MP4"), folder + QStringLiteral("/downloads"), {}, {}});

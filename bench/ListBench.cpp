@@ -119,13 +119,14 @@ int runReal(const QString &path)
 {
     QElapsedTimer timer;
     timer.start();
-    DownloadStore store(path, QStringList());
+    ToolContext tools{QStringList()};
+    DownloadStore store(path, tools);
     const auto load = double(timer.nsecsElapsed()) / 1e6;
     Timed<JobListView> view;
     std::unique_ptr<JobListModel> model;
     JobFilterProxy proxy;
     const auto firstPaint = untilPainted(view, [&] {
-        model = std::make_unique<JobListModel>(&store);
+        model = std::make_unique<JobListModel>(&store.queue());
         proxy.setSourceModel(model.get());
         view.setModel(&proxy);
         view.resize(880, 640);

@@ -123,8 +123,8 @@ void print(const FillWatch &watch)
 
 int runReal(const QString &tools, const QString &link, int entries)
 {
-    PlaylistPicker picker([](const QList<FoundVideo> &) {}, nullptr, [](const QUrl &) { return true; },
-                          {tools});
+    const ToolContext context({tools});
+    PlaylistPicker picker([](const QList<FoundVideo> &) {}, context, nullptr, [](const QUrl &) { return true; });
     picker.resize(930, 620);
     picker.show();
     settle();

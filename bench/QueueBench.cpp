@@ -47,10 +47,11 @@ int queueBench(const Options &options)
     if (count == 1000 && fullLogs)
         stall.target = 16.0;
 
+    const ToolContext tools{QStringList()};
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        auto store = std::make_unique<DownloadStore>(path, QStringList());
+        auto store = std::make_unique<DownloadStore>(path, tools);
         load.product << elapsedMs(timer);
         if (store->queue().jobs().size() != count)
             return 1;
