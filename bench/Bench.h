@@ -68,4 +68,5 @@ int engineBench(const Options &options);
 int startupBench(const Options &options);
 int startupRun(const QStringList &arguments);
 int playlistBench(const Options &options);
+int fragmentsBench(const Options &options);
 int playlistRun(const QStringList &arguments);

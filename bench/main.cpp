@@ -18,6 +18,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  engine --clips N --parallel P\n"
                      "  startup --jobs N [--tool-check 0|1]\n"
                      "  playlist [--entries N]\n"
+                     "  fragments [--rate BYTES_PER_SECOND]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -56,6 +57,8 @@ int main(int argc, char *argv[])
         return startupRun(QStringList(arguments) << QString::number(mainEntered, 'f', 3));
     if (command == QLatin1String("playlist"))
         return playlistBench(options);
+    if (command == QLatin1String("fragments"))
+        return fragmentsBench(options);
     if (command == QLatin1String("playlist-run"))
         return playlistRun(arguments);
     std::fputs(usage, stderr);

@@ -959,5 +959,73 @@
         <source></source>
         <translation>السؤال</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>لا يستجيب yt-dlp.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>لا يعمل yt-dlp: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>لا يستجيب python3.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d ميبيبايت/ث</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d كيبيبايت/ث</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>بلا</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>حدّ السرعة</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>الوكيل</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>كلمة المرور (اختيارية)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>كلمة مرور الوكيل</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>تطبيق</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>الأجزاء المتزامنة</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>للبثّ المقسّم إلى أجزاء: عدد الأجزاء التي تُنزَّل معًا.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>رُفض الوكيل: أدخل عنوان http أو https أو socks5 مع مضيف، مثل socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>لا وكيل: الاتصالات مباشرة.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>حُفظ الوكيل.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>لم تتمكّن أي سلسلة مفاتيح من حفظ كلمة مرور الوكيل: ستُستخدم حتى إغلاق Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,73 @@
         <source></source>
         <translation>Nachfragen</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp antwortet nicht.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp funktioniert nicht: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 antwortet nicht.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/s</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/s</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>Keine</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>Geschwindigkeitsbegrenzung</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>Passwort (optional)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>Proxy-Passwort</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>Gleichzeitige Fragmente</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>Für in Fragmente geteilte Streams: wie viele gleichzeitig geladen werden.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>Proxy abgelehnt: Geben Sie eine http-, https- oder socks5-Adresse mit Host an, zum Beispiel socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>Kein Proxy: Verbindungen sind direkt.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>Proxy gespeichert.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>Kein Schlüsselbund konnte das Proxy-Passwort speichern: Es gilt, bis Lumatrek geschlossen wird.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,73 @@
         <source></source>
         <translation>Ask</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp does not respond.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp does not work: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 does not respond.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/s</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/s</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>None</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>Speed limit</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>Password (optional)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>Proxy password</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>Apply</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>Simultaneous fragments</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>For streams cut into fragments: how many to download at once.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>Proxy refused: give an http, https or socks5 address with a host, for example socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>No proxy: connections are direct.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>Proxy saved.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>No keyring could keep the proxy password: it is used until Lumatrek closes.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,73 @@
         <source></source>
         <translation>Preguntar</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp no responde.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp no funciona: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 no responde.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/s</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/s</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>Ninguna</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>Límite de velocidad</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>Contraseña (opcional)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>Contraseña del proxy</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>Fragmentos simultáneos</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>Para las emisiones divididas en fragmentos: cuántos descargar a la vez.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>Proxy rechazado: indique una dirección http, https o socks5 con un host, por ejemplo socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>Sin proxy: las conexiones son directas.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>Proxy guardado.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>Ningún llavero pudo guardar la contraseña del proxy: se usará hasta que se cierre Lumatrek.</translation>
+    </message>
 </context>
 </TS>

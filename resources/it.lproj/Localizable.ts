@@ -959,5 +959,73 @@
         <source></source>
         <translation>Chiedi</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp non risponde.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp non funziona: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 non risponde.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/s</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/s</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>Nessuno</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>Limite di velocità</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>Password (facoltativa)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>Password del proxy</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>Applica</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>Frammenti simultanei</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>Per i flussi divisi in frammenti: quanti scaricarne alla volta.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>Proxy rifiutato: indica un indirizzo http, https o socks5 con un host, per esempio socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>Nessun proxy: le connessioni sono dirette.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>Proxy salvato.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>Nessun portachiavi ha potuto conservare la password del proxy: vale fino alla chiusura di Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,73 @@
         <source></source>
         <translation>確認する</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp が応答しません。</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp が動作しません：%@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 が応答しません。</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/秒</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/秒</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>なし</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>速度制限</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>プロキシ</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>パスワード（任意）</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>プロキシのパスワード</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>適用</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>同時フラグメント数</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>フラグメントに分割されたストリームで、同時にダウンロードする数。</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>プロキシを受け付けられません：ホストを含む http、https、socks5 のアドレスを入力してください（例：socks5://127.0.0.1:1080）。</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>プロキシなし：直接接続します。</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>プロキシを保存しました。</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>キーリングにプロキシのパスワードを保存できませんでした。Lumatrek を閉じるまで使用します。</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,73 @@
         <source></source>
         <translation>Perguntar</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>O yt-dlp não responde.</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>O yt-dlp não funciona: %@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>O python3 não responde.</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/s</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/s</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>Nenhum</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>Limite de velocidade</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>Proxy</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>Senha (opcional)</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>Senha do proxy</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>Fragmentos simultâneos</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>Para transmissões divididas em fragmentos: quantos baixar ao mesmo tempo.</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>Proxy recusado: indique um endereço http, https ou socks5 com um host, por exemplo socks5://127.0.0.1:1080.</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>Sem proxy: as conexões são diretas.</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>Proxy salvo.</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>Nenhum chaveiro pôde guardar a senha do proxy: ela vale até o Lumatrek ser fechado.</translation>
+    </message>
 </context>
 </TS>

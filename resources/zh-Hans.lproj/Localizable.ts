@@ -959,5 +959,73 @@
         <source></source>
         <translation>询问</translation>
     </message>
+    <message id="yt-dlp ne répond pas.">
+        <source></source>
+        <translation>yt-dlp 没有响应。</translation>
+    </message>
+    <message id="yt-dlp ne fonctionne pas : %@">
+        <source></source>
+        <translation>yt-dlp 无法运行：%@</translation>
+    </message>
+    <message id="python3 ne répond pas.">
+        <source></source>
+        <translation>python3 没有响应。</translation>
+    </message>
+    <message id="%d Mio/s">
+        <source></source>
+        <translation>%d MiB/秒</translation>
+    </message>
+    <message id="%d Kio/s">
+        <source></source>
+        <translation>%d KiB/秒</translation>
+    </message>
+    <message id="Aucune">
+        <source></source>
+        <translation>无</translation>
+    </message>
+    <message id="Limite de débit">
+        <source></source>
+        <translation>速度限制</translation>
+    </message>
+    <message id="Proxy">
+        <source></source>
+        <translation>代理</translation>
+    </message>
+    <message id="Mot de passe (facultatif)">
+        <source></source>
+        <translation>密码（可选）</translation>
+    </message>
+    <message id="Mot de passe du proxy">
+        <source></source>
+        <translation>代理密码</translation>
+    </message>
+    <message id="Appliquer">
+        <source></source>
+        <translation>应用</translation>
+    </message>
+    <message id="Fragments simultanés">
+        <source></source>
+        <translation>同时下载的分片</translation>
+    </message>
+    <message id="Pour les flux découpés en fragments : combien en télécharger à la fois.">
+        <source></source>
+        <translation>对于分片的流：同时下载多少个分片。</translation>
+    </message>
+    <message id="Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, par exemple socks5://127.0.0.1:1080.">
+        <source></source>
+        <translation>代理被拒绝：请输入带主机的 http、https 或 socks5 地址，例如 socks5://127.0.0.1:1080。</translation>
+    </message>
+    <message id="Aucun proxy : les connexions sont directes.">
+        <source></source>
+        <translation>无代理：直接连接。</translation>
+    </message>
+    <message id="Proxy enregistré.">
+        <source></source>
+        <translation>代理已保存。</translation>
+    </message>
+    <message id="Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à la fermeture de Lumatrek.">
+        <source></source>
+        <translation>没有密钥环能保存代理密码：它在 Lumatrek 关闭前有效。</translation>
+    </message>
 </context>
 </TS>

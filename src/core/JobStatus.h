@@ -35,6 +35,7 @@ public:
         removed,
         stopping,
         sameFileAsAnotherJob,
+        checkingTools,
         progress,
         systemText,
     };
@@ -77,4 +78,5 @@ inline const JobStatus stopped{JobStatus::Kind::stopped};
 inline const JobStatus removed{JobStatus::Kind::removed};
 inline const JobStatus stopping{JobStatus::Kind::stopping};
 inline const JobStatus sameFileAsAnotherJob{JobStatus::Kind::sameFileAsAnotherJob};
+inline const JobStatus checkingTools{JobStatus::Kind::checkingTools};
 } // namespace JobDetail

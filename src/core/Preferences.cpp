@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -28,6 +29,18 @@ const QString windowGeometryKey = QStringLiteral("windowGeometry");
 const QString appearanceKey = QStringLiteral("appearance");
 const QString closeWithDownloadsKey = QStringLiteral("closeWithDownloads");
 const QString preventSleepKey = QStringLiteral("preventSleep");
+const QString speedLimitKey = QStringLiteral("speedLimit");
+const QString proxyKey = QStringLiteral("proxy");
+const QString fragmentsKey = QStringLiteral("concurrentFragments");
+
+// A whole number stored as text within [lowest, highest], else `fallback` (a value edited by hand out of
+// the picker's range is not taken).
+int storedNumber(const QVariant &stored, int lowest, int highest, int fallback)
+{
+    bool number = false;
+    const int value = stored.toString().toInt(&number);
+    return number && value >= lowest && value <= highest ? value : fallback;
+}
 
 // The words a choice is stored as, in the order of its enum.
 const QString appearanceWords[] = {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")};
@@ -311,10 +324,7 @@ void Preferences::setFolder(const QString &folder)
 
 int Preferences::parallel() const
 {
-    bool number = false;
-    const int value = stored(parallelKey).toString().toInt(&number);
-    // A value edited by hand out of the picker's range is not taken.
-    return number && value >= 1 && value <= mostParallel ? value : defaultParallel;
+    return storedNumber(stored(parallelKey), 1, mostParallel, defaultParallel);
 }
 
 void Preferences::setParallel(int parallel)
@@ -391,4 +401,37 @@ void Preferences::setPreventSleep(bool prevent)
     if (prevent != preventSleep() &&
         store(preventSleepKey, prevent ? QStringLiteral("true") : QStringLiteral("false")))
         emit preventSleepChanged(prevent);
+}
+
+int Preferences::speedLimit() const
+{
+    return storedNumber(stored(speedLimitKey), 0, std::numeric_limits<int>::max(), 0);
+}
+
+void Preferences::setSpeedLimit(int kibibytesPerSecond)
+{
+    if (kibibytesPerSecond != speedLimit() && store(speedLimitKey, QString::number(kibibytesPerSecond)))
+        emit speedLimitChanged(kibibytesPerSecond);
+}
+
+QString Preferences::proxy() const
+{
+    return stored(proxyKey).toString();
+}
+
+void Preferences::setProxy(const QString &proxy)
+{
+    if (proxy != this->proxy() && store(proxyKey, proxy))
+        emit proxyChanged(proxy);
+}
+
+int Preferences::fragments() const
+{
+    return storedNumber(stored(fragmentsKey), 1, mostFragments, defaultFragments);
+}
+
+void Preferences::setFragments(int fragments)
+{
+    if (fragments != this->fragments() && store(fragmentsKey, QString::number(fragments)))
+        emit fragmentsChanged(fragments);
 }

@@ -26,6 +26,8 @@ public:
     static QString defaultPath();
     static constexpr int defaultParallel = 3;
     static constexpr int mostParallel = 30;
+    static constexpr int defaultFragments = 4;
+    static constexpr int mostFragments = 16;
 
     // Light or dark: as the desktop says, or one of them whatever it says.
     enum class Appearance { system, light, dark };
@@ -72,6 +74,16 @@ public:
     // Whether the computer is kept from sleeping while a download runs; on by default.
     bool preventSleep() const;
     void setPreventSleep(bool prevent);
+    // The most each download may receive, in kibibytes per second; 0 (the default) for no limit.
+    int speedLimit() const;
+    void setSpeedLimit(int kibibytesPerSecond);
+    // The proxy every connection goes through, as checked by proxyUrl() but without its password (kept
+    // in the desktop's keyring); empty (the default) for none.
+    QString proxy() const;
+    void setProxy(const QString &proxy);
+    // How many fragments of a stream cut in fragments are fetched at once, 1 to mostFragments.
+    int fragments() const;
+    void setFragments(int fragments);
 
 signals:
     void languageChanged(const QString &code);
@@ -85,6 +97,9 @@ signals:
     void appearanceChanged(Preferences::Appearance appearance);
     void closeWithDownloadsChanged(Preferences::CloseWithDownloads choice);
     void preventSleepChanged(bool prevent);
+    void speedLimitChanged(int kibibytesPerSecond);
+    void proxyChanged(const QString &proxy);
+    void fragmentsChanged(int fragments);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

@@ -54,6 +54,7 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::removed, u"Retiré de la file"},
     {JobStatus::Kind::stopping, u"Arrêt…"},
     {JobStatus::Kind::sameFileAsAnotherJob, u"Déjà téléchargée par une autre tâche"},
+    {JobStatus::Kind::checkingTools, u"Vérification des outils…"},
 };
 
 enum class MemberKind { text, id, progress, tags, state, status, naming };

@@ -198,7 +198,7 @@ void ChildProcess::stopAndWait()
     closePipe(m_errors);
 }
 
-ChildProcess::Exit ChildProcess::runToEnd()
+ChildProcess::Exit ChildProcess::runToEnd(const std::atomic<bool> *abandoned)
 {
     std::optional<Exit> ended;
     connect(this, &ChildProcess::finished, this, [&ended](const Exit &exit) { ended = exit; });
@@ -214,11 +214,13 @@ ChildProcess::Exit ChildProcess::runToEnd()
         return {Exit::How::failedToStart, 0, m_process.errorString(), false, false};
     }
     while (!ended) {
-        if (deadline.hasExpired()) {
-            m_timedOut = true;
+        const bool giveUp = abandoned && abandoned->load();
+        if (giveUp || deadline.hasExpired()) {
+            m_timedOut = !giveUp;
             stopAndWait();
             const bool crashed = m_process.exitStatus() == QProcess::CrashExit;
-            return {crashed ? Exit::How::crashed : Exit::How::exited, m_process.exitCode(), {}, true, true};
+            return {
+                crashed ? Exit::How::crashed : Exit::How::exited, m_process.exitCode(), {}, true, !giveUp};
         }
         pollfd watched[2];
         Pipe *pipes[2];
@@ -245,7 +247,7 @@ ChildProcess::Exit ChildProcess::runToEnd()
 ChildProcess::Exit runToEnd(const QString &program, const QStringList &arguments,
                             const QProcessEnvironment &environment, std::chrono::milliseconds timeLimit,
                             QByteArray *output, qsizetype outputLimit, StopDelays delays,
-                            const std::function<void()> &childSetup)
+                            const std::function<void()> &childSetup, const std::atomic<bool> *abandoned)
 {
     ChildProcess child(program, arguments, environment, ChildProcess::Channels::merged, delays);
     child.setTimeLimit(timeLimit);
@@ -254,5 +256,5 @@ ChildProcess::Exit runToEnd(const QString &program, const QStringList &arguments
         if (output && output->size() < outputLimit)
             output->append(bytes.first(std::min(bytes.size(), outputLimit - output->size())));
     });
-    return child.runToEnd();
+    return child.runToEnd(abandoned);
 }

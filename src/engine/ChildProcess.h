@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 
 class QSocketNotifier;
@@ -55,8 +56,9 @@ public:
 
     void start();
     // Starts the program and returns once it has ended, reading its output meanwhile: for a worker
-    // thread, which may have no event loop running (the application's end waits for its workers).
-    Exit runToEnd();
+    // thread, which may have no event loop running (the application's end waits for its workers). Once
+    // `abandoned` is set, the group is stopped as at its time limit, and the exit says stopped.
+    Exit runToEnd(const std::atomic<bool> *abandoned = nullptr);
     // Asks the group to end; it still ends through `finished`, as stopped.
     void stop();
     // Stops the group and returns only once nothing of it runs any more; `finished` is not emitted.
@@ -107,4 +109,5 @@ private:
 ChildProcess::Exit runToEnd(const QString &program, const QStringList &arguments,
                             const QProcessEnvironment &environment, std::chrono::milliseconds timeLimit,
                             QByteArray *output, qsizetype outputLimit, StopDelays delays = {},
-                            const std::function<void()> &childSetup = {});
+                            const std::function<void()> &childSetup = {},
+                            const std::atomic<bool> *abandoned = nullptr);

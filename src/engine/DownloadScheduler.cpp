@@ -15,7 +15,23 @@ DownloadScheduler::DownloadScheduler(JobQueue &queue, QueuePersistence &persiste
     , m_persistence(persistence)
     , m_tools(tools)
     , m_runFactory(std::move(runs))
-{}
+{
+    // Jobs held back until the tools were known go as soon as they are.
+    connect(&m_tools, &ToolContext::statusChanged, this, &DownloadScheduler::pump);
+    // Held back by the end of an earlier start: nothing holds them now.
+    releaseHeld();
+}
+
+void DownloadScheduler::releaseHeld()
+{
+    QList<QUuid> held;
+    for (const auto &job : m_queue.jobs()) {
+        if (job.isWaiting() && job.status == JobDetail::checkingTools)
+            held << job.id;
+    }
+    for (const auto &id : held)
+        m_queue.edit(id, [](VideoJob &job) { job.status = {}; });
+}
 
 DownloadScheduler::~DownloadScheduler()
 {
@@ -74,6 +90,23 @@ void DownloadScheduler::pump()
     const auto isReady = [this](const VideoJob &job) {
         return job.isWaiting() && !m_checking.contains(job.id);
     };
+    // Started before the check of the tools has answered, a download would miss the options it needs
+    // (a YouTube download without its JavaScript runtime fails): the jobs next in line say why they wait.
+    if (const auto program = m_tools.program(QStringLiteral("yt-dlp")); program && !m_tools.knows(*program)) {
+        QList<QUuid> held;
+        auto free = m_running ? m_parallel - runCount() : 0;
+        for (auto job = jobs.cbegin(); job != jobs.cend() && free > 0; ++job) {
+            if (!isReady(*job))
+                continue;
+            --free;
+            if (job->status != JobDetail::checkingTools)
+                held << job->id;
+        }
+        // Edited once the walk is over: an edit may detach the list walked.
+        for (const auto &id : held)
+            m_queue.edit(id, [](VideoJob &waiting) { waiting.status = JobDetail::checkingTools; });
+        return;
+    }
     while (m_running && runCount() < m_parallel) {
         const auto next = std::find_if(jobs.cbegin(), jobs.cend(), isReady);
         if (next == jobs.cend())
@@ -105,6 +138,7 @@ bool DownloadScheduler::stop(const QUuid &id)
 void DownloadScheduler::stopAll()
 {
     setRunning(false);
+    releaseHeld();
     for (const auto &[id, run] : m_runs)
         stop(id);
 }
@@ -132,9 +166,11 @@ void DownloadScheduler::launch(const VideoJob &job)
         return;
     }
 
-    auto *run = track(
-        id, m_runFactory->download(
-                *program, arguments(job, m_tools.folders(), m_tools.ytdlpOptions(*program)), job.folder));
+    auto *run = track(id, m_runFactory->download(*program,
+                                                 arguments(job, m_tools.folders(),
+                                                           m_tools.connection().downloadOptions() +
+                                                               m_tools.ytdlpOptions(*program)),
+                                                 job.folder));
     // The log is emptied below: its count is known from the first line on.
     run->reader().restart();
     m_queue.edit(id, [](VideoJob &started) {
@@ -170,11 +206,16 @@ void DownloadScheduler::untrack(const QUuid &id)
     m_runs.erase(it);
 }
 
-void DownloadScheduler::line(const QUuid &id, const OutputLine &read)
+void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
 {
     auto *run = runOf(id);
     if (!run)
         return;
+    // The proxy's password stays out of the log, and so out of the queue file and problem reports, even
+    // where the downloader names the proxy whole.
+    auto hidden = given;
+    hidden.text = m_tools.connection().hidePassword(given.text);
+    const auto &read = hidden.text == given.text ? given : hidden;
     if (!read.destination.isEmpty() && deferToWriter(id, run, read.destination))
         return;
     m_queue.edit(
@@ -264,7 +305,7 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     untrack(id);
     m_queue.edit(id, [&](VideoJob &job) {
         job.status = status;
-        job.log += errors;
+        job.log += m_tools.connection().hidePassword(errors);
         switch (outcome) {
         case JobRun::Outcome::finished:
             job.state = JobState::finished;

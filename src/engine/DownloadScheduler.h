@@ -76,6 +76,8 @@ private:
     // the queue again.
     void settleDeferred(const QUuid &writer);
     void saveAndPump();
+    // The jobs that wait for the check of the tools no longer say so: the queue has stopped.
+    void releaseHeld();
 
     JobQueue &m_queue;
     QueuePersistence &m_persistence;

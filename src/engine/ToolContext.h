@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/CommandLine.h"
+#include "engine/Connection.h"
 #include "engine/ToolStatus.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What every child that runs yt-dlp, ffmpeg or ffprobe is started with: the folders its programs are
@@ -25,12 +27,21 @@ public:
     const QStringList &folders() const { return m_folders; }
     // Full path of the program `name` in the folders, if there is one.
     std::optional<QString> program(const QString &name) const { return executable(name, m_folders); }
-    // Read when a child starts, so that it inherits what the application's own environment is then.
-    QProcessEnvironment environment() const { return toolEnvironment(m_folders); }
+    // Read when a child starts, so that it inherits what the application's own environment is then; the
+    // proxy chosen, if any, is in it.
+    QProcessEnvironment environment() const;
 
     // The last check of the tools; its JavaScript runtime reaches the calls it applies to.
     const ToolStatus &status() const { return m_status; }
     void setStatus(const ToolStatus &status);
+    // A check of the tools has begun; setStatus() ends it.
+    void setChecking();
+    // Whether a call of the yt-dlp at `program` would be started with the options meant for it: no
+    // check is under way, or the last one that answered already saw this very file.
+    bool knows(const QString &program) const;
+    // Runs `then` once knows(program) holds: at once, or when a check answers (never after `context` is
+    // gone). A start that would come before the first check's answer would miss the runtime option.
+    void whenKnown(const QString &program, const QObject *context, std::function<void()> then) const;
     // The browser whose cookies yt-dlp is handed, "" for none.
     const QString &cookiesBrowser() const { return m_cookiesBrowser; }
     void setCookiesBrowser(const QString &browser);
@@ -38,6 +49,9 @@ public:
     // The options of the context for a call of the yt-dlp at `program`: the runtime that the last check
     // found for that very file, and the cookies.
     QStringList ytdlpOptions(const QString &program) const;
+    // The user's proxy, speed limit and fragments at once.
+    const Connection &connection() const { return m_connection; }
+    void setConnection(const Connection &connection) { m_connection = connection; }
 
 signals:
     void statusChanged(const ToolStatus &status);
@@ -45,5 +59,7 @@ signals:
 private:
     const QStringList m_folders;
     ToolStatus m_status;
+    bool m_checking = false;
     QString m_cookiesBrowser;
+    Connection m_connection;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/ToolStatus.h"
 
+#include "core/Languages.h"
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
@@ -17,34 +18,62 @@
 
 namespace {
 
-// Long enough for a cold Python start on a slow disk, short enough that a hung program cannot keep
-// the status from arriving.
-constexpr std::chrono::milliseconds probeTimeout{15000};
 // No answer of a tool to a question about itself is this long; the rest is read and dropped.
 constexpr qsizetype probeOutputLimit = 1024 * 1024;
 // A probe past its time is not waited for long: it holds up the whole check.
 constexpr StopDelays probeStopDelays{std::chrono::milliseconds(500), std::chrono::milliseconds(500)};
 
-// The output (both channels) of `program` run with `arguments`, or nothing when it could not run or
-// did not end in time.
-std::optional<QString> probe(const QString &program, const QStringList &arguments)
+// How a program answered a question about itself.
+struct Answer
+{
+    enum class How { answered, failed, silent, missing };
+    How how = How::missing;
+    QString output; // both channels
+};
+
+Answer probe(const QString &program, const QStringList &arguments, ToolProbing probing)
 {
     QByteArray output;
     // Behind the interface for the processor: the check runs while the first window is drawn.
-    const auto exit = runToEnd(program, arguments, toolEnvironment({}), probeTimeout, &output,
-                               probeOutputLimit, probeStopDelays, [] {
-                                   if (::nice(10) == -1) {
-                                       // Stays at the normal priority; the answer is the same.
-                                   }
-                               });
-    if (exit.how == ChildProcess::Exit::How::failedToStart || exit.timedOut)
-        return std::nullopt;
-    return QString::fromUtf8(output);
+    const auto exit = runToEnd(
+        program, arguments, toolEnvironment({}), probing.limit, &output, probeOutputLimit, probeStopDelays,
+        [] {
+            if (::nice(10) == -1) {
+                // Stays at the normal priority; the answer is the same.
+            }
+        },
+        probing.abandoned);
+    if (exit.how == ChildProcess::Exit::How::failedToStart)
+        return {};
+    if (exit.stopped)
+        return {Answer::How::silent, {}};
+    return {exit.succeeded() ? Answer::How::answered : Answer::How::failed, QString::fromUtf8(output)};
 }
 
 QString firstLine(const QString &text)
 {
     return text.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+// The last line that says something, cut to what a sentence can hold (a traceback ends with its error).
+QString lastLine(const QString &text)
+{
+    constexpr qsizetype longest = 160;
+    const auto lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const auto said = line->trimmed();
+        if (!said.isEmpty())
+            return said.size() > longest ? said.first(longest - 1) + QChar(0x2026) : said;
+    }
+    return {};
+}
+
+// A version is one short line; anything else a program prints for it is not one.
+QString versionLine(const QString &output)
+{
+    constexpr qsizetype longest = 64;
+    const auto line = firstLine(output);
+    return line.size() <= longest ? line : QString();
 }
 
 // The first "major.minor…" number in `text`, and its major part.
@@ -59,21 +88,21 @@ std::pair<QString, int> versionNumber(const QString &text)
 
 std::optional<JavaScriptRuntime> versionedRuntime(JavaScriptRuntime::Kind kind, const QString &name,
                                                   const QStringList &arguments, int minimumMajor,
-                                                  const QStringList &folders)
+                                                  const QStringList &folders, ToolProbing probing)
 {
     const auto path = executable(name, folders);
     if (!path)
         return std::nullopt;
-    const auto output = probe(*path, arguments);
-    if (!output)
+    const auto answer = probe(*path, arguments, probing);
+    if (answer.how != Answer::How::answered)
         return std::nullopt;
-    const auto [version, major] = versionNumber(firstLine(*output));
+    const auto [version, major] = versionNumber(versionLine(answer.output));
     if (major < minimumMajor)
         return std::nullopt;
     return JavaScriptRuntime{kind, *path, version};
 }
 
-JavaScriptRuntime findRuntime(const QStringList &folders, const QString &ownFolder)
+JavaScriptRuntime findRuntime(const QStringList &folders, const QString &ownFolder, ToolProbing probing)
 {
     using Kind = JavaScriptRuntime::Kind;
     // The application's own Deno only stands in for one the user has that is older than 2.0: one that
@@ -81,20 +110,20 @@ JavaScriptRuntime findRuntime(const QStringList &folders, const QString &ownFold
     auto others = folders;
     others.removeAll(ownFolder);
     for (const auto &where : {others, QStringList{ownFolder}}) {
-        if (auto deno =
-                versionedRuntime(Kind::deno, QStringLiteral("deno"), {QStringLiteral("--version")}, 2, where))
+        if (auto deno = versionedRuntime(Kind::deno, QStringLiteral("deno"), {QStringLiteral("--version")}, 2,
+                                         where, probing))
             return *deno;
     }
-    if (auto node =
-            versionedRuntime(Kind::node, QStringLiteral("node"), {QStringLiteral("--version")}, 20, folders))
+    if (auto node = versionedRuntime(Kind::node, QStringLiteral("node"), {QStringLiteral("--version")}, 20,
+                                     folders, probing))
         return *node;
     const auto qjs = executable(QStringLiteral("qjs"), folders);
     if (!qjs)
         return {};
     // QuickJS has no version option: both its releases print "…version <v>" first in their help.
     static const QRegularExpression named(QStringLiteral("version\\s+(\\S+)"));
-    const auto help = probe(*qjs, {QStringLiteral("-h")});
-    return {Kind::quickjs, *qjs, help ? named.match(*help).captured(1) : QString()};
+    const auto help = probe(*qjs, {QStringLiteral("-h")}, probing);
+    return {Kind::quickjs, *qjs, named.match(versionLine(help.output)).captured(1)};
 }
 
 } // namespace
@@ -133,6 +162,10 @@ QString ToolStatus::problem(const QDate &today) const
 {
     if (ytdlpPath.isEmpty())
         return QString::fromUtf8(QT_TRID_NOOP("yt-dlp est introuvable."));
+    if (ytdlpSilent)
+        return QString::fromUtf8(QT_TRID_NOOP("yt-dlp ne répond pas."));
+    if (ytdlpFailed)
+        return QString::fromUtf8(QT_TRID_NOOP("yt-dlp ne fonctionne pas : %@"));
     if (!progressDelta)
         return QString::fromUtf8(QT_TRID_NOOP("Ce yt-dlp est trop ancien pour Lumatrek."));
     if (const auto date = versionDate(ytdlpVersion); date && date->daysTo(today) > maximumAge)
@@ -142,7 +175,12 @@ QString ToolStatus::problem(const QDate &today) const
     return {};
 }
 
-YtDlpFacts::Facts YtDlpFacts::of(const QString &path, const QDateTime &modified)
+QString ToolStatus::problemText(const QDate &today) const
+{
+    return formatText(L(problem(today)), QLocale(currentLanguage()), {ytdlpError});
+}
+
+YtDlpFacts::Facts YtDlpFacts::of(const QString &path, const QDateTime &modified, ToolProbing probing)
 {
     {
         const QMutexLocker locker(&m_lock);
@@ -152,12 +190,22 @@ YtDlpFacts::Facts YtDlpFacts::of(const QString &path, const QDateTime &modified)
     }
     // Asked without the lock: a slow program must not hold up a check of another one.
     Facts facts;
-    if (const auto version = probe(path, {QStringLiteral("--version")}))
-        facts.version = firstLine(*version);
-    if (const auto help = probe(path, {QStringLiteral("--help")})) {
-        facts.progressDelta = help->contains(QLatin1String("--progress-delta"));
-        facts.runtimeOption = help->contains(QLatin1String("--js-runtimes"));
+    const auto version = probe(path, {QStringLiteral("--version")}, probing);
+    facts.silent = version.how == Answer::How::silent;
+    facts.version = versionLine(version.output);
+    if (version.how == Answer::How::failed ||
+        (version.how == Answer::How::answered && facts.version.isEmpty())) {
+        facts.failed = true;
+        facts.error = lastLine(version.output);
+        facts.version.clear();
     }
+    if (version.how == Answer::How::answered && !facts.version.isEmpty()) {
+        const auto help = probe(path, {QStringLiteral("--help")}, probing);
+        facts.progressDelta = help.output.contains(QLatin1String("--progress-delta"));
+        facts.runtimeOption = help.output.contains(QLatin1String("--js-runtimes"));
+    }
+    if (probing.abandoned && *probing.abandoned)
+        return facts;
     const QMutexLocker locker(&m_lock);
     ++m_asked;
     m_known.insert(path, {modified, facts});
@@ -170,24 +218,29 @@ int YtDlpFacts::asked() const
     return m_asked;
 }
 
-ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts)
+ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts,
+                      ToolProbing probing)
 {
     ToolStatus status;
     status.checked = true;
     if (const auto ytdlp = executable(QStringLiteral("yt-dlp"), toolFolders)) {
         status.ytdlpPath = *ytdlp;
         status.ytdlpModified = QFileInfo(*ytdlp).lastModified();
-        const auto known = facts.of(status.ytdlpPath, status.ytdlpModified);
+        const auto known = facts.of(status.ytdlpPath, status.ytdlpModified, probing);
         status.ytdlpVersion = known.version;
+        status.ytdlpSilent = known.silent;
+        status.ytdlpFailed = known.failed;
+        status.ytdlpError = known.error;
         status.progressDelta = known.progressDelta;
         status.runtimeOption = known.runtimeOption;
     }
-    status.runtime = findRuntime(childSearchPath(toolFolders, inheritedPath), appToolsFolder());
+    status.runtime = findRuntime(childSearchPath(toolFolders, inheritedPath), appToolsFolder(), probing);
     if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders)) {
         status.ffmpegPath = *ffmpeg;
         // "ffmpeg version 5.1.6-0+deb12u1 Copyright …"
-        if (const auto output = probe(*ffmpeg, {QStringLiteral("-version")}))
-            status.ffmpegVersion = firstLine(*output).section(QLatin1Char(' '), 2, 2);
+        if (const auto answer = probe(*ffmpeg, {QStringLiteral("-version")}, probing);
+            answer.how == Answer::How::answered)
+            status.ffmpegVersion = versionLine(answer.output).section(QLatin1Char(' '), 2, 2);
     }
     return status;
 }
@@ -196,6 +249,11 @@ ToolStatusChecker::ToolStatusChecker(ToolContext &tools, QObject *parent)
     : QObject(parent)
     , m_tools(tools)
 {}
+
+ToolStatusChecker::~ToolStatusChecker()
+{
+    *m_abandoned = true;
+}
 
 const ToolStatus &ToolStatusChecker::status() const
 {
@@ -209,12 +267,15 @@ void ToolStatusChecker::refresh()
         return;
     }
     m_checking = true;
+    m_tools.setChecking();
     emit checkingChanged(true);
     const auto inherited = qEnvironmentVariable("PATH");
     QThreadPool::globalInstance()->start(
         QRunnable::create([checker = QPointer<ToolStatusChecker>(this), folders = m_tools.folders(),
-                           inherited, facts = m_facts] {
-            const auto status = checkTools(folders, inherited, *facts);
+                           inherited, facts = m_facts, abandoned = m_abandoned] {
+            const auto status = checkTools(folders, inherited, *facts, {.abandoned = abandoned.get()});
+            if (*abandoned)
+                return;
             // Posted to the application object: the checker may be gone by the time it runs.
             QMetaObject::invokeMethod(QCoreApplication::instance(), [checker, status] {
                 if (checker)

@@ -12,6 +12,9 @@
 #include <memory>
 
 class ToolContext;
+
+#include <atomic>
+#include <chrono>
 #include <optional>
 
 // The JavaScript runtime that yt-dlp needs for full YouTube support.
@@ -39,6 +42,11 @@ struct ToolStatus
     QString ytdlpPath;
     QDateTime ytdlpModified;
     QString ytdlpVersion;
+    // Set when the yt-dlp found did not answer in time, or answered with a failure or with no version:
+    // then the last line it printed.
+    bool ytdlpSilent = false;
+    bool ytdlpFailed = false;
+    QString ytdlpError;
     bool progressDelta = false; // without it every download fails
     bool runtimeOption = false; // knows --js-runtimes
     JavaScriptRuntime runtime;
@@ -51,6 +59,17 @@ struct ToolStatus
     QStringList runtimeArgumentsFor(const QString &program) const;
     // The French key of the first thing that keeps downloads from working well, or an empty text.
     QString problem(const QDate &today = QDate::currentDate()) const;
+    // That problem as the interface says it, with what the program printed where it names it.
+    QString problemText(const QDate &today = QDate::currentDate()) const;
+};
+
+// How the tools are asked about themselves: each program within `limit` (long enough for a cold Python
+// start on a slow disk, short enough that a hung program cannot keep the status from arriving), and
+// ended with its whole process group at once when `abandoned` is set.
+struct ToolProbing
+{
+    std::chrono::milliseconds limit{15000};
+    const std::atomic<bool> *abandoned = nullptr;
 };
 
 // What a yt-dlp file says of itself, kept per path and modification time: asking costs a Python start.
@@ -62,9 +81,13 @@ public:
         QString version;
         bool progressDelta = false;
         bool runtimeOption = false;
+        bool silent = false; // it did not answer within the probe's time
+        bool failed = false; // it answered with a failure, or with no version
+        QString error;       // then its last line
     };
-    // Blocks while a yt-dlp not seen before is asked; for worker threads only.
-    Facts of(const QString &path, const QDateTime &modified);
+    // Blocks while a yt-dlp not seen before is asked; for worker threads only. Facts asked while the
+    // probing was abandoned are neither kept nor meaningful.
+    Facts of(const QString &path, const QDateTime &modified, ToolProbing probing = {});
     // How many times a program was actually asked.
     int asked() const;
 
@@ -76,8 +99,10 @@ private:
 
 // Looks for every tool and asks each one its version. The runtime is the first Deno 2 or later found
 // outside appToolsFolder(), else the one in it, else the first Node 20 or later, else QuickJS. Blocks
-// for as long as the programs take to answer (a few seconds at most each); for worker threads only.
-ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts);
+// for as long as the programs take to answer (the probing's limit at most each); for worker threads
+// only. Once the probing is abandoned the check returns at once, its result meaningless.
+ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPath, YtDlpFacts &facts,
+                      ToolProbing probing = {});
 
 // Keeps the last status of the tools and renews it on a worker thread, so that no check ever holds up
 // the interface. Used on the main thread.
@@ -88,6 +113,9 @@ class ToolStatusChecker : public QObject
 public:
     // The status found goes into `tools`, for everything that starts a tool.
     explicit ToolStatusChecker(ToolContext &tools, QObject *parent = nullptr);
+    // A check under way is abandoned: its programs are ended, so that the application's end never
+    // waits for a tool that hangs.
+    ~ToolStatusChecker() override;
 
     const ToolStatus &status() const;
     bool checking() const { return m_checking; }
@@ -105,6 +133,7 @@ private:
 
     ToolContext &m_tools;
     const std::shared_ptr<YtDlpFacts> m_facts = std::make_shared<YtDlpFacts>();
+    const std::shared_ptr<std::atomic<bool>> m_abandoned = std::make_shared<std::atomic<bool>>(false);
     bool m_checking = false;
     bool m_again = false;
 };

@@ -86,6 +86,15 @@ void PlaylistReader::read(const QString &link)
         return;
     }
     const auto token = m_generation;
+    if (!m_tools.knows(*program)) {
+        setBusy(true);
+        m_tools.whenKnown(*program, this, [this, token, link] {
+            // Not after a cancel, nor once another list was asked for.
+            if (token == m_generation && m_busy)
+                read(link);
+        });
+        return;
+    }
     auto *query = new ToolQuery(*program, readArguments(link, m_tools.ytdlpOptions(*program)),
                                 m_tools.environment(), m_stopDelays, this);
     connect(query, &ToolQuery::output, this, [this](const QByteArray &bytes) {

@@ -85,6 +85,14 @@ void VideoSearch::search(const QString &query, const QString &source)
         return;
     }
     const auto token = m_generation;
+    if (!m_tools.knows(*program)) {
+        setBusy(true);
+        m_tools.whenKnown(*program, this, [this, token, query, source] {
+            if (token == m_generation)
+                search(query, source);
+        });
+        return;
+    }
 
     auto *run = new ToolQuery(*program, searchArguments(terms, source, m_tools.ytdlpOptions(*program)),
                               m_tools.environment(), m_stopDelays, this);

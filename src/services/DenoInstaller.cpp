@@ -39,10 +39,10 @@ ToolInstaller::Release denoRelease()
 
 } // namespace
 
-DenoInstaller::DenoInstaller(QString toolsFolder, QStringList toolFolders, std::optional<QString> releaseBase,
-                             QList<QSslCertificate> extraCertificates,
+DenoInstaller::DenoInstaller(QString toolsFolder, const ToolContext &tools,
+                             std::optional<QString> releaseBase, QList<QSslCertificate> extraCertificates,
                              std::chrono::milliseconds versionTimeout, QObject *parent)
-    : ToolInstaller(denoRelease(), std::move(toolsFolder), std::move(toolFolders),
+    : ToolInstaller(denoRelease(), std::move(toolsFolder), tools,
                     releaseBase.value_or(LumatrekServices::configuredDenoReleaseUrl()),
                     std::move(extraCertificates), versionTimeout, parent)
 {}
@@ -55,6 +55,7 @@ QString DenoInstaller::message(Outcome outcome, const QString &version) const
     case Outcome::cancelled:
         return L("Installation annulée.");
     case Outcome::noPython:
+    case Outcome::pythonSilent:
         // Deno needs no Python; nothing leads here.
         break;
     case Outcome::insecure:

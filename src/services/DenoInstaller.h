@@ -15,7 +15,7 @@ public:
     static constexpr qint64 programLimit = 256 * 1024 * 1024;
 
     // Without `releaseBase` the address configured at build time is used.
-    explicit DenoInstaller(QString toolsFolder, QStringList toolFolders,
+    explicit DenoInstaller(QString toolsFolder, const ToolContext &tools,
                            std::optional<QString> releaseBase = std::nullopt,
                            QList<QSslCertificate> extraCertificates = {},
                            std::chrono::milliseconds versionTimeout = std::chrono::seconds(20),

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class ServiceDialogs;
+class ToolContext;
 
 // The two Help menu commands. `dialogs` must outlive this object.
 class ServiceActions : public QObject
@@ -13,8 +14,10 @@ class ServiceActions : public QObject
     Q_OBJECT
 
 public:
-    // `downloads`: the queue whose running downloads hold an update offer back.
-    ServiceActions(ServiceDialogs &dialogs, const JobQueue *downloads, QObject *parent = nullptr);
+    // `downloads`: the queue whose running downloads hold an update offer back; `tools`: the proxy the
+    // check goes through.
+    ServiceActions(ServiceDialogs &dialogs, const JobQueue *downloads, const ToolContext &tools,
+                   QObject *parent = nullptr);
 
 public slots:
     void report();
@@ -22,5 +25,6 @@ public slots:
 
 private:
     ServiceDialogs &m_dialogs;
+    const ToolContext &m_tools;
     UpdateChecker m_checker;
 };

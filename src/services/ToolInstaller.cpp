@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services/ToolInstaller.h"
 
+#include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolContext.h"
 #include "services/LumatrekServices.h"
 
 #include <QAuthenticator>
@@ -11,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QRunnable>
 #include <QThreadPool>
@@ -48,20 +49,17 @@ bool answered(QNetworkReply *reply)
 
 } // namespace
 
-ToolInstaller::ToolInstaller(Release release, QString toolsFolder, QStringList toolFolders,
+ToolInstaller::ToolInstaller(Release release, QString toolsFolder, const ToolContext &tools,
                              QString releaseBase, QList<QSslCertificate> extraCertificates,
                              std::chrono::milliseconds versionTimeout, QObject *parent)
     : QObject(parent)
     , m_release(std::move(release))
     , m_toolsFolder(std::move(toolsFolder))
-    , m_toolFolders(std::move(toolFolders))
+    , m_tools(tools)
     , m_releaseBase(std::move(releaseBase))
     , m_extraCertificates(std::move(extraCertificates))
     , m_versionTimeout(versionTimeout)
-{
-    m_processDeadline.setSingleShot(true);
-    connect(&m_processDeadline, &QTimer::timeout, this, [this] { finish(m_processFailure); });
-}
+{}
 
 ToolInstaller::~ToolInstaller()
 {
@@ -98,31 +96,34 @@ void ToolInstaller::cancel()
 }
 
 void ToolInstaller::run(const QString &program, const QStringList &arguments, Outcome failure,
-                        std::function<void(const QByteArray &output)> succeeded)
+                        Outcome silence, std::function<void(const QByteArray &output)> succeeded)
 {
-    m_processFailure = failure;
-    m_process = new QProcess(this);
-    m_process->setProgram(program);
-    m_process->setArguments(arguments);
-    m_process->setProcessEnvironment(toolEnvironment(m_toolFolders));
-    m_process->setStandardInputFile(QProcess::nullDevice());
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    connect(m_process, &QProcess::finished, this,
-            [this, succeeded = std::move(succeeded)](int exitCode, QProcess::ExitStatus status) {
-                m_processDeadline.stop();
-                m_process->deleteLater();
-                if (status != QProcess::NormalExit || exitCode != 0) {
-                    finish(m_processFailure);
-                    return;
-                }
-                succeeded(m_process->readAll());
-            });
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(m_processFailure);
+    // What a version check prints is a line or two; the rest of a flood is dropped.
+    constexpr qsizetype outputLimit = 64 * 1024;
+    // The install waits for it: a program that ignores the interrupt is not waited for long.
+    constexpr StopDelays stopDelays{std::chrono::milliseconds(500), std::chrono::milliseconds(500)};
+    auto *child = new ChildProcess(program, arguments, m_tools.environment(), ChildProcess::Channels::merged,
+                                   stopDelays, this);
+    child->setTimeLimit(m_versionTimeout);
+    auto output = std::make_shared<QByteArray>();
+    connect(child, &ChildProcess::output, this, [output](const QByteArray &bytes) {
+        output->append(
+            bytes.first(std::min(bytes.size(), std::max<qsizetype>(0, outputLimit - output->size()))));
     });
-    m_processDeadline.start(m_versionTimeout);
-    m_process->start();
+    connect(child, &ChildProcess::finished, this,
+            [this, child, output, failure, silence,
+             succeeded = std::move(succeeded)](const ChildProcess::Exit &exit) {
+                m_process = nullptr;
+                child->deleteLater();
+                if (exit.timedOut)
+                    finish(silence);
+                else if (!exit.succeeded())
+                    finish(failure);
+                else
+                    succeeded(*output);
+            });
+    m_process = child;
+    child->start();
 }
 
 QNetworkReply *ToolInstaller::get(const QString &name)
@@ -147,6 +148,7 @@ void ToolInstaller::fetch()
 {
     // A manager of its own per install: nothing (cookies, credentials, connections) outlives it.
     m_manager = new QNetworkAccessManager(this);
+    m_manager->setProxy(m_tools.connection().networkProxy());
     m_manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
     connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
             [](QNetworkReply *reply, QAuthenticator *) { reply->abort(); });
@@ -322,7 +324,7 @@ void ToolInstaller::tryNewCopy()
         finish(Outcome::writeFailure);
         return;
     }
-    run(m_program->fileName(), {QStringLiteral("--version")}, Outcome::doesNotRun,
+    run(m_program->fileName(), {QStringLiteral("--version")}, Outcome::doesNotRun, Outcome::doesNotRun,
         [this](const QByteArray &output) { newCopyAnswered(output); });
 }
 
@@ -346,17 +348,17 @@ void ToolInstaller::newCopyAnswered(const QByteArray &output)
 
 void ToolInstaller::finish(Outcome outcome, const QString &version)
 {
-    m_processDeadline.stop();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
         m_reply->deleteLater();
     }
+    // Ended with its whole group: nothing it started outlives the install, nor the application.
     if (m_process) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5000);
+        m_process->stopAndWait();
         m_process->deleteLater();
+        m_process = nullptr;
     }
     if (m_manager) {
         m_manager->deleteLater();

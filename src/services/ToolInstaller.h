@@ -20,7 +20,8 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QProcess;
+class ChildProcess;
+class ToolContext;
 class QFile;
 
 // Installs one outside program from its official release into the application's tools folder, one
@@ -38,6 +39,7 @@ public:
         installed,
         cancelled,
         noPython,
+        pythonSilent,
         insecure,
         networkFailure,
         tooLarge,
@@ -90,20 +92,22 @@ signals:
     void finished(ToolInstaller::Outcome outcome, const QString &version);
 
 protected:
-    // `releaseBase` is the folder the release's files are found in by their names. `toolFolders` make
-    // the environment the new copy is tried in, as downloads will run it. `extraCertificates` are
-    // trusted besides the system's authorities (tests serve the release with their own certificate).
-    ToolInstaller(Release release, QString toolsFolder, QStringList toolFolders, QString releaseBase,
+    // `releaseBase` is the folder the release's files are found in by their names. `tools` give the
+    // environment the new copy is tried in, as downloads will run it, and the proxy the transfers go
+    // through. `extraCertificates` are trusted besides the system's authorities (tests serve the release
+    // with their own certificate).
+    ToolInstaller(Release release, QString toolsFolder, const ToolContext &tools, QString releaseBase,
                   QList<QSslCertificate> extraCertificates, std::chrono::milliseconds versionTimeout,
                   QObject *parent);
 
-    const QStringList &toolFolders() const { return m_toolFolders; }
+    const ToolContext &tools() const { return m_tools; }
     // What comes before the transfer; it ends with fetch() or finish(). Nothing by default.
     virtual void prepare() { fetch(); }
-    // Runs `program` with `arguments` in the children's environment, with nothing on its input. Once it
-    // has exited with status 0 within the time limit, `succeeded` gets its output; anything else
-    // (no start, a crash, another status, the time limit) ends the install with `failure`.
-    void run(const QString &program, const QStringList &arguments, Outcome failure,
+    // Runs `program` with `arguments` in the children's environment, in a process group of its own with
+    // nothing on its input. Once it has exited with status 0 within the time limit, `succeeded` gets its
+    // output; the time limit ends the install with `silence`, anything else (no start, a crash, another
+    // status) with `failure`.
+    void run(const QString &program, const QStringList &arguments, Outcome failure, Outcome silence,
              std::function<void(const QByteArray &output)> succeeded);
     void fetch();
     void finish(Outcome outcome, const QString &version = {});
@@ -125,7 +129,7 @@ private:
 
     const Release m_release;
     const QString m_toolsFolder;
-    const QStringList m_toolFolders;
+    const ToolContext &m_tools;
     const QString m_releaseBase;
     const QList<QSslCertificate> m_extraCertificates;
     const std::chrono::milliseconds m_versionTimeout;
@@ -134,9 +138,7 @@ private:
     QUrl m_base;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;
-    QPointer<QProcess> m_process;
-    QTimer m_processDeadline;
-    Outcome m_processFailure = Outcome::doesNotRun;
+    ChildProcess *m_process = nullptr;
     QByteArray m_expectedSum;
     QByteArray m_sums;
     // The release file as it arrives, and the program once unpacked from it (the same file when the

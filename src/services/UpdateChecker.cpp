@@ -51,6 +51,7 @@ void UpdateChecker::check()
 
     // A manager of its own per check: nothing (cookies, credentials, connections) outlives it.
     auto *manager = new QNetworkAccessManager(this);
+    manager->setProxy(m_proxy);
     manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     connect(manager, &QNetworkAccessManager::authenticationRequired, this,
             [](QNetworkReply *reply, QAuthenticator *) { reply->abort(); });

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QSslCertificate>
 #include <QTimer>
@@ -37,6 +38,8 @@ public:
 
 public slots:
     void check();
+    // The proxy the checks from now on go through.
+    void setProxy(const QNetworkProxy &proxy) { m_proxy = proxy; }
 
 private:
     void readBody();
@@ -47,6 +50,7 @@ private:
     std::optional<QString> m_feedUrl;
     std::chrono::milliseconds m_timeout;
     QList<QSslCertificate> m_extraCertificates;
+    QNetworkProxy m_proxy{QNetworkProxy::NoProxy};
     QNetworkReply *m_reply = nullptr;
     QUrl m_feed;
     QByteArray m_body;

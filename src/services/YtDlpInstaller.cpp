@@ -3,6 +3,7 @@
 
 #include "core/Languages.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolContext.h"
 #include "services/LumatrekServices.h"
 
 #include <QRegularExpression>
@@ -28,10 +29,10 @@ ToolInstaller::Release ytdlpRelease()
 
 } // namespace
 
-YtDlpInstaller::YtDlpInstaller(QString toolsFolder, QStringList toolFolders,
+YtDlpInstaller::YtDlpInstaller(QString toolsFolder, const ToolContext &tools,
                                std::optional<QString> releaseBase, QList<QSslCertificate> extraCertificates,
                                std::chrono::milliseconds versionTimeout, QObject *parent)
-    : ToolInstaller(ytdlpRelease(), std::move(toolsFolder), std::move(toolFolders),
+    : ToolInstaller(ytdlpRelease(), std::move(toolsFolder), tools,
                     releaseBase.value_or(LumatrekServices::configuredYtDlpReleaseUrl()),
                     std::move(extraCertificates), versionTimeout, parent)
 {}
@@ -40,14 +41,14 @@ void YtDlpInstaller::prepare()
 {
     // The release file is a Python zip application started through "env python3", so it is the
     // python3 that the children's PATH finds first that has to be recent enough.
-    const auto path = toolEnvironment(toolFolders()).value(QStringLiteral("PATH"));
+    const auto path = tools().environment().value(QStringLiteral("PATH"));
     const auto python = executable(QStringLiteral("python3"), path.split(QLatin1Char(':')));
     if (!python) {
         finish(Outcome::noPython);
         return;
     }
     run(*python, {QStringLiteral("-c"), QStringLiteral("import sys; sys.exit(sys.version_info < (3, 10))")},
-        Outcome::noPython, [this](const QByteArray &) { fetch(); });
+        Outcome::noPython, Outcome::pythonSilent, [this](const QByteArray &) { fetch(); });
 }
 
 QString YtDlpInstaller::message(Outcome outcome, const QString &version) const
@@ -59,6 +60,8 @@ QString YtDlpInstaller::message(Outcome outcome, const QString &version) const
         return L("Installation annulée.");
     case Outcome::noPython:
         return L("yt-dlp a besoin de Python 3.10 ou plus récent : installez le paquet python3.");
+    case Outcome::pythonSilent:
+        return L("python3 ne répond pas.");
     case Outcome::insecure:
         return L("Téléchargement refusé : l’adresse n’est pas en HTTPS.");
     case Outcome::networkFailure:

@@ -13,7 +13,7 @@ public:
     static constexpr qint64 sizeLimit = 64 * 1024 * 1024;
 
     // Without `releaseBase` the address configured at build time is used.
-    explicit YtDlpInstaller(QString toolsFolder, QStringList toolFolders,
+    explicit YtDlpInstaller(QString toolsFolder, const ToolContext &tools,
                             std::optional<QString> releaseBase = std::nullopt,
                             QList<QSslCertificate> extraCertificates = {},
                             std::chrono::milliseconds versionTimeout = std::chrono::seconds(20),

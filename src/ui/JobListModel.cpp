@@ -94,6 +94,8 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Arrêt…");
     case Kind::sameFileAsAnotherJob:
         return L("Déjà téléchargée par une autre tâche");
+    case Kind::checkingTools:
+        return L("Vérification des outils…");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.

@@ -5,6 +5,7 @@
 #include "core/Preferences.h"
 #include "engine/BrowserCookies.h"
 #include "engine/CommandLine.h"
+#include "engine/Connection.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
 #include "ui/AppShell.h"
@@ -15,6 +16,7 @@
 #include "ui/JobFilterProxy.h"
 #include "ui/JobListModel.h"
 #include "ui/JobListView.h"
+#include "ui/KeyringSecret.h"
 #include "ui/PlaylistPicker.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
@@ -125,12 +127,13 @@ QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 } // namespace
 
 MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
-                       DesktopActions desktop, std::unique_ptr<DenoInstaller> deno, QWidget *parent)
+                       DesktopActions desktop, const DenoMaker &makeDeno, QWidget *parent)
     : QMainWindow(parent)
     , m_tools(toolFolders)
     , m_toolChecker(std::make_unique<ToolStatusChecker>(m_tools))
-    , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), toolFolders))
-    , m_denoInstaller(deno ? std::move(deno) : std::make_unique<DenoInstaller>(appToolsFolder(), toolFolders))
+    , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), m_tools))
+    , m_denoInstaller(makeDeno ? makeDeno(m_tools)
+                               : std::make_unique<DenoInstaller>(appToolsFolder(), m_tools))
     , m_proxy(std::make_unique<JobFilterProxy>())
     , m_preferences(preferences)
     , m_desktop(std::move(desktop))
@@ -157,6 +160,23 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     fitToScreen();
 
     m_tools.setCookiesBrowser(m_preferences.cookiesBrowser());
+    applyConnection();
+    m_proxyKeyring = new KeyringSecret(QDBusConnection::sessionBus(), QStringLiteral("proxy-password"), this);
+    connect(m_proxyKeyring, &KeyringSecret::read, this, [this](const QString &password) {
+        m_proxyPassword = password;
+        applyConnection();
+    });
+    connect(m_proxyKeyring, &KeyringSecret::stored, this, [this](bool kept) {
+        if (!kept && !m_proxyPassword.isEmpty())
+            showNotice(
+                QT_TRID_NOOP("Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à "
+                             "la fermeture de Lumatrek."),
+                {});
+    });
+    if (!m_preferences.proxy().isEmpty())
+        m_proxyKeyring->load();
+    for (const auto changed : {&Preferences::speedLimitChanged, &Preferences::fragmentsChanged})
+        connect(&m_preferences, changed, this, &MainWindow::applyConnection);
     m_store = std::make_unique<DownloadStore>(queue.take(), queue.path(), m_tools,
                                               std::make_unique<ProcessRunFactory>(m_tools));
     m_model = std::make_unique<JobListModel>(&m_store->queue());
@@ -744,6 +764,29 @@ void MainWindow::setCookiesBrowser(const QString &browser)
         m_preferencesDialog->showCookiesBrowser(browser);
 }
 
+void MainWindow::applyConnection()
+{
+    Connection connection;
+    connection.speedLimit = m_preferences.speedLimit();
+    connection.fragments = m_preferences.fragments();
+    if (auto proxy = proxyUrl(m_preferences.proxy())) {
+        if (!m_proxyPassword.isEmpty())
+            proxy->setPassword(m_proxyPassword);
+        connection.proxy = *proxy;
+    }
+    m_tools.setConnection(connection);
+}
+
+void MainWindow::setProxy(const QUrl &proxy)
+{
+    m_proxyPassword = proxy.password();
+    auto withoutPassword = proxy;
+    withoutPassword.setPassword({});
+    m_preferences.setProxy(withoutPassword.toString());
+    m_proxyKeyring->store(m_proxyPassword);
+    applyConnection();
+}
+
 DownloadStore::Choices MainWindow::newJobChoices() const
 {
     return {m_preferences.quality(),   m_preferences.format(), m_preferences.folder(), {}, {},
@@ -868,8 +911,8 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
 void MainWindow::refreshToolWarning()
 {
     // Nothing is said before the first check has answered.
-    const auto problem = m_toolChecker->status().checked ? m_toolChecker->status().problem() : QString();
-    m_toolWarning->setText(L(problem));
+    const auto problem = m_toolChecker->status().checked ? m_toolChecker->status().problemText() : QString();
+    m_toolWarning->setText(problem);
     m_toolWarning->setAccessibleName(m_toolWarning->text());
     m_toolWarning->setVisible(!problem.isEmpty());
     m_checkTools->setVisible(!problem.isEmpty());
@@ -885,6 +928,8 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
         connect(m_preferencesDialog, &PreferencesDialog::cookiesBrowserChosen, this,
                 &MainWindow::setCookiesBrowser);
         m_preferencesDialog->setFileNaming(m_preferences.fileNaming());
+        m_preferencesDialog->showProxy(m_tools.connection().proxy);
+        connect(m_preferencesDialog, &PreferencesDialog::proxyChosen, this, &MainWindow::setProxy);
         connect(m_preferencesDialog, &PreferencesDialog::fileNamingChosen, &m_preferences,
                 &Preferences::setFileNaming);
     }

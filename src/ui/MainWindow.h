@@ -38,6 +38,7 @@ class QPushButton;
 class QStackedWidget;
 class SidebarEntry;
 class ToolStatusChecker;
+class KeyringSecret;
 class VideoSearchSheet;
 class WrappingButton;
 struct VideoJob;
@@ -50,9 +51,11 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    // Without `deno`, Deno is installed from its configured release into the application's tools folder.
+    // Makes the Deno installer over the window's tool context; without it, Deno is installed from its
+    // configured release into the application's tools folder.
+    using DenoMaker = std::function<std::unique_ptr<DenoInstaller>(const ToolContext &tools)>;
     MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferences &preferences,
-               DesktopActions desktop = DesktopActions::system(), std::unique_ptr<DenoInstaller> deno = {},
+               DesktopActions desktop = DesktopActions::system(), const DenoMaker &makeDeno = {},
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -124,6 +127,10 @@ private:
     void showFile(const QUuid &id);
     void applyFix(const QUuid &id, FailureFix fix);
     void setCookiesBrowser(const QString &browser);
+    // The proxy, the speed limit and the fragments of the preferences (and the proxy's password from the
+    // keyring) into the tool context, for what starts from now on.
+    void applyConnection();
+    void setProxy(const QUrl &proxy);
     // What a job made now asks for, as the preferences say.
     DownloadStore::Choices newJobChoices() const;
 
@@ -158,6 +165,9 @@ private:
     int m_runFailed = 0;
     // Jobs that failed for want of a JavaScript runtime, retried once Deno is installed and found.
     QList<QUuid> m_retryAfterDeno;
+    // The proxy's password: kept in the keyring, known here once read from it.
+    KeyringSecret *m_proxyKeyring = nullptr;
+    QString m_proxyPassword;
 
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PreferencesDialog.h"
 
+#include "engine/Connection.h"
+
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/ToolStatus.h"
@@ -15,8 +17,10 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -57,6 +61,19 @@ QString toolText(const QString &path, const QString &version)
         return L("Introuvable");
     return path + QLatin1Char('\n') +
            LF(QT_TRID_NOOP("Version %@"), version.isEmpty() ? QStringLiteral("?") : version);
+}
+
+// The choices of "Limite de débit", in kibibytes per second; 0 for none.
+constexpr int speedLimits[] = {0, 256, 512, 1024, 2048, 5120, 10240, 20480};
+
+// A speed limit as the picker shows it.
+QString speedLimitText(int limit)
+{
+    if (limit <= 0)
+        return L("Aucune");
+    if (limit % 1024 == 0)
+        return LF(QT_TRID_NOOP("%d Mio/s"), limit / 1024);
+    return LF(QT_TRID_NOOP("%d Kio/s"), limit);
 }
 
 // The choices of "Nom des fichiers", in the order shown.
@@ -204,8 +221,93 @@ QWidget *PreferencesDialog::buildSignInSection(const QList<CookieBrowser> &brows
     layout->addWidget(m_cookiesLabel);
     layout->addWidget(m_cookies);
     layout->addWidget(m_cookiesNote);
+    buildConnectionControls(section, layout);
     layout->addStretch(1);
     return section;
+}
+
+void PreferencesDialog::buildConnectionControls(QWidget *section, QBoxLayout *layout)
+{
+    m_speedLimitLabel = new QLabel(section);
+    m_speedLimit = new QComboBox(section);
+    m_speedLimitLabel->setBuddy(m_speedLimit);
+    for (const int limit : speedLimits)
+        m_speedLimit->addItem(QString(), limit);
+    // A limit written by hand in the file stays shown as it is.
+    if (m_speedLimit->findData(m_preferences.speedLimit()) < 0)
+        m_speedLimit->addItem(QString(), m_preferences.speedLimit());
+    m_speedLimit->setCurrentIndex(m_speedLimit->findData(m_preferences.speedLimit()));
+    connect(m_speedLimit, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setSpeedLimit(m_speedLimit->itemData(index).toInt()); });
+
+    m_proxyLabel = new QLabel(section);
+    m_proxy = new QLineEdit(section);
+    m_proxyLabel->setBuddy(m_proxy);
+    m_proxy->setPlaceholderText(QStringLiteral("socks5://127.0.0.1:1080"));
+    m_proxy->setLayoutDirection(Qt::LeftToRight);
+    m_proxyPassword = new QLineEdit(section);
+    m_proxyPassword->setEchoMode(QLineEdit::Password);
+    m_proxyPassword->setLayoutDirection(Qt::LeftToRight);
+    m_applyProxy = new QPushButton(section);
+    for (auto *field : {m_proxy, m_proxyPassword})
+        connect(field, &QLineEdit::returnPressed, this, &PreferencesDialog::applyProxy);
+    connect(m_applyProxy, &QPushButton::clicked, this, &PreferencesDialog::applyProxy);
+    auto *proxyRow = new QHBoxLayout;
+    proxyRow->addWidget(m_proxy, 3);
+    proxyRow->addWidget(m_proxyPassword, 2);
+    proxyRow->addWidget(m_applyProxy);
+    m_proxyNote = valueLabel(section);
+
+    m_fragmentsLabel = new QLabel(section);
+    m_fragments = new QSpinBox(section);
+    m_fragmentsLabel->setBuddy(m_fragments);
+    m_fragments->setRange(1, Preferences::mostFragments);
+    m_fragments->setValue(m_preferences.fragments());
+    connect(m_fragments, &QSpinBox::valueChanged, &m_preferences, &Preferences::setFragments);
+
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_speedLimitLabel);
+    layout->addWidget(m_speedLimit);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_proxyLabel);
+    layout->addLayout(proxyRow);
+    layout->addWidget(m_proxyNote);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_fragmentsLabel);
+    layout->addWidget(m_fragments, 0, Qt::AlignLeading);
+}
+
+void PreferencesDialog::showProxy(const QUrl &proxy)
+{
+    auto shown = proxy;
+    shown.setPassword({});
+    m_proxy->setText(shown.toString());
+    m_proxyPassword->setText(proxy.password());
+}
+
+void PreferencesDialog::applyProxy()
+{
+    const auto text = m_proxy->text().trimmed();
+    std::optional<QUrl> proxy = QUrl();
+    if (!text.isEmpty())
+        proxy = proxyUrl(text);
+    if (!proxy) {
+        m_proxyNoteKey =
+            QT_TRID_NOOP("Proxy refusé : indiquez une adresse http, https ou socks5 avec un hôte, "
+                         "par exemple socks5://127.0.0.1:1080.");
+    } else {
+        // A password typed into the address goes where it is kept masked.
+        if (!proxy->password().isEmpty())
+            m_proxyPassword->setText(proxy->password());
+        if (!proxy->isEmpty() && !m_proxyPassword->text().isEmpty())
+            proxy->setPassword(m_proxyPassword->text());
+        showProxy(*proxy);
+        m_proxyNoteKey = proxy->isEmpty() ? QT_TRID_NOOP("Aucun proxy : les connexions sont directes.")
+                                          : QT_TRID_NOOP("Proxy enregistré.");
+        emit proxyChosen(*proxy);
+    }
+    m_proxyNote->setText(L(m_proxyNoteKey));
+    m_proxyNote->setAccessibleName(m_proxyNote->text());
 }
 
 void PreferencesDialog::showCookiesBrowser(const QString &browser)
@@ -343,6 +445,21 @@ void PreferencesDialog::retranslate()
     m_cookiesNote->setText(L("Pour les vidéos qui demandent d’être connecté. Les cookies restent sur cet "
                              "ordinateur : seul yt-dlp les lit."));
     m_cookiesNote->setAccessibleName(m_cookiesNote->text());
+    m_speedLimitLabel->setText(L("Limite de débit"));
+    m_speedLimit->setAccessibleName(m_speedLimitLabel->text());
+    for (int i = 0; i < m_speedLimit->count(); ++i)
+        m_speedLimit->setItemText(i, speedLimitText(m_speedLimit->itemData(i).toInt()));
+    m_proxyLabel->setText(L("Proxy"));
+    m_proxy->setAccessibleName(m_proxyLabel->text());
+    m_proxyPassword->setPlaceholderText(L("Mot de passe (facultatif)"));
+    m_proxyPassword->setAccessibleName(L("Mot de passe du proxy"));
+    m_applyProxy->setText(L("Appliquer"));
+    m_applyProxy->setAccessibleName(m_applyProxy->text());
+    m_proxyNote->setText(m_proxyNoteKey ? L(m_proxyNoteKey) : QString());
+    m_proxyNote->setAccessibleName(m_proxyNote->text());
+    m_fragmentsLabel->setText(L("Fragments simultanés"));
+    m_fragments->setAccessibleName(m_fragmentsLabel->text());
+    m_fragments->setToolTip(L("Pour les flux découpés en fragments : combien en télécharger à la fois."));
     m_sections->setTabText(int(Section::files), L("Fichiers"));
     m_namingLabel->setText(L("Nom des fichiers"));
     m_naming->setAccessibleName(m_namingLabel->text());
@@ -407,12 +524,11 @@ void PreferencesDialog::refreshTools()
     }
     // A missing runtime is said beside the button that installs one, not twice.
     const auto noRuntime = status.checked && status.runtime.kind == JavaScriptRuntime::Kind::none;
-    auto problem = waiting ? QString() : status.problem();
-    if (noRuntime && problem == QString::fromUtf8(noRuntimeKey))
-        problem.clear();
-    m_problem->setText(L(problem));
+    const auto problem = waiting ? QString() : status.problem();
+    const bool saidBesideButton = noRuntime && problem == QString::fromUtf8(noRuntimeKey);
+    m_problem->setText(problem.isEmpty() || saidBesideButton ? QString() : status.problemText());
     m_problem->setAccessibleName(m_problem->text());
-    m_problem->setVisible(!problem.isEmpty());
+    m_problem->setVisible(!m_problem->text().isEmpty());
     m_noRuntime->setText(noRuntime ? L(noRuntimeKey) : QString());
     m_noRuntime->setAccessibleName(m_noRuntime->text());
     m_noRuntime->setVisible(noRuntime);

@@ -6,6 +6,7 @@
 #include "services/ToolInstaller.h"
 
 #include <QDialog>
+#include <QUrl>
 
 #include <optional>
 
@@ -15,8 +16,10 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class ToolStatusChecker;
 
@@ -51,11 +54,15 @@ public:
     void showCookiesBrowser(const QString &browser);
     // The naming shown as chosen.
     void setFileNaming(FileNaming naming);
+    // The proxy in use (its password shown masked), empty for none.
+    void showProxy(const QUrl &proxy);
 
 signals:
     // A browser picked for its cookies (its yt-dlp value), "" for none.
     void cookiesBrowserChosen(const QString &browser);
     void fileNamingChosen(FileNaming naming);
+    // A proxy checked and applied (with its password, if any); empty for none.
+    void proxyChosen(const QUrl &proxy);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -90,6 +97,9 @@ private:
     // below in `column`.
     void buildInstallControls(InstallControls &controls, QBoxLayout *buttons, QBoxLayout *column);
     void startInstall(InstallControls &controls);
+    // The speed limit, the proxy and the fragments at once, below the cookies.
+    void buildConnectionControls(QWidget *section, QBoxLayout *layout);
+    void applyProxy();
     QWidget *buildFilesSection();
     QWidget *buildGeneralSection();
     void retranslate();
@@ -116,6 +126,17 @@ private:
     QLabel *m_cookiesLabel = nullptr;
     QComboBox *m_cookies = nullptr;
     QLabel *m_cookiesNote = nullptr;
+    QLabel *m_speedLimitLabel = nullptr;
+    QComboBox *m_speedLimit = nullptr;
+    QLabel *m_proxyLabel = nullptr;
+    QLineEdit *m_proxy = nullptr;
+    QLineEdit *m_proxyPassword = nullptr;
+    QPushButton *m_applyProxy = nullptr;
+    QLabel *m_proxyNote = nullptr;
+    // The key of what the note says of the last proxy applied.
+    const char *m_proxyNoteKey = nullptr;
+    QLabel *m_fragmentsLabel = nullptr;
+    QSpinBox *m_fragments = nullptr;
     QLabel *m_namingLabel = nullptr;
     QComboBox *m_naming = nullptr;
     QLabel *m_namingNote = nullptr;

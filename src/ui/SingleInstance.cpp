@@ -90,6 +90,9 @@ SingleInstance::Claim SingleInstance::claim(const QStringList &links)
         socket.connectToServer(m_socketName);
         if (socket.waitForConnected(int(deadline.remainingTime())))
             break;
+        // One that is closing has stopped listening and lets the lock go once it has written all.
+        if (m_lock.tryLock(0))
+            return Claim::claimed;
         if (deadline.hasExpired())
             return Claim::unresponsive;
         QThread::msleep(50);
@@ -105,6 +108,11 @@ SingleInstance::Claim SingleInstance::claim(const QStringList &links)
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(2000);
     return Claim::otherInstance;
+}
+
+void SingleInstance::close()
+{
+    m_server.close();
 }
 
 void SingleInstance::listen()

@@ -40,6 +40,9 @@ public:
     // Answers later starts from now on; once claimed, and once the application object exists (the
     // socket is watched by its event loop).
     void listen();
+    // Stops answering: this instance is closing. The lock stays until the object goes, so that a later
+    // start waits for it (two seconds at most) and then opens the queue itself.
+    void close();
     QString writeError() const { return m_writeError; }
     QString folder() const;
 

@@ -24,7 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QTimer>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,39 +130,47 @@ int main(int argc, char *argv[])
     applyLumatrekStyle();
     applyInterfaceLanguage(preferences.language());
 
-    // The desktop's portal is asked before the window is built, so that its answer is in before the
-    // window is first drawn.
-    ThemeFollower theme(preferences);
-    MainWindow window(std::move(queue), defaultToolFolders(), preferences);
-    if (!queueLeftBehind.isEmpty())
-        window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
-                          {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
-    DesktopDialogs dialogs(&window);
-    ServiceActions services(dialogs, &window.store().queue());
-    AppShell shell(&window, &window.store(),
-                   {[&] { services.report(); }, [&] { services.checkUpdates(); },
-                    [&] { window.openPreferences(); }, [&] { window.importLinks(); }});
-    DownloadActivity activity(window.store().queue());
-    BackgroundDownloads background(shell, &window, window.store(), activity, preferences);
-    SleepInhibitor awake(activity, preferences);
-    UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
-                     &AppShell::quitWithoutAsking);
+    int status = 0;
+    {
+        // The desktop's portal is asked before the window is built, so that its answer is in before the
+        // window is first drawn.
+        ThemeFollower theme(preferences);
+        MainWindow window(std::move(queue), defaultToolFolders(), preferences);
+        if (!queueLeftBehind.isEmpty())
+            window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
+                              {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
+        DesktopDialogs dialogs(&window);
+        ServiceActions services(dialogs, &window.store().queue(), window.tools());
+        AppShell shell(&window, &window.store(),
+                       {[&] { services.report(); }, [&] { services.checkUpdates(); },
+                        [&] { window.openPreferences(); }, [&] { window.importLinks(); }});
+        DownloadActivity activity(window.store().queue());
+        BackgroundDownloads background(shell, &window, window.store(), activity, preferences);
+        SleepInhibitor awake(activity, preferences);
+        UnixSignalWatcher signalWatcher;
+        QObject::connect(&signalWatcher, &UnixSignalWatcher::terminationRequested, &shell,
+                         &AppShell::quitWithoutAsking);
 
-    const auto bringToFront = [&window] {
-        window.showNormal();
-        window.raise();
-        window.activateWindow();
-    };
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&](const QStringList &links) {
+        const auto bringToFront = [&window] {
+            window.showNormal();
+            window.raise();
+            window.activateWindow();
+        };
+        QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&](const QStringList &links) {
+            bringToFront();
+            window.addLinks(links);
+        });
+        // Begun before any link can start a download, which waits for its answer; the check itself runs on
+        // a worker.
+        window.toolChecker().refresh();
+        window.show();
         bringToFront();
-        window.addLinks(links);
-    });
-    window.show();
-    bringToFront();
-    window.addLinks(request.links);
-    // Once the window's first pass has run; the check itself runs on a worker and only changes what the
-    // window shows.
-    QTimer::singleShot(0, &window, [&window] { window.toolChecker().refresh(); });
-    return QApplication::exec();
+        window.addLinks(request.links);
+        status = QApplication::exec();
+        instance.close();
+    }
+    // The lock goes last: until every worker has ended (a tool check that hung was abandoned with the
+    // window), another start must not open the queue that this one may still be writing.
+    QThreadPool::globalInstance()->waitForDone();
+    return status;
 }

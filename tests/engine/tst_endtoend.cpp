@@ -3,6 +3,7 @@
 #include "common/TestSupport.h"
 #include "core/QueueFile.h"
 #include "engine/CommandLine.h"
+#include "engine/Connection.h"
 #include "engine/DownloadStore.h"
 
 #include <QDir>
@@ -173,6 +174,50 @@ private slots:
         const auto path = QString::fromUtf8(ran.readAll()).trimmed().split(u':');
         QCOMPARE(path.mid(0, 2), (QStringList{appToolsFolder(), localBin}));
         QVERIFY(path.contains(QDir::homePath() + u"/.deno/bin"_s));
+    }
+
+    // With a proxy chosen, the download goes through it, with its credentials; its password reaches
+    // neither the command line nor the log nor the queue file, even when the downloader fails through it
+    // and names it.
+    void throughTheProxy()
+    {
+        QTemporaryDir dir;
+        const auto password = u"s3cr:t p@ss"_s;
+        LocalServer proxy(dir.path(), {u"--proxy"_s, u"user:"_s + password});
+        QVERIFY(proxy.isRunning());
+        ToolContext tools;
+        Connection connection;
+        connection.proxy = proxyUrl(u"http://user@127.0.0.1:%1"_s.arg(proxy.port())).value();
+        connection.proxy.setPassword(password);
+        tools.setConnection(connection);
+        DownloadStore store(dir.filePath(u"queue.json"_s), tools);
+        store.add(m_server->url(u"clip.mp4?for=proxy"_s),
+                  {u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {}});
+        // A proxy that refuses these credentials: the failure names the proxy in yt-dlp's own words.
+        LocalServer strict(m_dir.filePath(u"served"_s), {u"--proxy"_s, u"user:other"_s});
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(job.log));
+        QFile log(dir.filePath(u"proxy.log"_s));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY2(log.readAll().contains("GET http://127.0.0.1:" + QByteArray::number(m_server->port())),
+                 "the download did not go through the proxy");
+
+        connection.proxy.setPort(strict.port());
+        tools.setConnection(connection);
+        store.add(m_server->url(u"clip.mp4?for=refused"_s),
+                  {u"best"_s, u"MP4"_s, dir.filePath(u"out"_s), {}, {}});
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        QCOMPARE(store.queue().jobs().at(1).state, JobState::failed);
+        for (const auto &ran : store.queue().jobs())
+            QVERIFY2(!ran.log.contains(u"s3cr"_s), qPrintable(ran.log));
+        QFile queue(dir.filePath(u"queue.json"_s));
+        QVERIFY(queue.open(QIODevice::ReadOnly));
+        const auto saved = queue.readAll();
+        QVERIFY(!saved.contains("s3cr"));
+        QVERIFY(!saved.isEmpty());
     }
 
     void cancelMidDownload()

@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "core/Languages.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -33,6 +34,7 @@ public:
     }
 
     QString kind; // "download" or "cover"
+    QStringList arguments;
     bool started = false;
     bool stopAsked = false;
     int *waits;
@@ -42,9 +44,11 @@ public:
 class FakeRuns : public RunFactory
 {
 public:
-    std::unique_ptr<JobRun> download(const QString &, const QStringList &, const QString &) override
+    std::unique_ptr<JobRun> download(const QString &, const QStringList &arguments, const QString &) override
     {
-        return make(u"download"_s, {});
+        auto run = make(u"download"_s, {});
+        static_cast<FakeRun *>(run.get())->arguments = arguments;
+        return run;
     }
     std::unique_ptr<JobRun> cover(const QString &, const VideoJob &job, const QString &) override
     {
@@ -118,6 +122,43 @@ private slots:
     }
 
     void cleanupTestCase() { setCurrentLanguage({}); }
+
+    // A start pressed while the check of the tools is under way holds the jobs next in line, which say
+    // why, and launches them with the runtime the check found once it answers; a pause lets them go.
+    void startWaitsForTheToolCheck()
+    {
+        Fixture f(3);
+        auto &tools = f.files.tools.context();
+        tools.setChecking();
+        f.store->start();
+        QCOMPARE(f.runningRows(), QList<int>());
+        QCOMPARE(f.job(0).status, JobDetail::checkingTools);
+        QCOMPARE(f.job(1).status, JobDetail::checkingTools);
+        QCOMPARE(f.job(2).status, JobStatus());
+
+        const auto program = tools.program(u"yt-dlp"_s).value();
+        ToolStatus status;
+        status.checked = true;
+        status.ytdlpPath = program;
+        status.ytdlpModified = QFileInfo(program).lastModified();
+        status.runtimeOption = true;
+        status.runtime = {JavaScriptRuntime::Kind::node, u"/opt/node/bin/node"_s, u"22.1.0"_s};
+        tools.setStatus(status);
+        QCOMPARE(f.runningRows(), (QList<int>{0, 1}));
+        QCOMPARE(f.job(0).status, JobDetail::analysing);
+        const auto arguments = f.runOf(0)->arguments;
+        const auto option = arguments.indexOf(u"--js-runtimes"_s);
+        QVERIFY(option >= 0);
+        QCOMPARE(arguments.value(option + 1), u"node:/opt/node/bin/node"_s);
+
+        Fixture paused(1);
+        paused.files.tools.context().setChecking();
+        paused.store->start();
+        QCOMPARE(paused.job(0).status, JobDetail::checkingTools);
+        paused.store->stopAll();
+        QCOMPARE(paused.job(0).status, JobStatus());
+        QCOMPARE(paused.runningRows(), QList<int>());
+    }
 
     void limitTwoFourWaitingEachEndStartsTheNext()
     {

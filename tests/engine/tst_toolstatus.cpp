@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/Languages.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
 #include "engine/ToolStatus.h"
@@ -204,6 +205,45 @@ private slots:
         if (runtime)
             status.runtime = {JavaScriptRuntime::Kind::deno, u"/d"_s, u"2.1"_s};
         QCOMPARE(status.problem(QDate(2026, 3, 1)), problem);
+    }
+
+    // A yt-dlp that misbehaves when asked its version is named for what it does, within the probe's
+    // limit, and nothing it started is left running.
+    void misbehavingYtDlpIsNamed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("never answers")
+            << QByteArray("sleep 30 &\necho $! > child.pid\nwait\n") << u"yt-dlp ne répond pas."_s;
+        QTest::newRow("its child keeps the output open")
+            << QByteArray("sleep 30 &\necho $! > child.pid\necho 2025.11.12\n") << u"yt-dlp ne répond pas."_s;
+        QTest::newRow("a Python traceback")
+            << QByteArray("printf 'Traceback (most recent call last):\\n  File \"/usr/bin/yt-dlp\", line 5\\n"
+                          "ModuleNotFoundError: No module named yt_dlp\\n\\n' >&2\nexit 1\n")
+            << u"yt-dlp ne fonctionne pas : ModuleNotFoundError: No module named yt_dlp"_s;
+        QTest::newRow("megabytes instead of a version")
+            << QByteArray("head -c 5000000 /dev/zero | tr '\\0' x\n")
+            << u"yt-dlp ne fonctionne pas : "_s + QString(159, u'x') + QChar(0x2026);
+    }
+
+    void misbehavingYtDlpIsNamed()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, problem);
+        setCurrentLanguage(u"fr"_s);
+        const auto restore = qScopeGuard([] { setCurrentLanguage({}); });
+        QTemporaryDir dir;
+        QVERIFY(script(dir.path(), u"yt-dlp"_s, "cd '" + dir.path().toUtf8() + "'\n" + body));
+        YtDlpFacts facts;
+        const auto status = checkTools({dir.path()}, {}, facts, {.limit = std::chrono::milliseconds(1000)});
+        QCOMPARE(status.problemText(), problem);
+        QCOMPARE(status.ytdlpVersion, QString());
+        QFile pid(dir.filePath(u"child.pid"_s));
+        if (pid.open(QIODevice::ReadOnly)) {
+            QFile stat(u"/proc/%1/stat"_s.arg(QString::fromLatin1(pid.readAll().trimmed())));
+            if (stat.open(QIODevice::ReadOnly))
+                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
+        }
     }
 
     // The check runs on a worker: refresh() returns while yt-dlp is still being asked.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "engine/ToolContext.h"
 #include "services/DenoInstaller.h"
 #include "services/ZipExtract.h"
 
@@ -118,7 +119,8 @@ private slots:
         QFETCH(Outcome, outcome);
         const auto tools = m_dir.filePath(u"tools"_s);
         QVERIFY(toolsFolder(tools, existing));
-        DenoInstaller installer(tools, {tools}, base, m_trusted, 2s);
+        const ToolContext context(QStringList{tools});
+        DenoInstaller installer(tools, context, base, m_trusted, 2s);
         QSignalSpy finished(&installer, &DenoInstaller::finished);
         installer.start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 90000);

@@ -318,6 +318,24 @@ private slots:
         QVERIFY(!m_server->requests().contains(notRequested));
     }
 
+    // With a proxy chosen, the check goes through it (a tunnel to the HTTPS feed), with its credentials.
+    void throughTheProxy()
+    {
+        QTemporaryDir logs;
+        LocalServer proxy(logs.path(), {QStringLiteral("--proxy"), QStringLiteral("user:p@ss")});
+        QVERIFY(proxy.isRunning());
+        FakeDialogs dialogs;
+        auto check = checker(dialogs, m_server->url(QStringLiteral("/manifest/") +
+                                                    serve(manifest(QStringLiteral("0.9.2"), page()))));
+        check->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxy.port(),
+                                      QStringLiteral("user"), QStringLiteral("p@ss")));
+        runCheck(*check, dialogs);
+        QCOMPARE(dialogs.notices, QStringList{upToDate});
+        QFile log(logs.filePath(QStringLiteral("proxy.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), "CONNECT 127.0.0.1:" + QByteArray::number(m_server->port()) + '\n');
+    }
+
     void hugeBodyIsCutOff()
     {
         FakeDialogs dialogs;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "engine/ToolContext.h"
 #include "services/YtDlpInstaller.h"
 
 #include <QCryptographicHash>
@@ -133,7 +134,8 @@ private slots:
         QFETCH(Outcome, outcome);
         const auto tools = m_dir.filePath(u"tools"_s);
         QVERIFY(toolsFolder(tools, existing));
-        YtDlpInstaller installer(tools, {tools}, base, m_trusted, 2s);
+        const ToolContext context(QStringList{tools});
+        YtDlpInstaller installer(tools, context, base, m_trusted, 2s);
         QSignalSpy finished(&installer, &YtDlpInstaller::finished);
         installer.start();
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
@@ -162,7 +164,8 @@ private slots:
     {
         const auto tools = m_dir.filePath(u"tools"_s);
         QVERIFY(toolsFolder(tools, true));
-        YtDlpInstaller installer(tools, {tools}, m_server->url(u"drip/padded"_s), m_trusted);
+        const ToolContext context(QStringList{tools});
+        YtDlpInstaller installer(tools, context, m_server->url(u"drip/padded"_s), m_trusted);
         QSignalSpy progress(&installer, &YtDlpInstaller::progress);
         QSignalSpy finished(&installer, &YtDlpInstaller::finished);
         installer.start();

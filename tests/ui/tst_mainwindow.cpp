@@ -85,7 +85,7 @@ struct Harness
     explicit Harness(bool withFolder = true,
                      const QString &downloader = testsDir() +
                                                  QStringLiteral("/ui/fake-yt-dlp-until-interrupted"),
-                     const std::function<std::unique_ptr<DenoInstaller>(const QString &tools)> &deno = {})
+                     const MainWindow::DenoMaker &deno = {})
     {
         tools.link(QStringLiteral("yt-dlp"), downloader);
         tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
@@ -105,7 +105,7 @@ struct Harness
                     clickNotification = std::move(clicked);
                 },
                 [](QWidget *) { return QString(); }},
-            deno ? deno(tools.path()) : nullptr);
+            deno);
         window->show();
         // The usual size, whatever the size of the test's screen.
         window->resize(Fonts::scaled(QSize(1180, 900)));
@@ -786,10 +786,11 @@ private slots:
         ReleaseServer server(root, release.filePath(QStringLiteral("cert.pem")),
                              release.filePath(QStringLiteral("cert.key")));
         QVERIFY(server.port() > 0);
-        Harness harness(true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"), [&](const QString &tools) {
-            return std::make_unique<DenoInstaller>(tools, QStringList{tools},
-                                                   server.url(QStringLiteral("good")), trusted);
-        });
+        Harness harness(
+            true, testsDir() + QStringLiteral("/engine/fake-yt-dlp"), [&](const ToolContext &tools) {
+                return std::make_unique<DenoInstaller>(tools.folders().constFirst(), tools,
+                                                       server.url(QStringLiteral("good")), trusted);
+            });
         // What yt-dlp prints without a runtime (netblue30/firejail#6999, yt-dlp/yt-dlp#16680).
         harness.add(failingLink(QStringLiteral(
             "WARNING: [youtube] No supported JavaScript runtime could be found. Only deno is enabled by "

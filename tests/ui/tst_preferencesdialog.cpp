@@ -131,8 +131,8 @@ private slots:
         QTemporaryDir tools;
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
-        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        YtDlpInstaller installer(tools.path(), context, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(tools.path(), context, u"http://127.0.0.1:9/release"_s);
         Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
         PreferencesDialog dialog(checker, installer, deno, preferences, {{u"Chromium"_s, u"chromium"_s}},
                                  u"firefox:/gone"_s);
@@ -192,8 +192,8 @@ private slots:
         QVERIFY(fillTools(tools.path(), true));
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
-        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        DenoInstaller deno(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        YtDlpInstaller installer(tools.path(), context, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(tools.path(), context, u"http://127.0.0.1:9/release"_s);
         Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
         PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();
@@ -264,8 +264,8 @@ private slots:
         checker.refresh();
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
         QCOMPARE(checker.status().runtime.kind == JavaScriptRuntime::Kind::none, noRuntime);
-        YtDlpInstaller installer(tools.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
-        DenoInstaller deno(own.path(), {tools.path()}, u"http://127.0.0.1:9/release"_s);
+        YtDlpInstaller installer(tools.path(), context, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(own.path(), context, u"http://127.0.0.1:9/release"_s);
         Preferences preferences(own.filePath(u"Lumatrek.conf"_s));
         PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();
@@ -302,8 +302,8 @@ private slots:
         QTemporaryDir tools;
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
-        YtDlpInstaller installer(tools.path(), {tools.path()});
-        DenoInstaller deno(tools.path(), {tools.path()});
+        YtDlpInstaller installer(tools.path(), context);
+        DenoInstaller deno(tools.path(), context);
         Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
         preferences.setAppearance(Preferences::Appearance::dark);
         PreferencesDialog dialog(checker, installer, deno, preferences);
@@ -348,8 +348,8 @@ private slots:
         QTemporaryDir tools;
         ToolContext context({tools.path()});
         ToolStatusChecker checker(context);
-        YtDlpInstaller installer(tools.path(), {tools.path()});
-        DenoInstaller deno(tools.path(), {tools.path()});
+        YtDlpInstaller installer(tools.path(), context);
+        DenoInstaller deno(tools.path(), context);
         Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
         PreferencesDialog dialog(checker, installer, deno, preferences);
         dialog.show();

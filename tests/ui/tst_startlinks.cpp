@@ -95,6 +95,39 @@ private slots:
 
     void cleanup() { QDir(QFileInfo(m_queue).path()).removeRecursively(); }
 
+    // Quitting never waits for a yt-dlp that hangs when asked its version (its probe's own limit is
+    // 15 s): the program ends at once, the probe's whole group with it, and its lock goes last, so that a
+    // start right after opens the queue as its own.
+    void quitDuringAHangingToolCheck()
+    {
+        const auto tools = QFileInfo(m_queue).dir().filePath(QStringLiteral("tools"));
+        QVERIFY(QDir().mkpath(tools));
+        const auto pids = m_home.filePath(QStringLiteral("probe.pids"));
+        QFile hanging(tools + QStringLiteral("/yt-dlp"));
+        QVERIFY(hanging.open(QIODevice::WriteOnly));
+        hanging.write("#!/bin/sh\nsleep 60 &\necho $$ $! > '" + pids.toUtf8() + "'\nwait\n");
+        hanging.close();
+        QVERIFY(hanging.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QProcess window;
+        start(window, {});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pids).size() > 0, 20000);
+        window.terminate();
+        QVERIFY2(window.waitForFinished(5000), "the end waited for the hanging check");
+        QCOMPARE(window.exitStatus(), QProcess::NormalExit);
+
+        QFile pidFile(pids);
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        for (const auto &pid : pidFile.readAll().trimmed().split(' ')) {
+            // Gone, or a zombie that nothing waits for any more: not running either way.
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+            if (stat.open(QIODevice::ReadOnly))
+                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
+        }
+        SingleInstance next(lockPath());
+        QCOMPARE(next.claim(), SingleInstance::Claim::claimed);
+    }
+
     // Printing needs no window system: the window system is made unreachable, so that opening one would
     // end the program by Qt's fatal error. The queue folder, an unreadable queue file in it, stays as it was.
     void printsWithoutWindowOrQueue_data()
