@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>لم تتمكّن أي سلسلة مفاتيح من حفظ كلمة مرور الوكيل: ستُستخدم حتى إغلاق Lumatrek.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>إعادة المحاولة بعد 10 دقائق</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>محاولة جديدة مقرّرة</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>محاولة جديدة عند %@</translation>
+    </message>
 </context>
 </TS>

@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>Kein Schlüsselbund konnte das Proxy-Passwort speichern: Es gilt, bis Lumatrek geschlossen wird.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>In 10 Minuten erneut versuchen</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>Neuer Versuch geplant</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>Neuer Versuch um %@</translation>
+    </message>
 </context>
 </TS>

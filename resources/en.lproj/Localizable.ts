@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>No keyring could keep the proxy password: it is used until Lumatrek closes.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>Retry in 10 minutes</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>Retry planned</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>Retry at %@</translation>
+    </message>
 </context>
 </TS>

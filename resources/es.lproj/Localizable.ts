@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>Ningún llavero pudo guardar la contraseña del proxy: se usará hasta que se cierre Lumatrek.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>Reintentar en 10 minutos</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>Nuevo intento previsto</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>Nuevo intento a las %@</translation>
+    </message>
 </context>
 </TS>

@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>Nessun portachiavi ha potuto conservare la password del proxy: vale fino alla chiusura di Lumatrek.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>Riprova tra 10 minuti</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>Nuovo tentativo previsto</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>Nuovo tentativo alle %@</translation>
+    </message>
 </context>
 </TS>

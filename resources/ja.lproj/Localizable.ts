@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>キーリングにプロキシのパスワードを保存できませんでした。Lumatrek を閉じるまで使用します。</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>10 分後に再試行</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>再試行を予定</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>%@ に再試行</translation>
+    </message>
 </context>
 </TS>

@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>Nenhum chaveiro pôde guardar a senha do proxy: ela vale até o Lumatrek ser fechado.</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>Tentar de novo em 10 minutos</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>Nova tentativa prevista</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>Nova tentativa às %@</translation>
+    </message>
 </context>
 </TS>

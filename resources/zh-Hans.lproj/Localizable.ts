@@ -1027,5 +1027,17 @@
         <source></source>
         <translation>没有密钥环能保存代理密码：它在 Lumatrek 关闭前有效。</translation>
     </message>
+    <message id="Réessayer dans 10 minutes">
+        <source></source>
+        <translation>10 分钟后重试</translation>
+    </message>
+    <message id="Nouvel essai prévu">
+        <source></source>
+        <translation>已计划重试</translation>
+    </message>
+    <message id="Nouvel essai à %@">
+        <source></source>
+        <translation>将于 %@ 重试</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@ public:
         stopping,
         sameFileAsAnotherJob,
         checkingTools,
+        retryLater,
         progress,
         systemText,
     };
@@ -79,4 +80,5 @@ inline const JobStatus removed{JobStatus::Kind::removed};
 inline const JobStatus stopping{JobStatus::Kind::stopping};
 inline const JobStatus sameFileAsAnotherJob{JobStatus::Kind::sameFileAsAnotherJob};
 inline const JobStatus checkingTools{JobStatus::Kind::checkingTools};
+inline const JobStatus retryLater{JobStatus::Kind::retryLater};
 } // namespace JobDetail

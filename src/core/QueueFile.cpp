@@ -55,9 +55,10 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::stopping, u"Arrêt…"},
     {JobStatus::Kind::sameFileAsAnotherJob, u"Déjà téléchargée par une autre tâche"},
     {JobStatus::Kind::checkingTools, u"Vérification des outils…"},
+    {JobStatus::Kind::retryLater, u"Nouvel essai prévu"},
 };
 
-enum class MemberKind { text, id, progress, tags, state, status, naming };
+enum class MemberKind { text, id, progress, tags, state, status, naming, time };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
 // is added in one place.
@@ -84,6 +85,7 @@ constexpr JobMember jobMembers[] = {
     {"naming", MemberKind::naming, nullptr, false},
     {"progress", MemberKind::progress},
     {"quality", MemberKind::text, &VideoJob::quality},
+    {"retryAt", MemberKind::time, nullptr, false},
     {"state", MemberKind::state},
     {"tags", MemberKind::tags},
     {"title", MemberKind::text, &VideoJob::title},
@@ -91,10 +93,13 @@ constexpr JobMember jobMembers[] = {
 };
 static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has seen in 32 bits");
 
-// Whether a member is written for a job. The naming is written only when it is not today's pattern, so
+// Whether a member is written for a job. The naming is written only when it is not today's pattern, and
+// the time of a retry only when one is set, so
 // that a queue that does not use it is the very file that earlier versions wrote and read.
 bool isWritten(const VideoJob &job, const JobMember &member)
 {
+    if (member.kind == MemberKind::time)
+        return job.retryAt.isValid();
     return member.kind != MemberKind::naming || job.naming != FileNaming::titleAndId;
 }
 
@@ -256,6 +261,8 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return tokenOfStatus(job.status);
     case MemberKind::naming:
         return tokenOfNaming(job.naming);
+    case MemberKind::time:
+        return job.retryAt.toUTC().toString(Qt::ISODateWithMs);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -289,6 +296,10 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         // A word of a later version names a pattern unknown here: the job keeps today's pattern rather
         // than the whole queue being set aside.
         job.naming = namingOfToken(text).value_or(FileNaming::titleAndId);
+        return true;
+    case MemberKind::time:
+        // A time that cannot be read only means the job may start at once.
+        job.retryAt = QDateTime::fromString(text, Qt::ISODateWithMs);
         return true;
     case MemberKind::progress:
     case MemberKind::tags:
@@ -563,6 +574,7 @@ private:
             case MemberKind::state:
             case MemberKind::status:
             case MemberKind::naming:
+            case MemberKind::time:
                 break;
             }
             QString text;

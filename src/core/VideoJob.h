@@ -3,6 +3,7 @@
 
 #include "core/JobStatus.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -49,6 +50,9 @@ struct VideoJob
     JobStatus status;
     QString file;
     QString log;
+    // A waiting job does not start before this time (a site that limits downloads asked to wait);
+    // invalid for at once.
+    QDateTime retryAt;
 
     bool isWaiting() const { return state == JobState::waiting; }
     bool isRunning() const { return state == JobState::downloading; }

@@ -7,6 +7,7 @@
 #include "engine/OutputProtocol.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 DownloadScheduler::DownloadScheduler(JobQueue &queue, QueuePersistence &persistence, const ToolContext &tools,
                                      std::unique_ptr<RunFactory> runs, QObject *parent)
@@ -18,6 +19,8 @@ DownloadScheduler::DownloadScheduler(JobQueue &queue, QueuePersistence &persiste
 {
     // Jobs held back until the tools were known go as soon as they are.
     connect(&m_tools, &ToolContext::statusChanged, this, &DownloadScheduler::pump);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, &DownloadScheduler::pump);
     // Held back by the end of an earlier start: nothing holds them now.
     releaseHeld();
 }
@@ -86,10 +89,25 @@ void DownloadScheduler::pump()
 {
     const auto &jobs = m_queue.jobs();
     const auto isWaiting = [](const VideoJob &job) { return job.isWaiting(); };
-    // A job whose last run's leftovers are still being checked waits until they are gone.
-    const auto isReady = [this](const VideoJob &job) {
-        return job.isWaiting() && !m_checking.contains(job.id);
+    // A job whose last run's leftovers are still being checked waits until they are gone; one that a
+    // site asked to wait waits until its time, which the timer brings back here.
+    const auto now = QDateTime::currentDateTimeUtc();
+    QDateTime nextRetry;
+    const auto isReady = [&](const VideoJob &job) {
+        if (!job.isWaiting() || m_checking.contains(job.id))
+            return false;
+        if (job.retryAt.isValid() && job.retryAt > now) {
+            if (!nextRetry.isValid() || job.retryAt < nextRetry)
+                nextRetry = job.retryAt;
+            return false;
+        }
+        return true;
     };
+    const auto scheduleRetry = qScopeGuard([&] {
+        if (nextRetry.isValid())
+            m_retryTimer.start(
+                std::chrono::milliseconds(std::clamp<qint64>(now.msecsTo(nextRetry), 0, 3600000)));
+    });
     // Started before the check of the tools has answered, a download would miss the options it needs
     // (a YouTube download without its JavaScript runtime fails): the jobs next in line say why they wait.
     if (const auto program = m_tools.program(QStringLiteral("yt-dlp")); program && !m_tools.knows(*program)) {
@@ -174,6 +192,7 @@ void DownloadScheduler::launch(const VideoJob &job)
     // The log is emptied below: its count is known from the first line on.
     run->reader().restart();
     m_queue.edit(id, [](VideoJob &started) {
+        started.retryAt = {};
         started.state = JobState::downloading;
         started.status = JobDetail::analysing;
         started.progress = 0;

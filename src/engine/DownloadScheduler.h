@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUuid>
 
 #include <map>
@@ -94,4 +95,6 @@ private:
     QHash<QUuid, QString> m_destinations;
     QHash<QString, QUuid> m_writers;
     QHash<QUuid, QUuid> m_deferred;
+    // Brings pump() back when the first job told to wait may start.
+    QTimer m_retryTimer;
 };

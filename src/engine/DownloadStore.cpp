@@ -82,9 +82,24 @@ void DownloadStore::retry(const QUuid &id)
         job.state = JobState::waiting;
         job.progress = 0;
         job.status = {};
+        job.retryAt = {};
     });
     m_persistence.save();
     m_scheduler.pump();
+}
+
+void DownloadStore::retryAt(const QUuid &id, const QDateTime &when)
+{
+    if (m_scheduler.runOf(id))
+        return;
+    m_queue.edit(id, [&](VideoJob &job) {
+        job.state = JobState::waiting;
+        job.progress = 0;
+        job.status = JobDetail::retryLater;
+        job.retryAt = when;
+    });
+    m_persistence.save();
+    m_scheduler.start();
 }
 
 void DownloadStore::retryInBestQuality(const QUuid &id)

@@ -50,6 +50,8 @@ public:
     void retry(const QUuid &id);
     // A retry that asks for the best quality the site offers, for a job whose quality was not offered.
     void retryInBestQuality(const QUuid &id);
+    // A retry that waits until `when` (a site that limits downloads asked to wait), the queue running.
+    void retryAt(const QUuid &id, const QDateTime &when);
     void removeFinished();
     // Stops every run and waits until the queue file is complete: the application quits next.
     void stopAll();

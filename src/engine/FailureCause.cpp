@@ -230,6 +230,8 @@ QList<FailureFix> failureFixes(FailureCause cause)
         return {FailureFix::chooseOtherBrowser, FailureFix::stopUsingCookies};
     case FailureCause::cannotStart:
         return {FailureFix::installYtDlp};
+    case FailureCause::rateLimited:
+        return {FailureFix::retryLater};
     default:
         return {};
     }
@@ -254,6 +256,8 @@ const char *fixLabel(FailureFix fix)
         return QT_TRID_NOOP("Choisir un autre navigateur");
     case FailureFix::stopUsingCookies:
         return QT_TRID_NOOP("Ne plus utiliser de cookies");
+    case FailureFix::retryLater:
+        return QT_TRID_NOOP("Réessayer dans 10 minutes");
     }
     return nullptr;
 }

@@ -40,6 +40,7 @@ enum class FailureFix {
     installDeno,
     chooseOtherBrowser,
     stopUsingCookies,
+    retryLater,
 };
 
 // The cause told by the downloader's own error lines ("ERROR: …", "yt-dlp: error: …"); the last line

@@ -62,6 +62,16 @@ QString JobListModel::stateText(JobState state)
     return {};
 }
 
+QString JobListModel::statusText(const VideoJob &job)
+{
+    if (job.status.kind() == JobStatus::Kind::retryLater && job.retryAt.isValid()) {
+        const QLocale locale(currentLanguage());
+        return LF(QT_TRID_NOOP("Nouvel essai à %@"),
+                  locale.toString(job.retryAt.toLocalTime().time(), QLocale::ShortFormat));
+    }
+    return statusText(job.status);
+}
+
 QString JobListModel::statusText(const JobStatus &status)
 {
     using Kind = JobStatus::Kind;
@@ -96,6 +106,8 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Déjà téléchargée par une autre tâche");
     case Kind::checkingTools:
         return L("Vérification des outils…");
+    case Kind::retryLater:
+        return L("Nouvel essai prévu");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.
@@ -124,7 +136,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << statusText(job.status);
+        parts << statusText(job);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }
@@ -146,7 +158,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case ProgressRole:
         return job.progress;
     case StatusTextRole:
-        return statusText(job.status);
+        return statusText(job);
     case FormatRole:
         return job.format;
     case QualityRole:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/JobStatus.h"
+#include "core/VideoJob.h"
 
 #include <QAbstractListModel>
 
@@ -35,6 +35,8 @@ public:
     // What a state and a status say, in the interface language: the one place that words them.
     static QString stateText(JobState state);
     static QString statusText(const JobStatus &status);
+    // The same, with what only the job knows (the time of a retry the site asked to wait for).
+    static QString statusText(const VideoJob &job);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

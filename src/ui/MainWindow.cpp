@@ -672,7 +672,7 @@ void MainWindow::jobEnded(const VideoJob &job)
     } else if (job.hasFailed()) {
         ++m_runFailed;
         notifyInBackground(job.title, job.status.isEmpty() ? JobListModel::stateText(job.state)
-                                                           : JobListModel::statusText(job.status));
+                                                           : JobListModel::statusText(job));
     }
     if (m_pending > 0 || m_runFinished + m_runFailed == 0)
         return;
@@ -1016,6 +1016,9 @@ void MainWindow::applyFix(const QUuid &id, FailureFix fix)
         break;
     case FailureFix::chooseFolder:
         chooseFolder();
+        break;
+    case FailureFix::retryLater:
+        m_store->retryAt(id, QDateTime::currentDateTimeUtc().addSecs(10 * 60));
         break;
     }
 }

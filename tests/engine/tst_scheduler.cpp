@@ -160,6 +160,23 @@ private slots:
         QCOMPARE(paused.runningRows(), QList<int>());
     }
 
+    // A job that a site asked to wait for keeps its slot free until its time, in the file too, and then
+    // starts by itself.
+    void retryWaitsForItsTime()
+    {
+        Fixture f(2);
+        const auto when = QDateTime::currentDateTimeUtc().addMSecs(600);
+        f.store->retryAt(f.job(0).id, when);
+        QVERIFY(f.store->scheduler().running());
+        QCOMPARE(f.runningRows(), QList<int>{1});
+        QCOMPARE(f.job(0).status, JobDetail::retryLater);
+        QCOMPARE(f.files.saved().at(0).retryAt, when);
+        QTRY_COMPARE_WITH_TIMEOUT(f.runningRows(), (QList<int>{0, 1}), 10000);
+        QVERIFY(QDateTime::currentDateTimeUtc() >= when);
+        QVERIFY(!f.job(0).retryAt.isValid());
+        QCOMPARE(f.job(0).status, JobDetail::analysing);
+    }
+
     void limitTwoFourWaitingEachEndStartsTheNext()
     {
         Fixture f(4);
