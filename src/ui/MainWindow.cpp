@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/BrowserCookies.h"
@@ -651,8 +652,9 @@ void MainWindow::jobEnded(const VideoJob &job)
         ++m_runFinished;
     } else if (job.hasFailed()) {
         ++m_runFailed;
-        notifyInBackground(job.title, job.status.isEmpty() ? JobListModel::stateText(job.state)
-                                                           : JobListModel::statusText(job.status));
+        notifyInBackground(displayTitle(job.title), job.status.isEmpty()
+                                                        ? JobListModel::stateText(job.state)
+                                                        : JobListModel::statusText(job.status));
     }
     if (m_pending > 0 || m_runFinished + m_runFailed == 0)
         return;
