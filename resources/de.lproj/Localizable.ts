@@ -959,5 +959,9 @@
         <source></source>
         <translation>Nachfragen</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Die Warteschlange bleibt bis zum nächsten Start erhalten.</translation>
+    </message>
 </context>
 </TS>

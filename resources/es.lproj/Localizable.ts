@@ -959,5 +959,9 @@
         <source></source>
         <translation>Preguntar</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>La cola se conservará para la próxima vez que abras Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,9 @@
         <source></source>
         <translation>Chiedi</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>La coda verrà conservata per la prossima apertura.</translation>
+    </message>
 </context>
 </TS>

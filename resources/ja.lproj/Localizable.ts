@@ -959,5 +959,9 @@
         <source></source>
         <translation>確認する</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>キューは次回起動時まで保持されます。</translation>
+    </message>
 </context>
 </TS>

@@ -959,5 +959,9 @@
         <source></source>
         <translation>询问</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>队列会保留到下次打开时。</translation>
+    </message>
 </context>
 </TS>

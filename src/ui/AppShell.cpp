@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // Latin, Greek and Cyrillic letters; an underline inside Arabic would break the joining of its letters.
@@ -141,14 +143,15 @@ AppShell::AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions he
     retranslate();
 }
 
-bool AppShell::defaultQuitQuestion(QWidget *parent)
+bool AppShell::defaultQuitQuestion(QWidget *parent, bool downloading)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(L("Lumatrek"));
     box.setText(L("Fermer Lumatrek ?"));
-    box.setInformativeText(L("Les téléchargements en cours seront interrompus. La file sera conservée pour "
-                             "la prochaine ouverture."));
+    box.setInformativeText(downloading ? L("Les téléchargements en cours seront interrompus. La file sera "
+                                           "conservée pour la prochaine ouverture.")
+                                       : L("La file sera conservée pour la prochaine ouverture."));
     auto *close = box.addButton(L("Fermer"), QMessageBox::AcceptRole);
     box.addButton(L("Continuer"), QMessageBox::RejectRole);
     box.setDefaultButton(close);
@@ -169,8 +172,10 @@ bool AppShell::confirmQuit()
 {
     if (m_quitting)
         return true;
+    const bool downloading =
+        m_downloads && std::ranges::any_of(m_downloads->queue().jobs(), &VideoJob::isRunning);
     m_asking = true;
-    const bool quit = m_askToQuit(m_window);
+    const bool quit = m_askToQuit(m_window, downloading);
     m_asking = false;
     if (!quit)
         return false;
