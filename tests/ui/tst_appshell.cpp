@@ -291,14 +291,19 @@ private slots:
     void mnemonics_data()
     {
         QTest::addColumn<QString>("language");
-        for (const auto &language : lumatrekLanguages())
-            QTest::newRow(qPrintable(language.id)) << language.id;
+        QTest::addColumn<bool>("withLetters");
+        for (const auto &language : lumatrekLanguages()) {
+            // Arabic letters are not underlined and a French letter would mean nothing: F10 opens its menus.
+            QTest::newRow(qPrintable(language.id)) << language.id << (language.id != QLatin1String("ar"));
+        }
     }
 
-    // In every language each menu and each entry has its own letter, and Alt with it opens the menu.
+    // Each menu and each entry has its own letter, one its table gives or one of its own text, and Alt
+    // with it opens the menu; where the table gives none, there is no letter at all.
     void mnemonics()
     {
         QFETCH(QString, language);
+        QFETCH(bool, withLetters);
         applyInterfaceLanguage(language);
         QMainWindow window;
         AppShell shell(&window, nullptr, {}, [](QWidget *, bool) { return false; });
@@ -310,19 +315,25 @@ private slots:
             QSet<QChar> letters;
             for (const auto *action : menu->actions()) {
                 const auto key = QKeySequence::mnemonic(action->text());
-                QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
-                letters.insert(QChar(key[0].key()));
+                QVERIFY2(key.isEmpty() != withLetters, qPrintable(action->text()));
+                // No letter of another language's name, as "ملف(F)" had.
+                QVERIFY2(!action->text().contains(QLatin1Char('(')) || withLetters,
+                         qPrintable(action->text()));
+                if (!key.isEmpty())
+                    letters.insert(QChar(key[0].key()));
             }
-            QCOMPARE(letters.size(), menu->actions().size());
+            QCOMPARE(letters.size(), withLetters ? menu->actions().size() : 0);
         }
-        const auto fileKey = QKeySequence::mnemonic(shell.fileMenu()->title())[0].key();
-        // Sent with its text: QTest spells only Latin keys by itself.
-        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(fileKey), QString(QChar(fileKey)),
-                            Qt::AltModifier);
-        QTRY_VERIFY(shell.fileMenu()->isVisible());
-        QTest::keyClick(shell.fileMenu(), Qt::Key_Escape);
-        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
-        QTRY_VERIFY(!shell.fileMenu()->isVisible());
+        if (withLetters) {
+            const auto fileKey = QKeySequence::mnemonic(shell.fileMenu()->title())[0].key();
+            // Sent with its text: QTest spells only Latin keys by itself.
+            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(fileKey), QString(QChar(fileKey)),
+                                Qt::AltModifier);
+            QTRY_VERIFY(shell.fileMenu()->isVisible());
+            QTest::keyClick(shell.fileMenu(), Qt::Key_Escape);
+            QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!shell.fileMenu()->isVisible());
+        }
         QTest::keyClick(&window, Qt::Key_F10);
         QTRY_VERIFY(shell.fileMenu()->isVisible());
         shell.fileMenu()->close();
