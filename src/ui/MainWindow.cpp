@@ -17,6 +17,7 @@
 #include "ui/JobListModel.h"
 #include "ui/JobListView.h"
 #include "ui/PlaylistPicker.h"
+#include "ui/ScreenFit.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 #include "ui/VideoSearchSheet.h"
@@ -238,7 +239,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     });
 
     if (!restoreGeometry(m_preferences.windowGeometry()))
-        resize(Fonts::scaled(QSize(1180, 900)).boundedTo(screen()->availableGeometry().size()));
+        resize(Fonts::scaled(QSize(1180, 900)).boundedTo(roomOnScreen(this)));
     retranslate();
     m_input->setFocus();
     refreshEmptyState();
@@ -520,10 +521,9 @@ QWidget *MainWindow::buildFooter()
 
 void MainWindow::fitToScreen()
 {
-    const auto area = screen()->availableGeometry().size();
-    const auto least = Fonts::scaled(QSize(1050, 800)).boundedTo(area);
-    setMinimumSize(least);
-    resize(size().boundedTo(area));
+    const auto room = roomOnScreen(this);
+    setMinimumSize(Fonts::scaled(QSize(1050, 800)).boundedTo(room));
+    ScreenFit::fit(this);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@
 #include "ui/DesktopDialogs.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
+#include "ui/ScreenFit.h"
 #include "ui/SingleInstance.h"
 #include "ui/SleepInhibitor.h"
 #include "ui/Style.h"
@@ -133,6 +134,7 @@ int main(int argc, char *argv[])
     // The desktop's portal is asked before the window is built, so that its answer is in before the
     // window is first drawn.
     ThemeFollower theme(preferences);
+    ScreenFit screenFit;
     MainWindow window(std::move(queue), defaultToolFolders(), preferences);
     if (!queueLeftBehind.isEmpty())
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
