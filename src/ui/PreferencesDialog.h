@@ -13,7 +13,7 @@ class QBoxLayout;
 class Preferences;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -58,6 +58,7 @@ signals:
     void fileNamingChosen(FileNaming naming);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -103,7 +104,7 @@ private:
     QTabWidget *m_sections = nullptr;
 
     QWidget *m_tools = nullptr;
-    QFormLayout *m_toolRows = nullptr;
+    QGridLayout *m_toolRows = nullptr;
     QLabel *m_ytdlp = nullptr;
     QLabel *m_runtimeName = nullptr;
     QLabel *m_runtime = nullptr;
