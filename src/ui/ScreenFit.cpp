@@ -90,7 +90,7 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (type == QEvent::Show) {
         const bool polling = m_unframed.contains(window);
-        m_unframed.insert(window, 0);
+        m_unframed.insert(window, {});
         connect(window, &QObject::destroyed, this, &ScreenFit::forget, Qt::UniqueConnection);
         if (!polling)
             QTimer::singleShot(framePollMs, window, [this, window] { lookForFrame(window); });
@@ -102,8 +102,17 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
 
 void ScreenFit::settle(QWidget *window)
 {
-    // Done once the frame is known and the window is where it should be with it.
-    if (!fit(window) && !frameMargins(window).isNull())
+    // Done once the frame is known and the window is where it should be with it, the same twice in a
+    // row: while the window manager frames a window, Qt may report it for a moment 30 pixels high
+    // with a frame to match.
+    auto &watch = m_unframed[window];
+    const bool moved = fit(window);
+    const auto margins = frameMargins(window);
+    const bool settled =
+        !moved && !margins.isNull() && watch.client == window->geometry() && watch.margins == margins;
+    watch.client = window->geometry();
+    watch.margins = margins;
+    if (settled)
         m_unframed.remove(window);
 }
 
@@ -114,7 +123,7 @@ void ScreenFit::lookForFrame(QWidget *window)
         return;
     settle(window);
     // A window manager that draws no frame leaves the window as it is.
-    if (m_unframed.contains(window) && ++m_unframed[window] >= framePolls)
+    if (m_unframed.contains(window) && ++m_unframed[window].polls >= framePolls)
         m_unframed.remove(window);
     if (m_unframed.contains(window))
         QTimer::singleShot(framePollMs, window, [this, window] { lookForFrame(window); });

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QHash>
+#include <QMargins>
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 
@@ -33,6 +35,14 @@ private:
     void lookForFrame(QWidget *window);
     void forget(QObject *window) { m_unframed.remove(window); }
 
-    // Shown and no frame known yet, with the times its frame was looked for since.
-    QHash<QObject *, int> m_unframed;
+    struct Watch
+    {
+        // Times the frame was looked for since the window was shown.
+        int polls = 0;
+        // What was seen the last time.
+        QRect client;
+        QMargins margins;
+    };
+    // Shown and not yet settled in its frame.
+    QHash<QObject *, Watch> m_unframed;
 };
