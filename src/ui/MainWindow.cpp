@@ -833,7 +833,8 @@ void MainWindow::importLinks()
 
 void MainWindow::linksRead(const QString &path, const LinkFile &read)
 {
-    const auto name = QFileInfo(path).fileName();
+    // A file name reads left to right in an Arabic sentence too.
+    const auto name = leftToRight(QFileInfo(path).fileName());
     switch (read.problem) {
     case LinkFile::Problem::none: {
         // Exactly the way of the input's text: split, checked, counted in the notice.

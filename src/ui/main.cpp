@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
     MainWindow window(std::move(queue), defaultToolFolders(), preferences);
     if (!queueLeftBehind.isEmpty())
         window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
-                          {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
+                          {leftToRight(QDir::toNativeSeparators(formerQueueFolder())), queueLeftBehind});
     DesktopDialogs dialogs(&window);
     ServiceActions services(dialogs, &window.store().queue());
     AppShell shell(&window, &window.store(),
