@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>محاولة جديدة عند %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>ستُحفظ قائمة الانتظار إلى حين فتح التطبيق مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

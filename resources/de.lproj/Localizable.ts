@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>Neuer Versuch um %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>Die Warteschlange bleibt bis zum nächsten Start erhalten.</translation>
+    </message>
 </context>
 </TS>

@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>Retry at %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>The queue will be kept for the next time you open Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>Nuevo intento a las %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>La cola se conservará para la próxima vez que abras Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>Nuovo tentativo alle %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>La coda verrà conservata per la prossima apertura.</translation>
+    </message>
 </context>
 </TS>

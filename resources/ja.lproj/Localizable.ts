@@ -385,11 +385,11 @@
     </message>
     <message id="Signaler un problème…">
         <source></source>
-        <translation>問題を報告…</translation>
+        <translation>問題を報告(&amp;R)…</translation>
     </message>
     <message id="Rechercher des mises à jour…">
         <source></source>
-        <translation>アップデートを確認…</translation>
+        <translation>アップデートを確認(&amp;C)…</translation>
     </message>
     <message id="Fermer Lumatrek ?">
         <source></source>
@@ -409,15 +409,15 @@
     </message>
     <message id="Fichier">
         <source></source>
-        <translation>ファイル</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message id="Quitter Lumatrek">
         <source></source>
-        <translation>Lumatrek を終了</translation>
+        <translation>Lumatrek を終了(&amp;Q)</translation>
     </message>
     <message id="Aide">
         <source></source>
-        <translation>ヘルプ</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message id="Afficher le fichier">
         <source></source>
@@ -493,7 +493,7 @@
     </message>
     <message id="Préférences…">
         <source></source>
-        <translation>環境設定…</translation>
+        <translation>環境設定(&amp;P)…</translation>
     </message>
     <message id="Outils">
         <source></source>
@@ -825,7 +825,7 @@
     </message>
     <message id="Importer des liens…">
         <source></source>
-        <translation>リンクをインポート…</translation>
+        <translation>リンクをインポート(&amp;I)…</translation>
     </message>
     <message id="Importer des liens">
         <source></source>
@@ -1038,6 +1038,10 @@
     <message id="Nouvel essai à %@">
         <source></source>
         <translation>%@ に再試行</translation>
+    </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>キューは次回起動時まで保持されます。</translation>
     </message>
 </context>
 </TS>

@@ -1039,5 +1039,9 @@
         <source></source>
         <translation>Nova tentativa às %@</translation>
     </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>A fila será mantida para a próxima vez que você abrir o Lumatrek.</translation>
+    </message>
 </context>
 </TS>

@@ -385,11 +385,11 @@
     </message>
     <message id="Signaler un problème…">
         <source></source>
-        <translation>报告问题…</translation>
+        <translation>报告问题(&amp;R)…</translation>
     </message>
     <message id="Rechercher des mises à jour…">
         <source></source>
-        <translation>检查更新…</translation>
+        <translation>检查更新(&amp;C)…</translation>
     </message>
     <message id="Fermer Lumatrek ?">
         <source></source>
@@ -409,15 +409,15 @@
     </message>
     <message id="Fichier">
         <source></source>
-        <translation>文件</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message id="Quitter Lumatrek">
         <source></source>
-        <translation>退出 Lumatrek</translation>
+        <translation>退出 Lumatrek(&amp;Q)</translation>
     </message>
     <message id="Aide">
         <source></source>
-        <translation>帮助</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message id="Afficher le fichier">
         <source></source>
@@ -493,7 +493,7 @@
     </message>
     <message id="Préférences…">
         <source></source>
-        <translation>偏好设置…</translation>
+        <translation>偏好设置(&amp;P)…</translation>
     </message>
     <message id="Outils">
         <source></source>
@@ -825,7 +825,7 @@
     </message>
     <message id="Importer des liens…">
         <source></source>
-        <translation>导入链接…</translation>
+        <translation>导入链接(&amp;I)…</translation>
     </message>
     <message id="Importer des liens">
         <source></source>
@@ -1038,6 +1038,10 @@
     <message id="Nouvel essai à %@">
         <source></source>
         <translation>将于 %@ 重试</translation>
+    </message>
+    <message id="La file sera conservée pour la prochaine ouverture.">
+        <source></source>
+        <translation>队列会保留到下次打开时。</translation>
     </message>
 </context>
 </TS>

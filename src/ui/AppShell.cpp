@@ -17,6 +17,8 @@
 #include <QShortcut>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 // Latin, Greek and Cyrillic letters; an underline inside Arabic would break the joining of its letters.
@@ -25,26 +27,23 @@ bool onKeyboard(QChar c)
     return c.isLetter() && c.unicode() < 0x0590;
 }
 
-// `text` with a mnemonic: the first of its letters that no sibling has taken yet. Where the text has no
-// such letter (Arabic, Chinese, Japanese), the letter of its French name follows it in parentheses, as
-// those desktops do; the desktop matches it on the Latin layout too. `taken` gathers the letters of one
-// menu or bar.
-QString withMnemonic(const QString &text, const QString &frenchName, QString &taken)
+// `text` with a mnemonic. A table that gives its own ("文件(&F)") is taken at its word; a text written in
+// letters of the keyboard takes the first of its letters that no sibling has taken yet; any other
+// (Arabic) has none, and its menus open with F10. `taken` gathers the letters of one menu or bar.
+QString withMnemonic(const QString &text, QString &taken)
 {
+    if (const auto given = QKeySequence::mnemonic(text); !given.isEmpty()) {
+        taken += QChar(given[0].key()).toLower();
+        return text;
+    }
     auto escaped = QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
-    const auto free = [&](QChar c) { return onKeyboard(c) && !taken.contains(c.toLower()); };
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+    if (first == text.cend() || !onKeyboard(*first))
+        return escaped;
     for (qsizetype i = 0; i < escaped.size(); ++i) {
-        if (free(escaped.at(i))) {
+        if (onKeyboard(escaped.at(i)) && !taken.contains(escaped.at(i).toLower())) {
             taken += escaped.at(i).toLower();
             return escaped.insert(i, QLatin1Char('&'));
-        }
-    }
-    if (std::any_of(text.cbegin(), text.cend(), onKeyboard))
-        return escaped;
-    for (const auto letter : frenchName) {
-        if (free(letter)) {
-            taken += letter.toLower();
-            return escaped + QStringLiteral("(&") + letter.toUpper() + QLatin1Char(')');
         }
     }
     return escaped;
@@ -141,14 +140,15 @@ AppShell::AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions he
     retranslate();
 }
 
-bool AppShell::defaultQuitQuestion(QWidget *parent)
+bool AppShell::defaultQuitQuestion(QWidget *parent, bool downloading)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
     box.setWindowTitle(L("Lumatrek"));
     box.setText(L("Fermer Lumatrek ?"));
-    box.setInformativeText(L("Les téléchargements en cours seront interrompus. La file sera conservée pour "
-                             "la prochaine ouverture."));
+    box.setInformativeText(downloading ? L("Les téléchargements en cours seront interrompus. La file sera "
+                                           "conservée pour la prochaine ouverture.")
+                                       : L("La file sera conservée pour la prochaine ouverture."));
     auto *close = box.addButton(L("Fermer"), QMessageBox::AcceptRole);
     box.addButton(L("Continuer"), QMessageBox::RejectRole);
     box.setDefaultButton(close);
@@ -169,8 +169,10 @@ bool AppShell::confirmQuit()
 {
     if (m_quitting)
         return true;
+    const bool downloading =
+        m_downloads && std::ranges::any_of(m_downloads->queue().jobs(), &VideoJob::isRunning);
     m_asking = true;
-    const bool quit = m_askToQuit(m_window);
+    const bool quit = m_askToQuit(m_window, downloading);
     m_asking = false;
     if (!quit)
         return false;
@@ -232,9 +234,7 @@ bool AppShell::eventFilter(QObject *watched, QEvent *event)
 void AppShell::retranslate()
 {
     m_window->setWindowTitle(L("Lumatrek"));
-    const auto mnemonic = [](const char *key, QString &taken) {
-        return withMnemonic(L(key), QString::fromUtf8(key), taken);
-    };
+    const auto mnemonic = [](const char *key, QString &taken) { return withMnemonic(L(key), taken); };
     QString bar;
     m_fileMenu->setTitle(mnemonic(QT_TRID_NOOP("Fichier"), bar));
     m_helpMenu->setTitle(mnemonic(QT_TRID_NOOP("Aide"), bar));

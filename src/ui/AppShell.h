@@ -37,15 +37,16 @@ public:
         // File menu, "Importer des liens…"
         std::function<void()> importLinks;
     };
-    // Answers true for "Fermer", false for "Continuer" or a dismissed question.
-    using QuitQuestion = std::function<bool(QWidget *parent)>;
+    // Answers true for "Fermer", false for "Continuer" or a dismissed question; `downloading` when a
+    // download would be cut short.
+    using QuitQuestion = std::function<bool(QWidget *parent, bool downloading)>;
 
     // `downloads` is the queue whose downloads stop when the application ends (none in a window
     // without one).
     AppShell(QMainWindow *window, DownloadStore *downloads, HelpActions help,
              QuitQuestion askToQuit = defaultQuitQuestion, QObject *parent = nullptr);
 
-    static bool defaultQuitQuestion(QWidget *parent);
+    static bool defaultQuitQuestion(QWidget *parent, bool downloading);
 
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Controls.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "ui/Icons.h"
 #include "ui/Style.h"
@@ -164,9 +165,10 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     const int top = (height() - metrics.lineSpacing() * int(shown.size())) / 2;
     for (int i = 0; i < shown.size(); ++i) {
         const QRect line(0, top + i * metrics.lineSpacing(), width(), metrics.lineSpacing());
+        // The painter's direction alone leaves "~/الفيديوهات/Lumatrek" drawn from its far end.
         painter.drawText(line,
                          int(Qt::AlignVCenter | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)),
-                         shown.at(i));
+                         m_textDirection == Qt::LeftToRight ? leftToRight(shown.at(i)) : shown.at(i));
     }
 }
 

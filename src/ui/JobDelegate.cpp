@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobDelegate.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/VideoJob.h"
 #include "ui/Icons.h"
@@ -252,9 +253,10 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setFont(title);
     painter->setPen(Theme::primaryText(palette));
     const QRect titleRect(text.left(), y, text.width(), titleMetrics.height());
+    // Isolated: whatever direction the title takes, it ends where it is drawn.
     painter->drawText(mirrored(titleRect), int(leading | Qt::AlignVCenter),
-                      titleMetrics.elidedText(index.data(JobListModel::TitleRole).toString(), Qt::ElideRight,
-                                              text.width()));
+                      isolated(titleMetrics.elidedText(index.data(JobListModel::TitleRole).toString(),
+                                                       Qt::ElideRight, text.width())));
     y += titleMetrics.height() + sizes.lineGap;
 
     painter->setFont(small);

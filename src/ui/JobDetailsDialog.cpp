@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobDetailsDialog.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "engine/JobQueue.h"
 #include "ui/Controls.h"
@@ -119,7 +120,7 @@ void JobDetailsDialog::refresh()
     if (row < 0)
         return;
     const auto &job = m_queue->jobs().at(row);
-    m_title->setText(job.title);
+    m_title->setText(displayTitle(job.title));
     m_url->setText(job.url);
     const auto cause = failureCause(job);
     m_cause->setText(failureText(cause, job.log));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobListModel.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "engine/FailureCause.h"
 #include "engine/JobQueue.h"
@@ -124,14 +125,14 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole:
-        return job.title;
+        return displayTitle(job.title);
     case Qt::ToolTipRole:
         // What a failure means, when its cause is one a person knows what to do about.
         if (const auto text = failureText(failureCause(job), job.log); !text.isEmpty())
             return text;
         return {};
     case Qt::AccessibleTextRole: {
-        QStringList parts{job.title, stateText(job.state)};
+        QStringList parts{displayTitle(job.title), stateText(job.state)};
         if (job.isRunning()) {
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
@@ -149,7 +150,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case TagsLineRole: {
         // Until the tags come, the link: three hundred waiting rows from one site must not look alike.
         const auto tags = tagsLine(job.tags);
-        return tags.isEmpty() ? job.url : tags;
+        return tags.isEmpty() ? leftToRight(job.url) : tags;
     }
     case StateRole:
         return QVariant::fromValue(job.state);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainWindow.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/BrowserCookies.h"
@@ -18,6 +19,7 @@
 #include "ui/JobListView.h"
 #include "ui/KeyringSecret.h"
 #include "ui/PlaylistPicker.h"
+#include "ui/ScreenFit.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 #include "ui/VideoSearchSheet.h"
@@ -257,7 +259,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     });
 
     if (!restoreGeometry(m_preferences.windowGeometry()))
-        resize(Fonts::scaled(QSize(1180, 900)).boundedTo(screen()->availableGeometry().size()));
+        resize(Fonts::scaled(QSize(1180, 900)).boundedTo(roomOnScreen(this)));
     retranslate();
     m_input->setFocus();
     refreshEmptyState();
@@ -539,10 +541,9 @@ QWidget *MainWindow::buildFooter()
 
 void MainWindow::fitToScreen()
 {
-    const auto area = screen()->availableGeometry().size();
-    const auto least = Fonts::scaled(QSize(1050, 800)).boundedTo(area);
-    setMinimumSize(least);
-    resize(size().boundedTo(area));
+    const auto room = roomOnScreen(this);
+    setMinimumSize(Fonts::scaled(QSize(1050, 800)).boundedTo(room));
+    ScreenFit::fit(this);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -671,8 +672,9 @@ void MainWindow::jobEnded(const VideoJob &job)
         ++m_runFinished;
     } else if (job.hasFailed()) {
         ++m_runFailed;
-        notifyInBackground(job.title, job.status.isEmpty() ? JobListModel::stateText(job.state)
-                                                           : JobListModel::statusText(job));
+        notifyInBackground(displayTitle(job.title), job.status.isEmpty()
+                                                        ? JobListModel::stateText(job.state)
+                                                        : JobListModel::statusText(job));
     }
     if (m_pending > 0 || m_runFinished + m_runFailed == 0)
         return;
@@ -874,7 +876,8 @@ void MainWindow::importLinks()
 
 void MainWindow::linksRead(const QString &path, const LinkFile &read)
 {
-    const auto name = QFileInfo(path).fileName();
+    // A file name reads left to right in an Arabic sentence too.
+    const auto name = leftToRight(QFileInfo(path).fileName());
     switch (read.problem) {
     case LinkFile::Problem::none: {
         // Exactly the way of the input's text: split, checked, counted in the notice.

@@ -99,7 +99,8 @@ private:
     QWidget *buildJobList();
     QWidget *buildFooter();
     void retranslate();
-    // The usual minimum size, or the screen's available area where that is smaller.
+    // The usual minimum size, or the room on the screen where that is smaller, and the window inside it,
+    // frame included.
     void fitToScreen();
     void refreshQueueState();
     // Counts a job that has just changed state, and tells the desktop of a failure and of a queue that

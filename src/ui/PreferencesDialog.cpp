@@ -3,6 +3,7 @@
 
 #include "engine/Connection.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/ToolStatus.h"
@@ -14,13 +15,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -59,8 +62,14 @@ QString toolText(const QString &path, const QString &version)
 {
     if (path.isEmpty())
         return L("Introuvable");
-    return path + QLatin1Char('\n') +
-           LF(QT_TRID_NOOP("Version %@"), version.isEmpty() ? QStringLiteral("?") : version);
+    return leftToRight(path) + QLatin1Char('\n') +
+           LF(QT_TRID_NOOP("Version %@"), leftToRight(version.isEmpty() ? QStringLiteral("?") : version));
+}
+
+// What is shown, as a screen reader says it: one line, without the marks that only order it.
+QString spoken(QString shown)
+{
+    return shown.remove(QChar(0x2066)).remove(QChar(0x2069)).replace(QLatin1Char('\n'), QStringLiteral(", "));
 }
 
 // The choices of "Limite de débit", in kibibytes per second; 0 for none.
@@ -140,16 +149,22 @@ QWidget *PreferencesDialog::buildToolsSection()
     layout->setContentsMargins(Fonts::scaledMargins(16));
     layout->setSpacing(Fonts::scaled(12));
 
-    m_toolRows = new QFormLayout;
-    m_toolRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    // A grid rather than a form: a form gives a wrapped value fewer lines than it needs.
+    m_toolRows = new QGridLayout;
+    m_toolRows->setHorizontalSpacing(Fonts::scaled(12));
     m_toolRows->setVerticalSpacing(Fonts::scaled(10));
+    m_toolRows->setColumnStretch(1, 1);
     m_ytdlp = valueLabel(m_tools);
     m_runtime = valueLabel(m_tools);
     m_ffmpeg = valueLabel(m_tools);
     m_runtimeName = new QLabel(m_tools);
-    m_toolRows->addRow(new QLabel(QStringLiteral("yt-dlp"), m_tools), m_ytdlp);
-    m_toolRows->addRow(m_runtimeName, m_runtime);
-    m_toolRows->addRow(new QLabel(QStringLiteral("FFmpeg"), m_tools), m_ffmpeg);
+    const std::pair<QLabel *, QLabel *> rows[] = {{new QLabel(QStringLiteral("yt-dlp"), m_tools), m_ytdlp},
+                                                  {m_runtimeName, m_runtime},
+                                                  {new QLabel(QStringLiteral("FFmpeg"), m_tools), m_ffmpeg}};
+    for (int row = 0; row < 3; ++row) {
+        m_toolRows->addWidget(rows[row].first, row, 0, Qt::AlignTop);
+        m_toolRows->addWidget(rows[row].second, row, 1);
+    }
     layout->addLayout(m_toolRows);
 
     m_problem = valueLabel(m_tools);
@@ -392,12 +407,17 @@ QWidget *PreferencesDialog::buildGeneralSection()
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
+    // Each section opens on a control of its own: a window left to the platform's choice may open on
+    // nothing at all. The tools' buttons may be disabled while a check or an install runs: the
+    // section's tab, which reads as "Outils", is focused instead.
     if (section == Section::signIn)
         m_cookies->setFocus();
     else if (section == Section::files)
         m_naming->setFocus();
     else if (section == Section::general)
         m_appearance->setFocus();
+    else
+        m_sections->tabBar()->setFocus();
 }
 
 PreferencesDialog::Section PreferencesDialog::currentSection() const
@@ -422,6 +442,22 @@ void PreferencesDialog::startInstall(InstallControls &controls)
     controls.progress->setRange(0, 0);
     controls.installer.start();
     refreshInstall(controls);
+}
+
+bool PreferencesDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Opened from the keyboard as often as not (Ctrl+,): where the focus is shows from the start, as
+    // it would after a Tab. Qt clears the flag whenever a window is shown.
+    if (event->type() == QEvent::Show)
+        setAttribute(Qt::WA_KeyboardFocusChange);
+    // Qt gives a window the height its wrapped lines need only when it is first shown: a path that
+    // wraps later, a longer language or a narrower window would cut the last line of a tool.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize) {
+        if (const int height = layout()->totalHeightForWidth(width()); height > 0)
+            setMinimumHeight(height);
+    }
+    return handled;
 }
 
 void PreferencesDialog::changeEvent(QEvent *event)
@@ -484,6 +520,10 @@ void PreferencesDialog::retranslate()
     for (int i = 0; i < m_closeChoice->count(); ++i)
         m_closeChoice->setItemText(i, L(closeChoices[i]));
     m_runtimeName->setText(L("Environnement JavaScript"));
+    // A line that is only a path reads as left to right and Qt would align it to the left: every line of
+    // a tool starts at the same edge, the right one in Arabic.
+    for (auto *label : {m_ytdlp, m_runtime, m_ffmpeg})
+        label->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
     m_recheck->setText(L("Vérifier de nouveau"));
     for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {
         controls->cancel->setText(L("Annuler"));
@@ -513,14 +553,14 @@ void PreferencesDialog::refreshTools()
         const auto &runtime = status.runtime;
         m_runtime->setText(runtime.kind == JavaScriptRuntime::Kind::none
                                ? L("Introuvable")
-                               : runtime.path + QLatin1Char('\n') + runtimeName(runtime.kind) +
-                                     QLatin1Char(' ') + runtime.version);
+                               : leftToRight(runtime.path) + QLatin1Char('\n') + runtimeName(runtime.kind) +
+                                     QLatin1Char(' ') + leftToRight(runtime.version));
         m_ffmpeg->setText(toolText(status.ffmpegPath, status.ffmpegVersion));
     }
-    for (auto *label : {m_ytdlp, m_runtime, m_ffmpeg}) {
-        const auto *name = static_cast<QLabel *>(m_toolRows->labelForField(label));
-        label->setAccessibleName(name->text() + QStringLiteral(": ") +
-                                 label->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    for (int row = 0; row < 3; ++row) {
+        const auto *name = static_cast<QLabel *>(m_toolRows->itemAtPosition(row, 0)->widget());
+        auto *label = static_cast<QLabel *>(m_toolRows->itemAtPosition(row, 1)->widget());
+        label->setAccessibleName(name->text() + QStringLiteral(": ") + spoken(label->text()));
     }
     // A missing runtime is said beside the button that installs one, not twice.
     const auto noRuntime = status.checked && status.runtime.kind == JavaScriptRuntime::Kind::none;

@@ -14,7 +14,7 @@ class QBoxLayout;
 class Preferences;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -65,6 +65,7 @@ signals:
     void proxyChosen(const QUrl &proxy);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -113,7 +114,7 @@ private:
     QTabWidget *m_sections = nullptr;
 
     QWidget *m_tools = nullptr;
-    QFormLayout *m_toolRows = nullptr;
+    QGridLayout *m_toolRows = nullptr;
     QLabel *m_ytdlp = nullptr;
     QLabel *m_runtimeName = nullptr;
     QLabel *m_runtime = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchResultModel.h"
 
+#include "core/DisplayText.h"
+
 void SearchResultModel::setResults(const QList<FoundVideo> &results, const QString &source)
 {
     beginResetModel();
@@ -54,13 +56,16 @@ int SearchResultModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_results.size());
 }
 
-QString SearchResultModel::details(const FoundVideo &video) const
+QString SearchResultModel::details(const FoundVideo &video, bool drawn) const
 {
+    // The channel's name comes from the web as the title does; "1:02:03" keeps its order in Arabic.
     QStringList parts;
-    for (const auto &part : {video.author, m_source, video.duration}) {
-        if (!part.isEmpty())
-            parts << part;
-    }
+    if (const auto author = displayTitle(video.author); !author.isEmpty())
+        parts << (drawn ? isolated(author) : author);
+    if (!m_source.isEmpty())
+        parts << m_source;
+    if (!video.duration.isEmpty())
+        parts << (drawn ? leftToRight(video.duration) : video.duration);
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -72,16 +77,15 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         // One line of text per title: the row lays it out over its own lines.
-        return QString(video.title).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return displayTitle(video.title);
     case Qt::AccessibleTextRole:
-        return QString(video.title).replace(QLatin1Char('\n'), QLatin1Char(' ')) + QStringLiteral(", ") +
-               details(video);
+        return displayTitle(video.title) + QStringLiteral(", ") + details(video, false);
     case Qt::CheckStateRole:
         return m_ticked.contains(video.id) ? Qt::Checked : Qt::Unchecked;
     case IdRole:
         return video.id;
     case DetailsRole:
-        return details(video);
+        return details(video, true);
     case UrlRole:
         return video.url;
     case ThumbnailRole:

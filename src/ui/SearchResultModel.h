@@ -42,7 +42,8 @@ signals:
     void tickedChanged();
 
 private:
-    QString details(const FoundVideo &video) const;
+    // Author, source and duration; `drawn`, each kept in its own direction.
+    QString details(const FoundVideo &video, bool drawn) const;
 
     QList<FoundVideo> m_results;
     QString m_source;

@@ -3,6 +3,7 @@
 
 #include "ui/ItemListAccessible.h"
 
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
@@ -205,7 +206,7 @@ public:
         painter->setLayoutDirection(index.data().toString().isRightToLeft() ? Qt::RightToLeft
                                                                             : Qt::LeftToRight);
         for (const auto &line : lines) {
-            painter->drawText(QRect(text.left(), y, text.width(), title.height()), align, line);
+            painter->drawText(QRect(text.left(), y, text.width(), title.height()), align, isolated(line));
             y += title.height();
         }
         y += sizes.lineGap;

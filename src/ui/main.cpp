@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
@@ -14,6 +15,7 @@
 #include "ui/DesktopDialogs.h"
 #include "ui/Icons.h"
 #include "ui/MainWindow.h"
+#include "ui/ScreenFit.h"
 #include "ui/SingleInstance.h"
 #include "ui/SleepInhibitor.h"
 #include "ui/Style.h"
@@ -135,10 +137,11 @@ int main(int argc, char *argv[])
         // The desktop's portal is asked before the window is built, so that its answer is in before the
         // window is first drawn.
         ThemeFollower theme(preferences);
+        ScreenFit screenFit;
         MainWindow window(std::move(queue), defaultToolFolders(), preferences);
         if (!queueLeftBehind.isEmpty())
             window.showNotice(QT_TRID_NOOP("L’ancienne file est restée dans %@ : %@"),
-                              {QDir::toNativeSeparators(formerQueueFolder()), queueLeftBehind});
+                              {leftToRight(QDir::toNativeSeparators(formerQueueFolder())), queueLeftBehind});
         DesktopDialogs dialogs(&window);
         ServiceActions services(dialogs, &window.store().queue(), window.tools());
         AppShell shell(&window, &window.store(),

@@ -363,7 +363,8 @@ int main(int argc, char *argv[])
         save(*background.trayMenu(), QStringLiteral("tray-menu"), language);
 
         save(withMenus(window, {shell.fileMenu(), shell.helpMenu()}), QStringLiteral("menus"), language);
-        saveDialog(window, QStringLiteral("quit"), language, [&] { AppShell::defaultQuitQuestion(&window); });
+        saveDialog(window, QStringLiteral("quit"), language,
+                   [&] { AppShell::defaultQuitQuestion(&window, true); });
         saveDialog(window, QStringLiteral("background"), language,
                    [&] { BackgroundDownloads::defaultQuestion(&window); });
         DesktopDialogs dialogs(&window);

@@ -7,6 +7,7 @@
 #include "ui/SingleInstance.h"
 #include "ui/UnixSignalWatcher.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,11 +15,13 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -37,6 +40,7 @@ class AppShellTest : public QObject
         QMainWindow window;
         int questions = 0;
         bool answer = false;
+        bool askedWhileDownloading = false;
         std::unique_ptr<AppShell> shell;
 
         Fixture()
@@ -45,11 +49,12 @@ class AppShellTest : public QObject
                        testsDir() + QStringLiteral("/ui/fake-yt-dlp-until-interrupted"));
             tools.link(QStringLiteral("ffmpeg"), QStringLiteral("/bin/true"));
             store = std::make_unique<DownloadStore>(queue, tools.context());
-            shell =
-                std::make_unique<AppShell>(&window, store.get(), AppShell::HelpActions{}, [this](QWidget *) {
-                    ++questions;
-                    return answer;
-                });
+            shell = std::make_unique<AppShell>(&window, store.get(), AppShell::HelpActions{},
+                                               [this](QWidget *, bool downloading) {
+                                                   ++questions;
+                                                   askedWhileDownloading = downloading;
+                                                   return answer;
+                                               });
             window.show();
         }
 
@@ -72,8 +77,39 @@ private slots:
         Fixture f;
         QVERIFY(!f.window.close());
         QCOMPARE(f.questions, 1);
+        QVERIFY(!f.askedWhileDownloading);
         QVERIFY(f.window.isVisible());
         QVERIFY(!QFile::exists(f.queue));
+    }
+
+    void quitQuestionSaysWhatIsLost_data()
+    {
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("nothing runs: only the queue is said")
+            << false << QStringLiteral("La file sera conservée pour la prochaine ouverture.");
+        QTest::newRow("a download runs: its interruption is said")
+            << true
+            << QStringLiteral(
+                   "Les téléchargements en cours seront interrompus. La file sera conservée pour la "
+                   "prochaine ouverture.");
+    }
+
+    void quitQuestionSaysWhatIsLost()
+    {
+        QFETCH(bool, downloading);
+        QFETCH(QString, key);
+        QString said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                said = box->informativeText();
+                box->reject();
+            }
+        });
+        poll.start(10);
+        QVERIFY(!AppShell::defaultQuitQuestion(nullptr, downloading));
+        QCOMPARE(said, L(key));
     }
 
     void continuerLeavesTheDownloadRunning()
@@ -82,6 +118,7 @@ private slots:
         f.startOneDownload();
         f.answer = false;
         QVERIFY(!f.window.close());
+        QVERIFY(f.askedWhileDownloading);
         QTest::qWait(300);
         QCOMPARE(f.store->scheduler().runCount(), 1);
         QCOMPARE(f.store->queue().jobs().first().state, JobState::downloading);
@@ -221,7 +258,7 @@ private slots:
         int reports = 0, checks = 0, preferences = 0, imports = 0;
         AppShell shell(&window, nullptr,
                        {[&] { ++reports; }, [&] { ++checks; }, [&] { ++preferences; }, [&] { ++imports; }},
-                       [](QWidget *) { return false; });
+                       [](QWidget *, bool) { return false; });
         const auto help = shell.helpMenu()->actions();
         QCOMPARE(help.size(), 2);
         QCOMPARE(help.at(0)->text().remove(QLatin1Char('&')), L("Signaler un problème…"));
@@ -254,17 +291,22 @@ private slots:
     void mnemonics_data()
     {
         QTest::addColumn<QString>("language");
-        for (const auto &language : lumatrekLanguages())
-            QTest::newRow(qPrintable(language.id)) << language.id;
+        QTest::addColumn<bool>("withLetters");
+        for (const auto &language : lumatrekLanguages()) {
+            // Arabic letters are not underlined and a French letter would mean nothing: F10 opens its menus.
+            QTest::newRow(qPrintable(language.id)) << language.id << (language.id != QLatin1String("ar"));
+        }
     }
 
-    // In every language each menu and each entry has its own letter, and Alt with it opens the menu.
+    // Each menu and each entry has its own letter, one its table gives or one of its own text, and Alt
+    // with it opens the menu; where the table gives none, there is no letter at all.
     void mnemonics()
     {
         QFETCH(QString, language);
+        QFETCH(bool, withLetters);
         applyInterfaceLanguage(language);
         QMainWindow window;
-        AppShell shell(&window, nullptr, {}, [](QWidget *) { return false; });
+        AppShell shell(&window, nullptr, {}, [](QWidget *, bool) { return false; });
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         for (const auto *menu :
@@ -273,19 +315,25 @@ private slots:
             QSet<QChar> letters;
             for (const auto *action : menu->actions()) {
                 const auto key = QKeySequence::mnemonic(action->text());
-                QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
-                letters.insert(QChar(key[0].key()));
+                QVERIFY2(key.isEmpty() != withLetters, qPrintable(action->text()));
+                // No letter of another language's name, as "ملف(F)" had.
+                QVERIFY2(!action->text().contains(QLatin1Char('(')) || withLetters,
+                         qPrintable(action->text()));
+                if (!key.isEmpty())
+                    letters.insert(QChar(key[0].key()));
             }
-            QCOMPARE(letters.size(), menu->actions().size());
+            QCOMPARE(letters.size(), withLetters ? menu->actions().size() : 0);
         }
-        const auto fileKey = QKeySequence::mnemonic(shell.fileMenu()->title())[0].key();
-        // Sent with its text: QTest spells only Latin keys by itself.
-        QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(fileKey), QString(QChar(fileKey)),
-                            Qt::AltModifier);
-        QTRY_VERIFY(shell.fileMenu()->isVisible());
-        QTest::keyClick(shell.fileMenu(), Qt::Key_Escape);
-        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
-        QTRY_VERIFY(!shell.fileMenu()->isVisible());
+        if (withLetters) {
+            const auto fileKey = QKeySequence::mnemonic(shell.fileMenu()->title())[0].key();
+            // Sent with its text: QTest spells only Latin keys by itself.
+            QTest::sendKeyEvent(QTest::Click, &window, Qt::Key(fileKey), QString(QChar(fileKey)),
+                                Qt::AltModifier);
+            QTRY_VERIFY(shell.fileMenu()->isVisible());
+            QTest::keyClick(shell.fileMenu(), Qt::Key_Escape);
+            QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+            QTRY_VERIFY(!shell.fileMenu()->isVisible());
+        }
         QTest::keyClick(&window, Qt::Key_F10);
         QTRY_VERIFY(shell.fileMenu()->isVisible());
         shell.fileMenu()->close();

@@ -73,7 +73,7 @@ struct Harness
                 },
                 [](QWidget *) { return QString(); }});
         shell = std::make_unique<AppShell>(window.get(), &window->store(), AppShell::HelpActions{},
-                                           [this](QWidget *) {
+                                           [this](QWidget *, bool) {
                                                ++quitQuestions;
                                                return quitAnswer;
                                            });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // File ▸ "Importer des liens…": a text file of links goes the way of a paste, and a file that is no such
 // list adds nothing and says why.
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/LinkFile.h"
 #include "core/Preferences.h"
@@ -61,16 +62,18 @@ private slots:
             << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringList{}
             << LF(QT_TRID_NOOP("%@ n’est pas un fichier texte en UTF-8 : aucun lien "
                                "ajouté."),
-                  u"liens.txt"_s)
+                  leftToRight(u"liens.txt"_s))
             << typed << 0;
         auto large = "https://youtu.be/a\n#"_ba;
         large += QByteArray(LinkFile::largestLinkFile, 'x');
         QTest::newRow("an oversize file")
             << large << QStringList{}
-            << LF(QT_TRID_NOOP("%@ dépasse 10 Mio : aucun lien ajouté."), u"liens.txt"_s) << typed << 0;
+            << LF(QT_TRID_NOOP("%@ dépasse 10 Mio : aucun lien ajouté."), leftToRight(u"liens.txt"_s))
+            << typed << 0;
         QTest::newRow("a file that cannot be read")
             << QByteArray() << QStringList{}
-            << LF(QT_TRID_NOOP("Impossible de lire %@ : %@"), u"liens.txt"_s, u"No such file or directory"_s)
+            << LF(QT_TRID_NOOP("Impossible de lire %@ : %@"), leftToRight(u"liens.txt"_s),
+                  u"No such file or directory"_s)
             << typed << 0;
     }
 

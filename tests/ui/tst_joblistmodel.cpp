@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/DisplayText.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "ui/JobFilterProxy.h"
@@ -85,14 +86,38 @@ private slots:
         QCOMPARE(resets.size(), 0);
     }
 
+    // A title from the web is shown and read out clean: no control characters, no override that would
+    // reverse the rest of the row, not five thousand characters.
+    void titlesFromTheWebAreShownClean()
+    {
+        ToolContext tools{QStringList()};
+        DownloadStore store(m_dir.filePath(QStringLiteral("titles.json")), tools);
+        JobListModel model(&store.queue());
+        store.add(QStringLiteral("https://a.example/1"),
+                  {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), {}, {}});
+        const auto raw = QStringLiteral("\u202Eevil\u0007\u001B[0m\n") + QString(5000, u'x');
+        store.queue().edit(store.queue().jobs().at(0).id, [&](VideoJob &job) { job.title = raw; });
+        const auto row = model.index(0);
+        QCOMPARE(row.data(JobListModel::TitleRole).toString(), displayTitle(raw));
+        QCOMPARE(row.data(Qt::DisplayRole).toString(), displayTitle(raw));
+        const auto spoken = row.data(Qt::AccessibleTextRole).toString();
+        QVERIFY(spoken.startsWith(QStringLiteral("evil[0m x")));
+        QVERIFY(spoken.size() < 400);
+        for (const auto c : spoken)
+            QVERIFY2(c.category() != QChar::Other_Control && c.category() != QChar::Other_Format,
+                     qPrintable(QString::number(c.unicode(), 16)));
+        // The queue keeps what the site said.
+        QCOMPARE(store.queue().jobs().at(0).title, raw);
+    }
+
     void tagsLineDropsEmptyParts_data()
     {
         QTest::addColumn<Tags>("tags");
         QTest::addColumn<QString>("line");
         QTest::newRow("artist and year")
             << Tags{QStringLiteral("Nina"), QStringLiteral("1965"), {}, {}} << QStringLiteral("Nina · 1965");
-        // Until the tags come, the row shows where the video is from.
-        QTest::newRow("no tags: the link") << Tags{} << QStringLiteral("https://a.example/1");
+        // Until the tags come, the row shows where the video is from, left to right in Arabic too.
+        QTest::newRow("no tags: the link") << Tags{} << QStringLiteral("\u2066https://a.example/1\u2069");
         QTest::newRow("genre alone") << Tags{{}, {}, QStringLiteral("Soul"), {}} << QStringLiteral("Soul");
     }
 

@@ -163,7 +163,9 @@ private slots:
         const auto first = picker->results().index(0);
         QCOMPARE(first.data(SearchResultModel::UrlRole).toString(),
                  QStringLiteral("https://www.youtube.com/watch?v=p000000001"));
-        QCOMPARE(first.data(SearchResultModel::DetailsRole).toString(), QStringLiteral("Channel · 1:05"));
+        // The channel in its own direction, the duration left to right.
+        QCOMPARE(first.data(SearchResultModel::DetailsRole).toString(),
+                 QStringLiteral("\u2068Channel\u2069 · \u20661:05\u2069"));
         QVERIFY(first.data(SearchResultModel::ThumbnailRole)
                     .toUrl()
                     .toString()

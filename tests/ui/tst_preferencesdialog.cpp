@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/DownloadStore.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +385,111 @@ private slots:
         const auto buttons = dialog.findChildren<QPushButton *>();
         for (auto *button : buttons)
             QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->text()));
+    }
+
+    void toolsSectionShowsEveryLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const auto *code : {"fr", "de", "ar"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    // At the dialog's own size, with the application's tools folder whose path wraps, every line of the
+    // tools is shown whole; paths and versions read left to right in Arabic too.
+    void toolsSectionShowsEveryLine()
+    {
+        QFETCH(QString, language);
+        setLanguage(language);
+        QTemporaryDir home;
+        const auto folder = home.filePath(u".local/share/Lumatrek/tools"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(fillTools(folder, true));
+        ToolContext context({folder});
+        ToolStatusChecker checker(context);
+        YtDlpInstaller installer(folder, {folder}, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(folder, {folder}, u"http://127.0.0.1:9/release"_s);
+        Preferences preferences(home.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences);
+        // Opened while the tools are checked, as from the sidebar: one line each until the answer comes.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy checked(&checker, &ToolStatusChecker::statusChanged);
+        checker.refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+
+        auto *ytdlp = named<QLabel>(
+            &dialog, u"yt-dlp: "_s + folder + u"/yt-dlp, "_s +
+                         LF(QT_TRID_NOOP("Version %@"), QDate::currentDate().toString(u"yyyy.MM.dd"_s)) +
+                         u", "_s + LF(QT_TRID_NOOP("Publiée il y a %d jours"), 0));
+        QVERIFY(ytdlp);
+        QVERIFY(ytdlp->text().startsWith(leftToRight(folder + u"/yt-dlp"_s)));
+        const auto *page = dialog.findChild<QTabWidget *>()->currentWidget();
+        // The first label cut, or shown out of the section; the dialog grows once the answer is laid out.
+        const auto clipped = [page] {
+            for (const auto *label : page->findChildren<QLabel *>()) {
+                const auto needed = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                               : label->sizeHint().height();
+                const QRect shown(label->mapTo(page, QPoint()), label->size());
+                if (label->isVisible() && (label->height() < needed || !page->rect().contains(shown)))
+                    return label->text();
+            }
+            return QString();
+        };
+        QTRY_COMPARE(clipped(), QString());
+        setLanguage(u"fr"_s);
+    }
+
+    void keyboardPath_data()
+    {
+        QTest::addColumn<PreferencesDialog::Section>("section");
+        QTest::newRow("tools") << PreferencesDialog::Section::tools;
+        QTest::newRow("general") << PreferencesDialog::Section::general;
+    }
+
+    // Opened, the focus is on a named control; Tab then goes through every control of the section, the
+    // sections' tabs and "Fermer", each named, and comes back to the first.
+    void keyboardPath()
+    {
+        QFETCH(PreferencesDialog::Section, section);
+        QTemporaryDir dir;
+        Preferences preferences(dir.filePath(u"Lumatrek.conf"_s));
+        MainWindow window(QueueLoad(dir.filePath(u"queue.json"_s)), {}, preferences);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *dialog = window.openPreferences(section);
+        const auto nameOf = [](QWidget *widget) {
+            auto *accessible = QAccessible::queryAccessibleInterface(widget);
+            return accessible ? accessible->text(QAccessible::Name) : QString();
+        };
+        // Chosen by the dialog itself: what a platform focuses in a window without one differs.
+        auto *first = dialog->focusWidget();
+        QVERIFY(first);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QVERIFY2(!nameOf(first).isEmpty(), first->metaObject()->className());
+        // Not a bare container, which the desktop reads as an unnamed "filler".
+        QVERIFY(QAccessible::queryAccessibleInterface(first)->role() != QAccessible::Client);
+
+        QList<QWidget *> reached{first};
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto *focused = QApplication::focusWidget();
+            if (focused == first)
+                break;
+            QVERIFY2(!nameOf(focused).isEmpty(), focused->metaObject()->className());
+            QVERIFY2(!reached.contains(focused), qPrintable(nameOf(focused)));
+            reached << focused;
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(reached.contains(named<QPushButton>(dialog, L("Fermer"))));
+        QVERIFY(reached.contains(dialog->findChild<QTabBar *>()));
+        for (auto *control : dialog->findChildren<QWidget *>()) {
+            if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus) &&
+                !control->focusProxy() && !qobject_cast<QLabel *>(control))
+                QVERIFY2(reached.contains(control),
+                         qPrintable(nameOf(control) + u' ' +
+                                    QString::fromLatin1(control->metaObject()->className())));
+        }
     }
 };
 
