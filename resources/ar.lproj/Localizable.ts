@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>ستُحفظ قائمة الانتظار إلى حين فتح التطبيق مرة أخرى.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>يتوفّر إصدار جديد من yt-dlp (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>العودة إلى الإصدار السابق (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>تعذّرت العودة إلى الإصدار السابق: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>تحديث yt-dlp تلقائيًا</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>قناة yt-dlp</translation>
+    </message>
 </context>
 </TS>

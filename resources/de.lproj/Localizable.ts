@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>Die Warteschlange bleibt bis zum nächsten Start erhalten.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>Eine neue Version von yt-dlp ist verfügbar (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>Zur vorherigen Version zurückkehren (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>Die vorherige Version konnte nicht wiederhergestellt werden: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>yt-dlp automatisch aktualisieren</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>yt-dlp-Kanal</translation>
+    </message>
 </context>
 </TS>

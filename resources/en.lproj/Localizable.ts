@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>The queue will be kept for the next time you open Lumatrek.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>A new version of yt-dlp is available (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>Go back to the previous version (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>Could not go back to the previous version: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>Update yt-dlp automatically</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>yt-dlp channel</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>La cola se conservará para la próxima vez que abras Lumatrek.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>Hay una nueva versión de yt-dlp disponible (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>Volver a la versión anterior (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>No se pudo volver a la versión anterior: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>Actualizar yt-dlp automáticamente</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>Canal de yt-dlp</translation>
+    </message>
 </context>
 </TS>

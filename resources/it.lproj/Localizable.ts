@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>La coda verrà conservata per la prossima apertura.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>È disponibile una nuova versione di yt-dlp (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>Torna alla versione precedente (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>Impossibile tornare alla versione precedente: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>Aggiorna yt-dlp automaticamente</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>Canale di yt-dlp</translation>
+    </message>
 </context>
 </TS>

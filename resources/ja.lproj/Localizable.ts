@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>キューは次回起動時まで保持されます。</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>yt-dlp の新しいバージョンがあります（%@）。</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>以前のバージョンに戻す（%@）</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>以前のバージョンに戻せませんでした：%@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>yt-dlp を自動的に更新</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>yt-dlp のチャンネル</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>A fila será mantida para a próxima vez que você abrir o Lumatrek.</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>Há uma nova versão do yt-dlp disponível (%@).</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>Voltar à versão anterior (%@)</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>Não foi possível voltar à versão anterior: %@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>Atualizar o yt-dlp automaticamente</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>Canal do yt-dlp</translation>
+    </message>
 </context>
 </TS>

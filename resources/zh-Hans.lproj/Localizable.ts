@@ -1043,5 +1043,25 @@
         <source></source>
         <translation>队列会保留到下次打开时。</translation>
     </message>
+    <message id="Une nouvelle version de yt-dlp est disponible (%@).">
+        <source></source>
+        <translation>yt-dlp 有新版本可用（%@）。</translation>
+    </message>
+    <message id="Revenir à la version précédente (%@)">
+        <source></source>
+        <translation>恢复到上一个版本（%@）</translation>
+    </message>
+    <message id="Impossible de revenir à la version précédente : %@">
+        <source></source>
+        <translation>无法恢复到上一个版本：%@</translation>
+    </message>
+    <message id="Mettre à jour yt-dlp automatiquement">
+        <source></source>
+        <translation>自动更新 yt-dlp</translation>
+    </message>
+    <message id="Canal de yt-dlp">
+        <source></source>
+        <translation>yt-dlp 通道</translation>
+    </message>
 </context>
 </TS>

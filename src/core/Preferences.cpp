@@ -32,6 +32,10 @@ const QString preventSleepKey = QStringLiteral("preventSleep");
 const QString speedLimitKey = QStringLiteral("speedLimit");
 const QString proxyKey = QStringLiteral("proxy");
 const QString fragmentsKey = QStringLiteral("concurrentFragments");
+const QString ytdlpChannelKey = QStringLiteral("ytdlpChannel");
+const QString ytdlpAutoUpdateKey = QStringLiteral("ytdlpAutoUpdate");
+const QString ytdlpLastLookKey = QStringLiteral("ytdlpLastLook");
+const QString ytdlpLatestKey = QStringLiteral("ytdlpLatest");
 
 // A whole number stored as text within [lowest, highest], else `fallback` (a value edited by hand out of
 // the picker's range is not taken).
@@ -45,6 +49,7 @@ int storedNumber(const QVariant &stored, int lowest, int highest, int fallback)
 // The words a choice is stored as, in the order of its enum.
 const QString appearanceWords[] = {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")};
 const QString closeWords[] = {QStringLiteral("ask"), QStringLiteral("background"), QStringLiteral("quit")};
+const QString channelWords[] = {QStringLiteral("stable"), QStringLiteral("nightly")};
 
 // The choice whose word is stored, or the first (the default) for anything else.
 template<typename Choice, std::size_t count>
@@ -434,4 +439,43 @@ void Preferences::setFragments(int fragments)
 {
     if (fragments != this->fragments() && store(fragmentsKey, QString::number(fragments)))
         emit fragmentsChanged(fragments);
+}
+
+Preferences::YtDlpChannel Preferences::ytdlpChannel() const
+{
+    return choiceOf<YtDlpChannel>(stored(ytdlpChannelKey), channelWords);
+}
+
+void Preferences::setYtDlpChannel(YtDlpChannel channel)
+{
+    if (channel != ytdlpChannel() && store(ytdlpChannelKey, channelWords[int(channel)]))
+        emit ytdlpChannelChanged(channel);
+}
+
+bool Preferences::ytdlpAutoUpdate() const
+{
+    return stored(ytdlpAutoUpdateKey).toBool();
+}
+
+void Preferences::setYtDlpAutoUpdate(bool automatic)
+{
+    if (automatic != ytdlpAutoUpdate() &&
+        store(ytdlpAutoUpdateKey, automatic ? QStringLiteral("true") : QStringLiteral("false")))
+        emit ytdlpAutoUpdateChanged(automatic);
+}
+
+QDate Preferences::ytdlpLastLook() const
+{
+    return QDate::fromString(stored(ytdlpLastLookKey).toString(), Qt::ISODate);
+}
+
+QString Preferences::ytdlpLatest() const
+{
+    return stored(ytdlpLatestKey).toString();
+}
+
+void Preferences::setYtDlpLook(const QDate &day, const QString &latest)
+{
+    store(ytdlpLastLookKey, day.toString(Qt::ISODate));
+    store(ytdlpLatestKey, latest);
 }

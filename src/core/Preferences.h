@@ -4,6 +4,7 @@
 #include "core/VideoJob.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -84,6 +85,18 @@ public:
     // How many fragments of a stream cut in fragments are fetched at once, 1 to mostFragments.
     int fragments() const;
     void setFragments(int fragments);
+    // Which releases of yt-dlp the application's own copy follows.
+    enum class YtDlpChannel { stable, nightly };
+    Q_ENUM(YtDlpChannel)
+    YtDlpChannel ytdlpChannel() const;
+    void setYtDlpChannel(YtDlpChannel channel);
+    // Whether a newer yt-dlp is installed without asking, when no download runs; off by default.
+    bool ytdlpAutoUpdate() const;
+    void setYtDlpAutoUpdate(bool automatic);
+    // The day the release location was last asked for the latest yt-dlp, and what it said then.
+    QDate ytdlpLastLook() const;
+    QString ytdlpLatest() const;
+    void setYtDlpLook(const QDate &day, const QString &latest);
 
 signals:
     void languageChanged(const QString &code);
@@ -100,6 +113,8 @@ signals:
     void speedLimitChanged(int kibibytesPerSecond);
     void proxyChanged(const QString &proxy);
     void fragmentsChanged(int fragments);
+    void ytdlpChannelChanged(Preferences::YtDlpChannel channel);
+    void ytdlpAutoUpdateChanged(bool automatic);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

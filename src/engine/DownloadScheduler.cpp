@@ -5,6 +5,7 @@
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/OutputProtocol.h"
+#include "engine/ToolCopies.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -184,7 +185,9 @@ void DownloadScheduler::launch(const VideoJob &job)
         return;
     }
 
-    auto *run = track(id, m_runFactory->download(*program,
+    // Started from a name of its own file: an update or a rollback meanwhile does not change the program
+    // under a download that is still reading it.
+    auto *run = track(id, m_runFactory->download(pinnedCopy(*program),
                                                  arguments(job, m_tools.folders(),
                                                            m_tools.connection().downloadOptions() +
                                                                m_tools.ytdlpOptions(*program)),
@@ -223,6 +226,8 @@ void DownloadScheduler::untrack(const QUuid &id)
     // Its `ended` signal may still be on its way out of the run.
     it->second.release()->deleteLater();
     m_runs.erase(it);
+    if (m_runs.empty())
+        removePins(appToolsFolder());
 }
 
 void DownloadScheduler::line(const QUuid &id, const OutputLine &given)

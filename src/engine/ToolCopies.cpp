@@ -76,7 +76,9 @@ QString swapWithPrevious(const QString &program)
 QString pinnedCopy(const QString &program)
 {
     const QFileInfo file(program);
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (file.absolutePath() != appToolsFolder() || ::lstat(encoded(program).constData(), &status) != 0 ||
         !S_ISREG(status.st_mode))
         return program;
@@ -91,6 +93,6 @@ void removePins(const QString &folder)
 {
     const QDir dir(folder);
     for (const auto &name :
-         dir.entryList({QLatin1Char('.') + QLatin1Char('*') + pinMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+         dir.entryList({QStringLiteral(".*") + pinMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
 }

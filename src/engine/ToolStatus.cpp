@@ -5,6 +5,7 @@
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
+#include "engine/ToolCopies.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -151,6 +152,23 @@ std::optional<QDate> versionDate(const QString &version)
     return date;
 }
 
+bool isNewerVersion(const QString &candidate, const QString &current)
+{
+    const auto numbers = [](const QString &version) -> std::optional<QList<int>> {
+        if (!versionDate(version))
+            return std::nullopt;
+        QList<int> parts;
+        for (const auto &part : version.split(QLatin1Char('.')))
+            parts << part.toInt();
+        // A stable release is its day's first build.
+        parts.resize(4);
+        return parts;
+    };
+    const auto newer = numbers(candidate);
+    const auto old = numbers(current);
+    return newer && old && *newer > *old;
+}
+
 QStringList ToolStatus::runtimeArgumentsFor(const QString &program) const
 {
     if (program != ytdlpPath || QFileInfo(program).lastModified() != ytdlpModified)
@@ -231,6 +249,9 @@ ToolStatus checkTools(const QStringList &toolFolders, const QString &inheritedPa
         status.ytdlpSilent = known.silent;
         status.ytdlpFailed = known.failed;
         status.ytdlpError = known.error;
+        if (const QFileInfo previous(previousCopy(status.ytdlpPath)); previous.exists())
+            status.previousYtDlpVersion =
+                facts.of(previous.filePath(), previous.lastModified(), probing).version;
         status.progressDelta = known.progressDelta;
         status.runtimeOption = known.runtimeOption;
     }

@@ -32,6 +32,10 @@ struct JavaScriptRuntime
 // application's own copy first, even where another one was chosen.
 QStringList runtimeArguments(const JavaScriptRuntime &runtime, bool optionKnown);
 
+// Whether the yt-dlp version `candidate` ("2025.11.12", a nightly's "2025.11.12.232947") comes after
+// `current`; false when either is no such version.
+bool isNewerVersion(const QString &candidate, const QString &current);
+
 // The date a yt-dlp version names ("2025.11.12", a nightly's "2025.11.12.232947"), if it names one.
 std::optional<QDate> versionDate(const QString &version);
 
@@ -47,6 +51,8 @@ struct ToolStatus
     bool ytdlpSilent = false;
     bool ytdlpFailed = false;
     QString ytdlpError;
+    // The version of the copy kept beside the yt-dlp in use when it was last replaced, if one is.
+    QString previousYtDlpVersion;
     bool progressDelta = false; // without it every download fails
     bool runtimeOption = false; // knows --js-runtimes
     JavaScriptRuntime runtime;

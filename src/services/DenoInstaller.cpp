@@ -13,7 +13,7 @@ ToolInstaller::Release denoRelease()
 {
     const auto archive = QStringLiteral("deno-x86_64-unknown-linux-gnu.zip");
     return {QStringLiteral("deno"), archive, archive + QStringLiteral(".sha256sum"),
-            DenoInstaller::archiveLimit,
+            DenoInstaller::archiveLimit, false,
             // "deno 2.1.4 (stable, release, x86_64-unknown-linux-gnu)"; yt-dlp takes no Deno before 2.0.
             [](const QString &line) -> std::optional<QString> {
                 static const QRegularExpression two(QStringLiteral("^deno (2\\.\\d+\\.\\d+)(?:\\s|$)"));

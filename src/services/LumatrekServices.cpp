@@ -94,6 +94,11 @@ QString configuredYtDlpReleaseUrl()
     return configured(QStringLiteral("ytdlpReleaseURL"));
 }
 
+QString configuredYtDlpNightlyReleaseUrl()
+{
+    return configured(QStringLiteral("ytdlpNightlyReleaseURL"));
+}
+
 QString configuredDenoReleaseUrl()
 {
     return configured(QStringLiteral("denoReleaseURL"));

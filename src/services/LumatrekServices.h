@@ -25,6 +25,8 @@ const QString &support();
 QString configuredFeedUrl();
 // The address that yt-dlp's release files are fetched from, as configured at build time.
 QString configuredYtDlpReleaseUrl();
+// The same for the nightly builds.
+QString configuredYtDlpNightlyReleaseUrl();
 // The address that Deno's release files are fetched from, as configured at build time.
 QString configuredDenoReleaseUrl();
 

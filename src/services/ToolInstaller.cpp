@@ -4,6 +4,7 @@
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
+#include "engine/ToolCopies.h"
 #include "services/LumatrekServices.h"
 
 #include <QAuthenticator>
@@ -337,7 +338,8 @@ void ToolInstaller::newCopyAnswered(const QByteArray &output)
         return;
     }
     // rename(2) replaces the previous copy in one step; a running job keeps the file it started.
-    if (std::rename(QFile::encodeName(m_program->fileName()).constData(),
+    if ((m_release.keepsPrevious && !keepAsPrevious(target())) ||
+        std::rename(QFile::encodeName(m_program->fileName()).constData(),
                     QFile::encodeName(target()).constData()) != 0) {
         finish(Outcome::writeFailure);
         return;

@@ -56,10 +56,11 @@ public:
     // What one program's release is made of, and how a new copy proves itself.
     struct Release
     {
-        QString program;     // its name in the tools folder
-        QString file;        // the release file, by its published name
-        QString sums;        // the sha256sum listing published beside it
-        qint64 sizeLimit{0}; // of the release file
+        QString program;            // its name in the tools folder
+        QString file;               // the release file, by its published name
+        QString sums;               // the sha256sum listing published beside it
+        qint64 sizeLimit{0};        // of the release file
+        bool keepsPrevious = false; // the copy replaced stays as "<program>.previous", for a way back
         // The version a first line of `--version` output names, or nothing when it names none that
         // the application accepts.
         std::function<std::optional<QString>(const QString &line)> version;
@@ -77,6 +78,8 @@ public:
     bool busy() const { return m_busy; }
     // Where the application's own copy is, whether or not it exists yet.
     QString target() const;
+    // Where the next install fetches the release from (another channel's).
+    void setReleaseBase(const QString &releaseBase) { m_releaseBase = releaseBase; }
     // The one sentence shown for an outcome, in the interface language.
     virtual QString message(Outcome outcome, const QString &version) const = 0;
 
@@ -130,7 +133,7 @@ private:
     const Release m_release;
     const QString m_toolsFolder;
     const ToolContext &m_tools;
-    const QString m_releaseBase;
+    QString m_releaseBase;
     const QList<QSslCertificate> m_extraCertificates;
     const std::chrono::milliseconds m_versionTimeout;
 

@@ -17,6 +17,7 @@ ToolInstaller::Release ytdlpRelease()
             program,
             QStringLiteral("SHA2-256SUMS"),
             YtDlpInstaller::sizeLimit,
+            true,
             [](const QString &line) -> std::optional<QString> {
                 static const QRegularExpression dated(
                     QStringLiteral("^\\d{4}\\.\\d{1,2}\\.\\d{1,2}(\\.\\d+)?$"));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QSslCertificate>
@@ -11,7 +12,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+
 class ToolContext;
 
 // The version that a release address names in its path ("…/download/2025.11.12/…", a nightly's

@@ -9,6 +9,8 @@
 #include "engine/Connection.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
+#include "services/LumatrekServices.h"
+#include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
@@ -215,6 +217,23 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(m_proxy.get(), &QAbstractItemModel::layoutChanged, this, &MainWindow::refreshEmptyState);
 
     connect(&m_tools, &ToolContext::statusChanged, this, &MainWindow::refreshToolWarning);
+    m_releaseCheck = new YtDlpReleaseCheck(m_tools, {}, this);
+    m_installer->setReleaseBase(ytdlpReleaseBase());
+    connect(&m_tools, &ToolContext::statusChanged, this, &MainWindow::lookForNewerYtDlp);
+    connect(m_releaseCheck, &YtDlpReleaseCheck::answered, this, [this](const QString &latest) {
+        // Asked again tomorrow, whatever the answer: a location that says nothing today is not pressed.
+        m_preferences.setYtDlpLook(QDate::currentDate(),
+                                   latest.isEmpty() ? m_preferences.ytdlpLatest() : latest);
+        showNewerYtDlp();
+    });
+    connect(&m_preferences, &Preferences::ytdlpChannelChanged, this, [this] {
+        m_installer->setReleaseBase(ytdlpReleaseBase());
+        m_preferences.setYtDlpLook({}, {});
+        lookForNewerYtDlp();
+    });
+    connect(&m_preferences, &Preferences::ytdlpAutoUpdateChanged, this,
+            &MainWindow::updateYtDlpAutomatically);
+    connect(&scheduler, &DownloadScheduler::runningChanged, this, &MainWindow::updateYtDlpAutomatically);
     // The next job started uses the new copy; running ones keep theirs.
     connect(m_installer.get(), &YtDlpInstaller::finished, m_toolChecker.get(), &ToolStatusChecker::refresh);
     connect(m_denoInstaller.get(), &DenoInstaller::finished, this, [this](ToolInstaller::Outcome outcome) {
@@ -345,6 +364,9 @@ QWidget *MainWindow::buildSidebar()
     m_checkTools = new WrappingButton(card);
     connect(m_checkTools, &QPushButton::clicked, this, [this] { openPreferences(); });
     cardLayout->addWidget(m_checkTools);
+    m_updateYtDlp = new WrappingButton(card);
+    connect(m_updateYtDlp, &QPushButton::clicked, this, [this] { openPreferences()->startUpdate(); });
+    cardLayout->addWidget(m_updateYtDlp);
     layout->addWidget(card);
     return sidebar;
 }
@@ -595,6 +617,7 @@ void MainWindow::retranslate()
     m_savedText->setText(L("YouTube, Vimeo, Dailymotion et autres sites pris en charge par yt-dlp."));
     setButtonText(m_openFolder, L("Voir les vidéos téléchargées"));
     setButtonText(m_checkTools, L("Vérifier les outils"));
+    setButtonText(m_updateYtDlp, L("Mettre à jour yt-dlp"));
     refreshToolWarning();
 
     m_title->setText(L("Vos vidéos, au même endroit."));
@@ -672,9 +695,8 @@ void MainWindow::jobEnded(const VideoJob &job)
         ++m_runFinished;
     } else if (job.hasFailed()) {
         ++m_runFailed;
-        notifyInBackground(displayTitle(job.title), job.status.isEmpty()
-                                                        ? JobListModel::stateText(job.state)
-                                                        : JobListModel::statusText(job));
+        notifyInBackground(displayTitle(job.title), job.status.isEmpty() ? JobListModel::stateText(job.state)
+                                                                         : JobListModel::statusText(job));
     }
     if (m_pending > 0 || m_runFinished + m_runFailed == 0)
         return;
@@ -777,6 +799,48 @@ void MainWindow::applyConnection()
         connection.proxy = *proxy;
     }
     m_tools.setConnection(connection);
+}
+
+QString MainWindow::ytdlpReleaseBase() const
+{
+    return m_preferences.ytdlpChannel() == Preferences::YtDlpChannel::nightly
+               ? LumatrekServices::configuredYtDlpNightlyReleaseUrl()
+               : LumatrekServices::configuredYtDlpReleaseUrl();
+}
+
+void MainWindow::followYtDlpReleases()
+{
+    m_followReleases = true;
+    lookForNewerYtDlp();
+}
+
+void MainWindow::lookForNewerYtDlp()
+{
+    if (m_tools.status().ytdlpPath.isEmpty())
+        return;
+    if (m_followReleases && m_preferences.ytdlpLastLook() != QDate::currentDate() &&
+        !m_releaseCheck->busy()) {
+        m_releaseCheck->check(ytdlpReleaseBase());
+        return;
+    }
+    showNewerYtDlp();
+}
+
+void MainWindow::showNewerYtDlp()
+{
+    const auto latest = m_preferences.ytdlpLatest();
+    m_newerYtDlp = isNewerVersion(latest, m_tools.status().ytdlpVersion) ? latest : QString();
+    refreshToolWarning();
+    if (m_preferencesDialog)
+        m_preferencesDialog->showNewerYtDlp(m_newerYtDlp);
+    updateYtDlpAutomatically();
+}
+
+void MainWindow::updateYtDlpAutomatically()
+{
+    if (!m_newerYtDlp.isEmpty() && m_preferences.ytdlpAutoUpdate() && !m_store->scheduler().running() &&
+        m_store->scheduler().runCount() == 0 && !m_installer->busy())
+        m_installer->start();
 }
 
 void MainWindow::setProxy(const QUrl &proxy)
@@ -915,10 +979,16 @@ void MainWindow::refreshToolWarning()
 {
     // Nothing is said before the first check has answered.
     const auto problem = m_toolChecker->status().checked ? m_toolChecker->status().problemText() : QString();
-    m_toolWarning->setText(problem);
+    // A newer yt-dlp is said where nothing worse is.
+    const bool offerUpdate = problem.isEmpty() && !m_newerYtDlp.isEmpty() && !m_installer->busy();
+    m_toolWarning->setText(offerUpdate
+                               ? LF(QT_TRID_NOOP("Une nouvelle version de yt-dlp est disponible (%@)."),
+                                    leftToRight(m_newerYtDlp))
+                               : problem);
     m_toolWarning->setAccessibleName(m_toolWarning->text());
-    m_toolWarning->setVisible(!problem.isEmpty());
+    m_toolWarning->setVisible(!m_toolWarning->text().isEmpty());
     m_checkTools->setVisible(!problem.isEmpty());
+    m_updateYtDlp->setVisible(offerUpdate);
 }
 
 PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section section)
@@ -932,6 +1002,7 @@ PreferencesDialog *MainWindow::openPreferences(PreferencesDialog::Section sectio
                 &MainWindow::setCookiesBrowser);
         m_preferencesDialog->setFileNaming(m_preferences.fileNaming());
         m_preferencesDialog->showProxy(m_tools.connection().proxy);
+        m_preferencesDialog->showNewerYtDlp(m_newerYtDlp);
         connect(m_preferencesDialog, &PreferencesDialog::proxyChosen, this, &MainWindow::setProxy);
         connect(m_preferencesDialog, &PreferencesDialog::fileNamingChosen, &m_preferences,
                 &Preferences::setFileNaming);

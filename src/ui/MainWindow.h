@@ -39,6 +39,7 @@ class QStackedWidget;
 class SidebarEntry;
 class ToolStatusChecker;
 class KeyringSecret;
+class YtDlpReleaseCheck;
 class VideoSearchSheet;
 class WrappingButton;
 struct VideoJob;
@@ -70,6 +71,9 @@ public:
     // Links from outside the window (the command line), added as if pasted and added by hand: what is no
     // link joins the input. None, nothing.
     void addLinks(const QStringList &links);
+    // From now on, after each check of the tools and once a day at most, asks the release location of
+    // the chosen channel for its latest yt-dlp. Until then only what the last look found is shown.
+    void followYtDlpReleases();
     // Asks for a text file of links (File ▸ "Importer des liens…"), reads it on a worker, and adds its
     // links as if they had been pasted and added; a file that is no such list adds nothing and says why.
     void importLinks();
@@ -131,6 +135,13 @@ private:
     // The proxy, the speed limit and the fragments of the preferences (and the proxy's password from the
     // keyring) into the tool context, for what starts from now on.
     void applyConnection();
+    // Once a day at most, after a check of the tools: asks the release location of the chosen channel
+    // for its latest yt-dlp; what it said last is kept in the preferences.
+    void lookForNewerYtDlp();
+    void showNewerYtDlp();
+    // Installs the newer yt-dlp when the preferences say so and no download runs.
+    void updateYtDlpAutomatically();
+    QString ytdlpReleaseBase() const;
     void setProxy(const QUrl &proxy);
     // What a job made now asks for, as the preferences say.
     DownloadStore::Choices newJobChoices() const;
@@ -168,6 +179,11 @@ private:
     QList<QUuid> m_retryAfterDeno;
     // The proxy's password: kept in the keyring, known here once read from it.
     KeyringSecret *m_proxyKeyring = nullptr;
+    YtDlpReleaseCheck *m_releaseCheck = nullptr;
+    // The latest yt-dlp when it is newer than the one in use, else empty.
+    QString m_newerYtDlp;
+    bool m_followReleases = false;
+    WrappingButton *m_updateYtDlp = nullptr;
     QString m_proxyPassword;
 
     QLabel *m_brand = nullptr;

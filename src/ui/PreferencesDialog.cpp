@@ -2,6 +2,7 @@
 #include "ui/PreferencesDialog.h"
 
 #include "engine/Connection.h"
+#include "engine/ToolCopies.h"
 
 #include "core/DisplayText.h"
 #include "core/Languages.h"
@@ -181,6 +182,30 @@ QWidget *PreferencesDialog::buildToolsSection()
     connect(m_recheck, &QPushButton::clicked, &m_checker, &ToolStatusChecker::refresh);
     buildInstallControls(m_ytdlpInstall, buttons, layout);
     connect(m_ytdlpInstall.start, &QPushButton::clicked, this, &PreferencesDialog::startUpdate);
+    m_newerYtDlp = valueLabel(m_tools);
+    layout->insertWidget(layout->indexOf(m_problem) + 1, m_newerYtDlp);
+    m_newerYtDlp->hide();
+    m_rollback = new QPushButton(m_tools);
+    connect(m_rollback, &QPushButton::clicked, this, &PreferencesDialog::rollBack);
+    m_autoUpdate = new QCheckBox(m_tools);
+    m_autoUpdate->setChecked(m_preferences.ytdlpAutoUpdate());
+    connect(m_autoUpdate, &QCheckBox::toggled, &m_preferences, &Preferences::setYtDlpAutoUpdate);
+    m_channelLabel = new QLabel(m_tools);
+    m_channel = new QComboBox(m_tools);
+    m_channelLabel->setBuddy(m_channel);
+    // "Stable" and "Nightly" are the names yt-dlp gives its channels, in every language.
+    m_channel->addItems({QStringLiteral("Stable"), QStringLiteral("Nightly")});
+    m_channel->setCurrentIndex(int(m_preferences.ytdlpChannel()));
+    connect(m_channel, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setYtDlpChannel(Preferences::YtDlpChannel(index)); });
+    auto *channel = new QHBoxLayout;
+    channel->setSpacing(Fonts::scaled(8));
+    channel->addWidget(m_channelLabel);
+    channel->addWidget(m_channel);
+    channel->addStretch(1);
+    layout->addWidget(m_rollback, 0, Qt::AlignLeading);
+    layout->addWidget(m_autoUpdate);
+    layout->addLayout(channel);
 
     m_denoPart = new QWidget(m_tools);
     auto *deno = new QVBoxLayout(m_denoPart);
@@ -268,28 +293,57 @@ void PreferencesDialog::buildConnectionControls(QWidget *section, QBoxLayout *la
         connect(field, &QLineEdit::returnPressed, this, &PreferencesDialog::applyProxy);
     connect(m_applyProxy, &QPushButton::clicked, this, &PreferencesDialog::applyProxy);
     auto *proxyRow = new QHBoxLayout;
-    proxyRow->addWidget(m_proxy, 3);
-    proxyRow->addWidget(m_proxyPassword, 2);
+    proxyRow->addWidget(m_proxyPassword, 1);
     proxyRow->addWidget(m_applyProxy);
     m_proxyNote = valueLabel(section);
+    m_proxyNote->hide();
 
     m_fragmentsLabel = new QLabel(section);
     m_fragments = new QSpinBox(section);
     m_fragmentsLabel->setBuddy(m_fragments);
     m_fragments->setRange(1, Preferences::mostFragments);
+    m_fragments->setMinimumWidth(Fonts::scaled(96));
     m_fragments->setValue(m_preferences.fragments());
     connect(m_fragments, &QSpinBox::valueChanged, &m_preferences, &Preferences::setFragments);
 
+    // The two figures side by side, the proxy below them.
+    auto *figures = new QGridLayout;
+    figures->setHorizontalSpacing(Fonts::scaled(16));
+    figures->setVerticalSpacing(Fonts::scaled(4));
+    figures->addWidget(m_speedLimitLabel, 0, 0);
+    figures->addWidget(m_speedLimit, 1, 0);
+    figures->addWidget(m_fragmentsLabel, 0, 1);
+    figures->addWidget(m_fragments, 1, 1, Qt::AlignLeading);
+    figures->setColumnStretch(0, 1);
     layout->addSpacing(Fonts::scaled(8));
-    layout->addWidget(m_speedLimitLabel);
-    layout->addWidget(m_speedLimit);
+    layout->addLayout(figures);
     layout->addSpacing(Fonts::scaled(8));
     layout->addWidget(m_proxyLabel);
+    layout->addWidget(m_proxy);
     layout->addLayout(proxyRow);
     layout->addWidget(m_proxyNote);
-    layout->addSpacing(Fonts::scaled(8));
-    layout->addWidget(m_fragmentsLabel);
-    layout->addWidget(m_fragments, 0, Qt::AlignLeading);
+}
+
+void PreferencesDialog::showNewerYtDlp(const QString &version)
+{
+    m_newerVersion = version;
+    m_newerYtDlp->setText(
+        version.isEmpty()
+            ? QString()
+            : LF(QT_TRID_NOOP("Une nouvelle version de yt-dlp est disponible (%@)."), leftToRight(version)));
+    m_newerYtDlp->setAccessibleName(m_newerYtDlp->text());
+    m_newerYtDlp->setVisible(!version.isEmpty());
+}
+
+void PreferencesDialog::rollBack()
+{
+    const auto error = swapWithPrevious(m_ytdlpInstall.installer.target());
+    m_ytdlpInstall.last.reset();
+    m_ytdlpInstall.outcome->setText(
+        error.isEmpty() ? QString()
+                        : LF(QT_TRID_NOOP("Impossible de revenir à la version précédente : %@"), error));
+    m_ytdlpInstall.outcome->setAccessibleName(m_ytdlpInstall.outcome->text());
+    m_checker.refresh();
 }
 
 void PreferencesDialog::showProxy(const QUrl &proxy)
@@ -323,6 +377,7 @@ void PreferencesDialog::applyProxy()
     }
     m_proxyNote->setText(L(m_proxyNoteKey));
     m_proxyNote->setAccessibleName(m_proxyNote->text());
+    m_proxyNote->show();
 }
 
 void PreferencesDialog::showCookiesBrowser(const QString &browser)
@@ -525,6 +580,11 @@ void PreferencesDialog::retranslate()
     for (auto *label : {m_ytdlp, m_runtime, m_ffmpeg})
         label->setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop));
     m_recheck->setText(L("Vérifier de nouveau"));
+    m_autoUpdate->setText(L("Mettre à jour yt-dlp automatiquement"));
+    m_autoUpdate->setAccessibleName(m_autoUpdate->text());
+    m_channelLabel->setText(L("Canal de yt-dlp"));
+    m_channel->setAccessibleName(m_channelLabel->text());
+    showNewerYtDlp(m_newerVersion);
     for (auto *controls : {&m_ytdlpInstall, &m_denoInstall}) {
         controls->cancel->setText(L("Annuler"));
         controls->cancel->setAccessibleName(controls->cancel->text());
@@ -562,6 +622,15 @@ void PreferencesDialog::refreshTools()
         auto *label = static_cast<QLabel *>(m_toolRows->itemAtPosition(row, 1)->widget());
         label->setAccessibleName(name->text() + QStringLiteral(": ") + spoken(label->text()));
     }
+    // Offered while the update that replaced the copy in use left its predecessor beside it.
+    const bool previous =
+        status.ytdlpPath == m_ytdlpInstall.installer.target() && !status.previousYtDlpVersion.isEmpty();
+    // Named even while hidden, as every control is.
+    m_rollback->setText(LF(QT_TRID_NOOP("Revenir à la version précédente (%@)"),
+                           leftToRight(previous ? status.previousYtDlpVersion : QStringLiteral("?"))));
+    m_rollback->setAccessibleName(m_rollback->text());
+    m_rollback->setVisible(previous);
+    m_rollback->setEnabled(!m_ytdlpInstall.installer.busy());
     // A missing runtime is said beside the button that installs one, not twice.
     const auto noRuntime = status.checked && status.runtime.kind == JavaScriptRuntime::Kind::none;
     const auto problem = waiting ? QString() : status.problem();

@@ -56,6 +56,8 @@ public:
     void setFileNaming(FileNaming naming);
     // The proxy in use (its password shown masked), empty for none.
     void showProxy(const QUrl &proxy);
+    // The latest yt-dlp when it is newer than the one in use, else empty.
+    void showNewerYtDlp(const QString &version);
 
 signals:
     // A browser picked for its cookies (its yt-dlp value), "" for none.
@@ -101,6 +103,8 @@ private:
     // The speed limit, the proxy and the fragments at once, below the cookies.
     void buildConnectionControls(QWidget *section, QBoxLayout *layout);
     void applyProxy();
+    // The way back to the yt-dlp that the last update replaced.
+    void rollBack();
     QWidget *buildFilesSection();
     QWidget *buildGeneralSection();
     void retranslate();
@@ -121,6 +125,12 @@ private:
     QLabel *m_ffmpeg = nullptr;
     QLabel *m_problem = nullptr;
     QPushButton *m_recheck = nullptr;
+    QLabel *m_newerYtDlp = nullptr;
+    QString m_newerVersion;
+    QPushButton *m_rollback = nullptr;
+    QCheckBox *m_autoUpdate = nullptr;
+    QLabel *m_channelLabel = nullptr;
+    QComboBox *m_channel = nullptr;
     // Deno's part: shown where no runtime was found, or once the application has its own copy.
     QWidget *m_denoPart = nullptr;
     QLabel *m_noRuntime = nullptr;

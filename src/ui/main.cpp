@@ -166,6 +166,7 @@ int main(int argc, char *argv[])
         // Begun before any link can start a download, which waits for its answer; the check itself runs on
         // a worker.
         window.toolChecker().refresh();
+        window.followYtDlpReleases();
         window.show();
         bringToFront();
         window.addLinks(request.links);

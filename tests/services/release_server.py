@@ -5,6 +5,7 @@ GET /<release>/<name>               the file <root>/<release>/<name>, or 404
 GET /to-http/<path>                 302 to http://127.0.0.1:<port>/<path>
 GET /to-localhost/<path>            302 to https://localhost:<port>/<path>
 GET /loop/<path>                    302 to itself
+GET /latest-of/<release>/<name>     302 to /<release>/<name>, as a "latest" address leads to its tag
 GET /drip/<path>                    the file, 1 KiB every half second
 GET /endless/<release>/yt-dlp       65 MiB without a length, the connection closed at its end
 GET /declared/<release>/<file>      for yt-dlp (and a .zip archive), a length of 65 MiB (129 MiB)
@@ -75,6 +76,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.redirect(f"http://127.0.0.1:{port}/{rest}")
             elif mode == "to-localhost":
                 self.redirect(f"https://localhost:{port}/{rest}")
+            elif mode == "latest-of":
+                self.redirect(f"https://127.0.0.1:{port}/{rest}")
             elif mode == "loop":
                 self.redirect(f"https://127.0.0.1:{port}{self.path}")
             elif mode == "drip":

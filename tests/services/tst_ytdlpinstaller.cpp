@@ -156,8 +156,16 @@ private slots:
         } else {
             QVERIFY(!QFile::exists(target));
         }
+        // An update keeps the copy it replaced beside the new one, the way back.
+        QStringList kept;
+        if (existing || outcome == Outcome::installed)
+            kept << u"yt-dlp"_s;
+        if (existing && outcome == Outcome::installed) {
+            kept << u"yt-dlp.previous"_s;
+            QCOMPARE(contents(target + u".previous"_s), previousCopy);
+        }
         const auto left = QDir(tools).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QCOMPARE(left, existing || outcome == Outcome::installed ? QStringList{u"yt-dlp"_s} : QStringList());
+        QCOMPARE(left, kept);
     }
 
     void cancelDuringASlowTransfer()

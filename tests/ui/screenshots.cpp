@@ -348,6 +348,8 @@ int main(int argc, char *argv[])
         save(window, QStringLiteral("main-tools-warning"), language);
         auto *preferencesDialog = window.openPreferences();
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences"), language);
+        preferencesDialog->showSection(PreferencesDialog::Section::signIn);
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-connection"), language);
         preferencesDialog->showSection(PreferencesDialog::Section::files);
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-files"), language);
         preferencesDialog->showSection(PreferencesDialog::Section::general);

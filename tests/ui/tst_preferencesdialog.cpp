@@ -406,8 +406,8 @@ private slots:
         QVERIFY(fillTools(folder, true));
         ToolContext context({folder});
         ToolStatusChecker checker(context);
-        YtDlpInstaller installer(folder, {folder}, u"http://127.0.0.1:9/release"_s);
-        DenoInstaller deno(folder, {folder}, u"http://127.0.0.1:9/release"_s);
+        YtDlpInstaller installer(folder, context, u"http://127.0.0.1:9/release"_s);
+        DenoInstaller deno(folder, context, u"http://127.0.0.1:9/release"_s);
         Preferences preferences(home.filePath(u"Lumatrek.conf"_s));
         PreferencesDialog dialog(checker, installer, deno, preferences);
         // Opened while the tools are checked, as from the sidebar: one line each until the answer comes.

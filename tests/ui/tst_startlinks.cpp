@@ -7,6 +7,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -91,6 +92,8 @@ private slots:
         m_preferences->setQuality(QStringLiteral("720"));
         m_preferences->setFormat(QStringLiteral("MKV"));
         m_preferences->setFolder(m_home.filePath(QStringLiteral("out")));
+        // Looked at today already: the program started here asks no release location on the Internet.
+        m_preferences->setYtDlpLook(QDate::currentDate(), {});
     }
 
     void cleanup() { QDir(QFileInfo(m_queue).path()).removeRecursively(); }
