@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "core/Languages.h"
 #include "engine/ToolContext.h"
 #include "services/YtDlpInstaller.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QStandardPaths>
@@ -166,6 +168,47 @@ private slots:
         }
         const auto left = QDir(tools).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(left, kept);
+    }
+
+    // A python3 that hangs when asked its version is named for it at the time limit; an install that the
+    // application's end cuts short ends that python3 and what it started at once.
+    void hangingPython()
+    {
+        QTemporaryDir bin;
+        const auto pids = bin.filePath(u"pids"_s);
+        QFile python(bin.filePath(u"python3"_s));
+        QVERIFY(python.open(QIODevice::WriteOnly));
+        python.write("#!/bin/sh\nsleep 60 &\necho $$ $! > '" + pids.toUtf8() + "'\nwait\n");
+        python.close();
+        QVERIFY(python.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const auto tools = m_dir.filePath(u"tools"_s);
+        QVERIFY(toolsFolder(tools, true));
+        const ToolContext context(QStringList{bin.path()});
+        {
+            YtDlpInstaller installer(tools, context, m_server->url(u"good"_s), m_trusted, 1s);
+            QSignalSpy finished(&installer, &YtDlpInstaller::finished);
+            installer.start();
+            QVERIFY(finished.wait(20000));
+            QCOMPARE(finished.at(0).at(0).value<Outcome>(), Outcome::pythonSilent);
+            setCurrentLanguage(u"fr"_s);
+            QCOMPARE(installer.message(Outcome::pythonSilent, {}), u"python3 ne répond pas."_s);
+            setCurrentLanguage({});
+        }
+        QFile::remove(pids);
+        {
+            YtDlpInstaller installer(tools, context, m_server->url(u"good"_s), m_trusted, 60s);
+            installer.start();
+            QTRY_VERIFY(QFileInfo(pids).size() > 0);
+        }
+        QFile started(pids);
+        QVERIFY(started.open(QIODevice::ReadOnly));
+        for (const auto &pid : started.readAll().trimmed().split(' ')) {
+            // Gone, or a zombie that nothing waits for any more: not running either way.
+            QFile stat(u"/proc/%1/stat"_s.arg(QString::fromLatin1(pid)));
+            if (stat.open(QIODevice::ReadOnly))
+                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
+        }
+        QCOMPARE(contents(tools + u"/yt-dlp"_s), previousCopy);
     }
 
     void cancelDuringASlowTransfer()
