@@ -1,12 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchResultModel.h"
 
+#include "core/Languages.h"
+
+SearchResultModel::SearchResultModel(QObject *parent)
+    : SearchResultModel(DownloadedCheck(), parent)
+{}
+
+SearchResultModel::SearchResultModel(DownloadedCheck downloaded, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_isDownloaded(std::move(downloaded))
+{}
+
+void SearchResultModel::noteDownloaded(const QList<FoundVideo> &results)
+{
+    if (!m_isDownloaded)
+        return;
+    for (const auto &video : results) {
+        if (m_isDownloaded(video.url))
+            m_downloaded.insert(video.id);
+    }
+}
+
 void SearchResultModel::setResults(const QList<FoundVideo> &results, const QString &source)
 {
     beginResetModel();
     m_results = results;
     m_source = source;
     m_ticked.clear();
+    m_downloaded.clear();
+    noteDownloaded(results);
     endResetModel();
     emit tickedChanged();
 }
@@ -18,6 +41,7 @@ void SearchResultModel::appendResults(const QList<FoundVideo> &results)
     const auto first = int(m_results.size());
     beginInsertRows({}, first, first + int(results.size()) - 1);
     m_results.append(results);
+    noteDownloaded(results);
     endInsertRows();
 }
 
@@ -25,8 +49,10 @@ void SearchResultModel::setAllTicked(bool ticked)
 {
     m_ticked.clear();
     if (ticked) {
-        for (const auto &video : std::as_const(m_results))
-            m_ticked.insert(video.id);
+        for (const auto &video : std::as_const(m_results)) {
+            if (!m_downloaded.contains(video.id))
+                m_ticked.insert(video.id);
+        }
     }
     if (!m_results.isEmpty())
         emit dataChanged(index(0), index(int(m_results.size()) - 1), {Qt::CheckStateRole});
@@ -57,6 +83,9 @@ int SearchResultModel::rowCount(const QModelIndex &parent) const
 QString SearchResultModel::details(const FoundVideo &video) const
 {
     QStringList parts;
+    // First, so that eliding never hides it.
+    if (m_downloaded.contains(video.id))
+        parts << L("Déjà téléchargée");
     for (const auto &part : {video.author, m_source, video.duration}) {
         if (!part.isEmpty())
             parts << part;
@@ -86,6 +115,8 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
         return video.url;
     case ThumbnailRole:
         return video.thumbnail;
+    case DownloadedRole:
+        return m_downloaded.contains(video.id);
     default:
         return {};
     }
