@@ -58,10 +58,16 @@ public:
             QFontMetrics(title).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         painter->setFont(details);
         painter->setPen(Theme::secondaryText(palette));
-        painter->drawText(QRect(text.left(), text.top() + half, text.width(), text.height() - half),
-                          leading | Qt::AlignVCenter,
-                          QFontMetrics(details).elidedText(index.data(HistoryModel::DetailsRole).toString(),
-                                                           Qt::ElideRight, text.width()));
+        // Each part isolated, so that in a right-to-left row a size such as "61,04 MiB" or a Latin host
+        // keeps its own order and its place among the others.
+        const auto separator = QStringLiteral(" · ");
+        QStringList parts = index.data(HistoryModel::DetailsRole).toString().split(separator);
+        for (auto &part : parts)
+            part = QChar(0x2068) + part + QChar(0x2069);
+        painter->drawText(
+            QRect(text.left(), text.top() + half, text.width(), text.height() - half),
+            leading | Qt::AlignVCenter,
+            QFontMetrics(details).elidedText(parts.join(separator), Qt::ElideRight, text.width()));
         painter->restore();
     }
 };
@@ -105,8 +111,14 @@ HistoryView::HistoryView(const Library &library, QWidget *parent)
     m_empty = new QLabel(m_stack);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
+    // A wrapped text asks for the height of its narrowest layout, which would make the window scroll.
+    m_empty->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     setTextColor(m_empty, &Theme::secondaryText);
     m_stack->addWidget(m_empty);
+    // The list takes the room the page is given: its own wish (a QListView asks for 192 pixels) would
+    // make the window taller than the queue's page does, and scroll on a small screen. Two rows at least.
+    m_stack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_stack->setMinimumHeight(Fonts::scaled(110));
     layout->addWidget(m_stack, 1);
 
     auto *actions = new QHBoxLayout;
