@@ -26,16 +26,20 @@ Library::Library(const QString &path, QObject *parent)
         const auto opened = m_database->open();
         QString error;
         auto entries = m_database->entries(&error);
+        // Folded and counted here: for tens of thousands of entries that is tens of milliseconds.
         QStringList keys;
         keys.reserve(entries.size());
-        for (const auto &entry : std::as_const(entries))
+        QHash<QString, int> identities;
+        for (const auto &entry : std::as_const(entries)) {
             keys.append(searchKey(entry));
+            ++identities[entry.identity];
+        }
         QMetaObject::invokeMethod(this, [this, opened, error, entries = std::move(entries),
-                                         keys = std::move(keys)]() mutable {
+                                         keys = std::move(keys),
+                                         identities = std::move(identities)]() mutable {
             m_entries = std::move(entries);
             m_keys = std::move(keys);
-            for (const auto &entry : std::as_const(m_entries))
-                ++m_identities[entry.identity];
+            m_identities = std::move(identities);
             m_loaded = true;
             if (!opened.keptCopy.isEmpty())
                 emit noticeRaised(
