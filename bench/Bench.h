@@ -69,3 +69,4 @@ int startupBench(const Options &options);
 int startupRun(const QStringList &arguments);
 int playlistBench(const Options &options);
 int playlistRun(const QStringList &arguments);
+int historyBench(const Options &options);

@@ -18,6 +18,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  engine --clips N --parallel P\n"
                      "  startup --jobs N [--tool-check 0|1]\n"
                      "  playlist [--entries N]\n"
+                     "  history [--entries N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -28,7 +29,8 @@ int main(int argc, char *argv[])
     const double mainEntered = monotonicMs();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run") ||
-                         command == QLatin1String("playlist-run") || command == QLatin1String("add");
+                         command == QLatin1String("playlist-run") || command == QLatin1String("add") ||
+                         command == QLatin1String("history");
     std::unique_ptr<QCoreApplication> app;
     if (widgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -58,6 +60,8 @@ int main(int argc, char *argv[])
         return playlistBench(options);
     if (command == QLatin1String("playlist-run"))
         return playlistRun(arguments);
+    if (command == QLatin1String("history"))
+        return historyBench(options);
     std::fputs(usage, stderr);
     return 2;
 }
