@@ -158,9 +158,8 @@ int historyBench(const Options &options)
 
     Figure load{QStringLiteral("history read (worker) / titles listed"), QStringLiteral("ms")};
     Figure answer{QStringLiteral("slowest keystroke answered"), QStringLiteral("ms"), 100.0};
-    Figure work{QStringLiteral("most main-thread CPU between two beats while typing"), QStringLiteral("ms"),
-                16.0};
-    Figure stall{QStringLiteral("longest gap between two beats while typing"), QStringLiteral("ms")};
+    Figure work{QStringLiteral("longest main-thread work, typing"), QStringLiteral("ms"), 16.0};
+    Figure stall{QStringLiteral("longest gap between beats, typing"), QStringLiteral("ms")};
     qsizetype rows = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;

@@ -12,10 +12,14 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 HistoryModel::HistoryModel(const Library &library, QObject *parent)
     : QAbstractListModel(parent)
     , m_library(library)
 {
+    m_searcher.setMaxThreadCount(1);
     connect(&library, &Library::loaded, this, &HistoryModel::libraryLoaded);
     connect(&library, &Library::recorded, this, &HistoryModel::entryRecorded);
     connect(&library, &Library::removed, this, &HistoryModel::entriesRemoved);
@@ -32,18 +36,22 @@ void HistoryModel::setSearch(const QString &text)
 {
     m_search = text;
     const auto generation = ++m_generation;
+    *m_latest = generation;
     // The keys are shared, not copied: the library's next change detaches its own list.
-    QThreadPool::globalInstance()->start(
-        [model = QPointer<HistoryModel>(this), generation, text, keys = m_library.searchKeys()] {
-            auto matching = matchingKeys(keys, text);
-            QMetaObject::invokeMethod(
-                qApp,
-                [model, generation, matching = std::move(matching), searched = keys.size()]() mutable {
-                    if (model)
-                        model->takeMatches(generation, std::move(matching), searched);
-                },
-                Qt::QueuedConnection);
-        });
+    m_searcher.start([model = QPointer<HistoryModel>(this), generation, latest = m_latest, text,
+                      keys = m_library.searchKeys()] {
+        if (*latest != generation)
+            return;
+        setpriority(PRIO_PROCESS, id_t(gettid()), 5);
+        auto matching = matchingKeys(keys, text);
+        QMetaObject::invokeMethod(
+            qApp,
+            [model, generation, matching = std::move(matching), searched = keys.size()]() mutable {
+                if (model)
+                    model->takeMatches(generation, std::move(matching), searched);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void HistoryModel::takeMatches(quint64 generation, QList<qsizetype> matching, qsizetype searched)

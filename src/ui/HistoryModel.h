@@ -6,6 +6,10 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 class Library;
 
@@ -52,4 +56,8 @@ private:
     QString m_search;
     quint64 m_generation = 0;
     quint64 m_settledGeneration = 0;
+    // The newest search asked for, read by the worker to skip those already outrun by typing.
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
+    // One thread of its own, behind the window's: a search never takes a core from the main thread.
+    QThreadPool m_searcher;
 };
