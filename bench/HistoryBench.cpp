@@ -4,6 +4,7 @@
 // on the main thread.
 #include "Bench.h"
 
+#include "library/HistorySearch.h"
 #include "library/Library.h"
 #include "library/LibraryDatabase.h"
 #include "ui/HistoryModel.h"
@@ -159,6 +160,7 @@ int historyBench(const Options &options)
     Figure load{QStringLiteral("history read (worker) / titles listed"), QStringLiteral("ms")};
     Figure answer{QStringLiteral("slowest keystroke answered"), QStringLiteral("ms"), 100.0};
     Figure work{QStringLiteral("longest main-thread work, typing"), QStringLiteral("ms"), 16.0};
+    Figure search{QStringLiteral("the search alone, first letter, one thread"), QStringLiteral("ms")};
     Figure stall{QStringLiteral("longest gap between beats, typing"), QStringLiteral("ms")};
     qsizetype rows = 0;
     for (int run = 0; run < runs; ++run) {
@@ -169,6 +171,11 @@ int historyBench(const Options &options)
         QObject::connect(&library, &Library::loaded, &loop, &QEventLoop::quit);
         loop.exec();
         load.product << double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        const auto found = matchingKeys(library.searchKeys(), typed.left(1));
+        search.product << double(timer.nsecsElapsed()) / 1e6;
+        if (found.isEmpty())
+            return 1;
         HistoryView view(library);
         view.resize(900, 640);
         view.show();
@@ -222,6 +229,6 @@ int historyBench(const Options &options)
                      .arg(typed)
                      .arg(rows)
                      .arg(runs),
-                 {load, answer, work, stall});
+                 {load, search, answer, work, stall});
     return 0;
 }
