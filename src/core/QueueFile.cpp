@@ -3,7 +3,6 @@
 
 #include "core/Files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
