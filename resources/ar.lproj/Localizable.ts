@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>لا يوجد تنزيل يطابق البحث.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>جارٍ قراءة السجل…</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>Kein Download passt zur Suche.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Verlauf wird gelesen …</translation>
+    </message>
 </context>
 </TS>

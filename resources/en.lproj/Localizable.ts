@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>No download matches the search.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Reading the history…</translation>
+    </message>
 </context>
 </TS>

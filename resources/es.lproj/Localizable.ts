@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>Ninguna descarga coincide con la búsqueda.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Leyendo el historial…</translation>
+    </message>
 </context>
 </TS>

@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>Nessun download corrisponde alla ricerca.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Lettura della cronologia…</translation>
+    </message>
 </context>
 </TS>

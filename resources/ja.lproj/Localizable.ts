@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>検索に一致するダウンロードはありません。</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>履歴を読み込んでいます…</translation>
+    </message>
 </context>
 </TS>

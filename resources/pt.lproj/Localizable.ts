@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>Nenhum download corresponde à pesquisa.</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Lendo o histórico…</translation>
+    </message>
 </context>
 </TS>

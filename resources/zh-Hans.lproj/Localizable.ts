@@ -1023,5 +1023,9 @@
         <source></source>
         <translation>没有与搜索匹配的下载。</translation>
     </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>正在读取历史…</translation>
+    </message>
 </context>
 </TS>

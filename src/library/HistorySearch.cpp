@@ -2,6 +2,7 @@
 #include "library/HistorySearch.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 QString foldedForSearch(QStringView text)
 {
@@ -14,14 +15,21 @@ QString foldedForSearch(QStringView text)
             folded += QChar(char16_t(codePoint));
             continue;
         }
-        const char32_t single = codePoint;
-        const auto decomposed = QString::fromUcs4(&single, 1).normalized(QString::NormalizationForm_KD);
-        for (const auto c : decomposed) {
-            const auto category = c.category();
-            if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
-                category != QChar::Mark_Enclosing)
-                folded += c;
+        // Titles repeat their few accented letters: each is decomposed once per thread.
+        thread_local QHash<char32_t, QString> decompositions;
+        auto known = decompositions.constFind(codePoint);
+        if (known == decompositions.cend()) {
+            const char32_t single = codePoint;
+            QString kept;
+            for (const auto c : QString::fromUcs4(&single, 1).normalized(QString::NormalizationForm_KD)) {
+                const auto category = c.category();
+                if (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+                    category != QChar::Mark_Enclosing)
+                    kept += c;
+            }
+            known = decompositions.insert(codePoint, kept);
         }
+        folded += *known;
     }
     return folded.toCaseFolded();
 }

@@ -2,6 +2,7 @@
 #include "ui/HistoryView.h"
 
 #include "core/Languages.h"
+#include "library/Library.h"
 #include "ui/Controls.h"
 #include "ui/HistoryModel.h"
 #include "ui/Style.h"
@@ -76,6 +77,7 @@ public:
 
 HistoryView::HistoryView(const Library &library, QWidget *parent)
     : QWidget(parent)
+    , m_library(library)
     , m_model(new HistoryModel(library, this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -208,7 +210,8 @@ void HistoryView::refreshCount()
     m_count->setText(LF(QT_TRID_NOOP("%d téléchargement(s)"), rows));
     m_count->setAccessibleName(m_count->text());
     m_stack->setCurrentWidget(rows > 0 ? static_cast<QWidget *>(m_list) : m_empty);
-    m_empty->setText(m_model->search().trimmed().isEmpty()
+    m_empty->setText(!m_library.isLoaded() ? L("Lecture de l’historique…")
+                     : m_model->search().trimmed().isEmpty()
                          ? L("Aucun téléchargement terminé pour l’instant.")
                          : L("Aucun téléchargement ne correspond à la recherche."));
     if (rows > 0 && !m_list->currentIndex().isValid())

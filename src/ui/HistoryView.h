@@ -46,6 +46,7 @@ private:
     void refreshCount();
     QList<HistoryEntry> chosen() const;
 
+    const Library &m_library;
     HistoryModel *m_model;
     QLabel *m_title = nullptr;
     QLineEdit *m_search = nullptr;

@@ -152,6 +152,33 @@ private slots:
                                        u"تنزيل مرة أخرى Ctrl+R"_s, u"إزالة من السجل Del"_s}));
     }
 
+    // Until the worker has read the file, the page says it reads rather than that nothing ever finished.
+    void readingIsNotEmpty()
+    {
+        QTemporaryDir dir;
+        {
+            Library library(dir.filePath(u"library.sqlite"_s));
+            JobQueue queue(LoadedQueue{});
+            library.follow(queue);
+            finish(queue, u"https://vimeo.com/3"_s, u"Titre"_s, dir.path(), true);
+            QTRY_COMPARE(library.entries().size(), 1);
+        }
+        Library library(dir.filePath(u"library.sqlite"_s));
+        HistoryView view(library);
+        const auto shown = [&view] {
+            QStringList texts;
+            for (const auto *label : view.findChildren<QLabel *>()) {
+                if (label->isVisibleTo(&view) && !label->text().isEmpty())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QVERIFY(shown().contains(L("Lecture de l’historique…")));
+        QTRY_COMPARE(view.list()->model()->rowCount(), 1);
+        QVERIFY(!shown().contains(L("Lecture de l’historique…")));
+        QVERIFY(!shown().contains(L("Aucun téléchargement terminé pour l’instant.")));
+    }
+
     // Finished in the queue, the download is in the history, which clearing the queue leaves whole;
     // queued again, it says it was downloaded before; the history gives it back to the queue.
     void historyOutlivesTheQueue()
