@@ -95,6 +95,7 @@ bench: deps
 	$(BENCH) engine --clips 12 --parallel 3
 	$(BENCH) startup --jobs 1000
 	$(BENCH) playlist --entries 5000
+	$(BENCH) history --entries 50000
 
 clean:
 	rm -rf build

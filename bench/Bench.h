@@ -70,3 +70,4 @@ int startupRun(const QStringList &arguments);
 int playlistBench(const Options &options);
 int fragmentsBench(const Options &options);
 int playlistRun(const QStringList &arguments);
+int historyBench(const Options &options);

@@ -124,7 +124,8 @@ void print(const FillWatch &watch)
 int runReal(const QString &tools, const QString &link, int entries)
 {
     const ToolContext context({tools});
-    PlaylistPicker picker([](const QList<FoundVideo> &) {}, context, nullptr, [](const QUrl &) { return true; });
+    PlaylistPicker picker([](const QList<FoundVideo> &) {}, context, [](const QString &) { return false; },
+                          nullptr, [](const QUrl &) { return true; });
     picker.resize(930, 620);
     picker.show();
     settle();

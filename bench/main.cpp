@@ -19,6 +19,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  startup --jobs N [--tool-check 0|1]\n"
                      "  playlist [--entries N]\n"
                      "  fragments [--rate BYTES_PER_SECOND]\n"
+                     "  history [--entries N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     const double mainEntered = monotonicMs();
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run") ||
-                         command == QLatin1String("playlist-run") || command == QLatin1String("add");
+                         command == QLatin1String("playlist-run") || command == QLatin1String("add") ||
+                         command == QLatin1String("history");
     std::unique_ptr<QCoreApplication> app;
     if (widgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -61,6 +63,8 @@ int main(int argc, char *argv[])
         return fragmentsBench(options);
     if (command == QLatin1String("playlist-run"))
         return playlistRun(arguments);
+    if (command == QLatin1String("history"))
+        return historyBench(options);
     std::fputs(usage, stderr);
     return 2;
 }

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>قناة yt-dlp</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>تعذّرت قراءة سجل التنزيلات؛ تم الاحتفاظ بنسخة.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>تعذّر فتح سجل التنزيلات: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>تعذّر تسجيل التنزيل في السجل: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>تعذّرت الإزالة من السجل: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>نُزّل من قبل</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d نُزّل من قبل</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>السجل</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>البحث في السجل</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>فتح</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>إظهار في المجلد</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>تنزيل مرة أخرى</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>إزالة من السجل</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d تنزيل</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>لا توجد تنزيلات مكتملة بعد.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>لا يوجد تنزيل يطابق البحث.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>جارٍ قراءة السجل…</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>yt-dlp-Kanal</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>Der Download-Verlauf konnte nicht gelesen werden; eine Kopie wurde aufbewahrt.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>Der Download-Verlauf kann nicht geöffnet werden: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>Der Download konnte nicht in den Verlauf eingetragen werden: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>Entfernen aus dem Verlauf nicht möglich: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>Bereits heruntergeladen</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d bereits heruntergeladen</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>Im Verlauf suchen</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>Aus dem Verlauf entfernen</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d Download(s)</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>Noch keine abgeschlossenen Downloads.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>Kein Download passt zur Suche.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Verlauf wird gelesen …</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>yt-dlp channel</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>The download history could not be read; a copy was kept.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>Could not open the download history: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>The download could not be added to the history: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>Could not remove from the history: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>Already downloaded</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d already downloaded</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>History</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>Search the history</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>File not found</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>Open</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>Show in Folder</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>Download Again</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>Remove from History</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d download(s)</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>No finished downloads yet.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>No download matches the search.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Reading the history…</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>Canal de yt-dlp</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>No se pudo leer el historial de descargas; se ha conservado una copia.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>No se puede abrir el historial de descargas: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>No se pudo anotar la descarga en el historial: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>No se puede quitar del historial: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>Ya descargado</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d ya descargado(s)</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>Historial</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>Buscar en el historial</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>Quitar del historial</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d descarga(s)</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>Aún no hay descargas terminadas.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>Ninguna descarga coincide con la búsqueda.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Leyendo el historial…</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>Canale di yt-dlp</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>Impossibile leggere la cronologia dei download; è stata conservata una copia.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>Impossibile aprire la cronologia dei download: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>Impossibile registrare il download nella cronologia: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>Impossibile rimuovere dalla cronologia: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>Già scaricato</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d già scaricato/i</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>Cronologia</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>Cerca nella cronologia</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>File non trovato</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>Apri</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>Rimuovi dalla cronologia</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d download</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>Nessun download completato per ora.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>Nessun download corrisponde alla ricerca.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Lettura della cronologia…</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>yt-dlp のチャンネル</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>ダウンロード履歴を読み込めませんでした。コピーを保存しました。</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>ダウンロード履歴を開けません: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>ダウンロードを履歴に記録できませんでした: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>履歴から削除できません: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d 件はダウンロード済み</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>履歴</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>履歴を検索</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>ファイルが見つかりません</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>開く</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>フォルダに表示</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>履歴から削除</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d 件のダウンロード</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>完了したダウンロードはまだありません。</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>検索に一致するダウンロードはありません。</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>履歴を読み込んでいます…</translation>
+    </message>
 </context>
 </TS>

@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>Canal do yt-dlp</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>Não foi possível ler o histórico de downloads; uma cópia foi mantida.</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>Não é possível abrir o histórico de downloads: %@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>Não foi possível registrar o download no histórico: %@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>Não é possível remover do histórico: %@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>Já baixado</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d já baixado(s)</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>Histórico</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>Pesquisar no histórico</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>Remover do histórico</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d download(s)</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>Nenhum download concluído ainda.</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>Nenhum download corresponde à pesquisa.</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>Lendo o histórico…</translation>
+    </message>
 </context>
 </TS>

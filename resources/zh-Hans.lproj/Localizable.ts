@@ -1063,5 +1063,73 @@
         <source></source>
         <translation>yt-dlp 通道</translation>
     </message>
+    <message id="L’historique des téléchargements n’a pas pu être lu ; une copie a été conservée.">
+        <source></source>
+        <translation>无法读取下载历史；已保留一份副本。</translation>
+    </message>
+    <message id="Impossible d’ouvrir l’historique des téléchargements : %@">
+        <source></source>
+        <translation>无法打开下载历史：%@</translation>
+    </message>
+    <message id="Le téléchargement n’a pas pu être inscrit à l’historique : %@">
+        <source></source>
+        <translation>无法将此下载记入历史：%@</translation>
+    </message>
+    <message id="Impossible de retirer de l’historique : %@">
+        <source></source>
+        <translation>无法从历史中移除：%@</translation>
+    </message>
+    <message id="Déjà téléchargée">
+        <source></source>
+        <translation>已下载过</translation>
+    </message>
+    <message id="%d déjà téléchargée(s)">
+        <source></source>
+        <translation>%d 个已下载过</translation>
+    </message>
+    <message id="Historique">
+        <source></source>
+        <translation>历史</translation>
+    </message>
+    <message id="Rechercher dans l’historique">
+        <source></source>
+        <translation>搜索历史</translation>
+    </message>
+    <message id="Fichier introuvable">
+        <source></source>
+        <translation>找不到文件</translation>
+    </message>
+    <message id="Ouvrir">
+        <source></source>
+        <translation>打开</translation>
+    </message>
+    <message id="Afficher dans le dossier">
+        <source></source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message id="Télécharger de nouveau">
+        <source></source>
+        <translation>重新下载</translation>
+    </message>
+    <message id="Retirer de l’historique">
+        <source></source>
+        <translation>从历史中移除</translation>
+    </message>
+    <message id="%d téléchargement(s)">
+        <source></source>
+        <translation>%d 个下载</translation>
+    </message>
+    <message id="Aucun téléchargement terminé pour l’instant.">
+        <source></source>
+        <translation>还没有完成的下载。</translation>
+    </message>
+    <message id="Aucun téléchargement ne correspond à la recherche.">
+        <source></source>
+        <translation>没有与搜索匹配的下载。</translation>
+    </message>
+    <message id="Lecture de l’historique…">
+        <source></source>
+        <translation>正在读取历史…</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -89,4 +91,22 @@ QString folderWriteError(const QString &folder)
     ::close(descriptor);
     ::unlink(pattern.constData());
     return error ? systemError(error) : QString();
+}
+
+QString keepUnreadableCopy(const QString &path, qsizetype kept)
+{
+    const QFileInfo info(path);
+    const auto prefix = info.fileName() + QStringLiteral(".unreadable-");
+    const auto stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    auto copy = info.dir().filePath(prefix + stamp);
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
+    if (!replaceFile(path, copy).isEmpty())
+        return {};
+    // The names sort by the time each copy was made, newest first.
+    const auto copies = info.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
+                                                 QDir::Name | QDir::Reversed);
+    for (qsizetype i = kept; i < copies.size(); ++i)
+        QFile::remove(copies.at(i).filePath());
+    return copy;
 }

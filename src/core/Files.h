@@ -20,3 +20,8 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 // Whether a new file can be written in `folder`, tried with a real write: the system's description of
 // why not (read-only, full, no permission), or an empty text.
 QString folderWriteError(const QString &folder);
+
+// Moves a file that could not be read to "<name>.unreadable-<YYYYMMDD-HHMMSS>" beside it, so that what
+// replaces it does not destroy it, and keeps only the `kept` newest such copies. Returns the copy's path,
+// or an empty text when it could not be moved.
+QString keepUnreadableCopy(const QString &path, qsizetype kept = 5);

@@ -3,7 +3,6 @@
 
 #include "core/Files.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -839,28 +838,6 @@ std::shared_ptr<const QByteArray> readBytes(const QString &path, bool &exists)
         [file](const QByteArray *data) { delete data; });
 }
 
-constexpr qsizetype keptUnreadableCopies = 5;
-
-// Moves an unreadable queue file to "<name>.unreadable-<YYYYMMDD-HHMMSS>" beside it and keeps only the
-// newest copies. Returns the copy's path, or an empty text when it could not be moved.
-QString keepUnreadable(const QString &path)
-{
-    const QFileInfo info(path);
-    const auto prefix = info.fileName() + QStringLiteral(".unreadable-");
-    const auto stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    auto copy = info.dir().filePath(prefix + stamp);
-    for (int n = 2; QFileInfo::exists(copy); ++n)
-        copy = info.dir().filePath(prefix + stamp + QLatin1Char('-') + QString::number(n));
-    if (!replaceFile(path, copy).isEmpty())
-        return {};
-    // The names sort by the time each copy was made, newest first.
-    const auto copies = info.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden,
-                                                 QDir::Name | QDir::Reversed);
-    for (qsizetype i = keptUnreadableCopies; i < copies.size(); ++i)
-        QFile::remove(copies.at(i).filePath());
-    return copy;
-}
-
 } // namespace
 
 QList<VideoJob> readQueueFile(const QString &path, QueueLogs logs)
@@ -880,7 +857,7 @@ LoadedQueue loadQueueFile(const QString &path, QueueLogs logs)
     const auto bytes = readBytes(path, exists);
     auto jobs = bytes ? decodeQueue(*bytes, logs) : std::nullopt;
     if (!jobs)
-        return {{}, exists ? keepUnreadable(path) : QString(), nullptr};
+        return {{}, exists ? keepUnreadableCopy(path) : QString(), nullptr};
     normaliseLoadedJobs(*jobs);
     return {*jobs, {}, bytes};
 }

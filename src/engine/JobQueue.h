@@ -87,6 +87,7 @@ public:
     qsizetype indexOf(const QUuid &id) const { return m_index.value(id, -1); }
 
     QString notice() const;
+    const QList<NoticePart> &noticeParts() const { return m_notice; }
     void setNotice(const QList<NoticePart> &notice);
 
     // Every job once its log is in: blocks until the logs of the loaded queue are decoded.

@@ -13,6 +13,7 @@
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
+#include "ui/HistoryView.h"
 #include "ui/Icons.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
@@ -134,6 +135,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
                        DesktopActions desktop, const DenoMaker &makeDeno, QWidget *parent)
     : QMainWindow(parent)
     , m_tools(toolFolders)
+    , m_library(std::make_unique<Library>(Library::pathBeside(queue.path())))
     , m_toolChecker(std::make_unique<ToolStatusChecker>(m_tools))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), m_tools))
     , m_denoInstaller(makeDeno ? makeDeno(m_tools)
@@ -190,6 +192,16 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     scheduler.setParallel(m_preferences.parallel());
     m_parallel->setCurrentIndex(scheduler.parallel() - 1);
 
+    m_library->follow(queueOfJobs);
+    connect(m_library.get(), &Library::noticeRaised, this, &MainWindow::showNotice);
+    connect(m_history, &HistoryView::openRequested, this,
+            [this](const QString &file) { m_desktop.openUrl(QUrl::fromLocalFile(file)); });
+    connect(m_history, &HistoryView::showFileRequested, this,
+            [this](const QString &file) { m_desktop.showFile(file); });
+    connect(m_history, &HistoryView::downloadAgainRequested, this, [this](const HistoryEntry &entry) {
+        m_store->add(QList<DownloadStore::Link>{{entry.link, entry.title}}, newJobChoices());
+    });
+    connect(m_history, &HistoryView::removeRequested, m_library.get(), &Library::remove);
     connect(&queueOfJobs, &JobQueue::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(&queueOfJobs, &JobQueue::jobsRemoved, this, &MainWindow::refreshQueueState);
     // Output lines change a job many times a second; the tally and the queue buttons only depend on
@@ -317,10 +329,19 @@ QWidget *MainWindow::buildSidebar()
         const auto filter = entry.filter;
         // Whatever checks the entry filters: a click, the arrow keys, or a screen reader's action.
         connect(button, &QAbstractButton::toggled, this, [this, filter](bool chosen) {
-            if (chosen)
-                m_proxy->setFilter(filter);
+            if (!chosen)
+                return;
+            m_proxy->setFilter(filter);
+            m_pages->setCurrentWidget(m_queuePage);
         });
     }
+    m_historyEntry = new SidebarEntry(QStringLiteral("film.stack"), sidebar);
+    m_filterGroup->addButton(m_historyEntry);
+    entries->addWidget(m_historyEntry);
+    connect(m_historyEntry, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            m_pages->setCurrentWidget(m_history);
+    });
     layout->addLayout(entries);
 
     auto *languageRow = row(nullptr, 8);
@@ -379,8 +400,11 @@ QWidget *MainWindow::buildMainArea()
     layout->setSpacing(Fonts::scaled(20));
     layout->addWidget(buildHeader());
     layout->addWidget(buildAddPanel());
-    layout->addWidget(buildQueueHeader());
-    layout->addWidget(buildJobList(), 1);
+    m_pages = new QStackedWidget(area);
+    m_pages->addWidget(buildQueuePage());
+    m_history = new HistoryView(*m_library, m_pages);
+    m_pages->addWidget(m_history);
+    layout->addWidget(m_pages, 1);
     layout->addWidget(buildFooter());
     m_drmNote = label(Fonts::caption2(), &Theme::tertiaryText, area, true);
     layout->addWidget(m_drmNote);
@@ -488,6 +512,17 @@ QWidget *MainWindow::buildAddPanel()
     m_addNote = label(Fonts::caption2(), &Theme::secondaryText, panel, true);
     layout->addWidget(m_addNote);
     return panel;
+}
+
+QWidget *MainWindow::buildQueuePage()
+{
+    m_queuePage = new QWidget;
+    auto *layout = new QVBoxLayout(m_queuePage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Fonts::scaled(20));
+    layout->addWidget(buildQueueHeader());
+    layout->addWidget(buildJobList(), 1);
+    return m_queuePage;
 }
 
 QWidget *MainWindow::buildQueueHeader()
@@ -610,6 +645,8 @@ void MainWindow::retranslate()
     m_libraryHeading->setText(L("VOTRE VIDÉOTHÈQUE"));
     for (qsizetype i = 0; i < m_filters.size(); ++i)
         setButtonText(m_filters.at(i), L(filterEntries[i].filter));
+    setButtonText(m_historyEntry, L("Historique"));
+    m_history->retranslate();
     m_languageLabel->setText(L("Langue"));
     setPickerName(m_language, L("Langue"));
     m_language->setCurrentIndex(m_language->findData(language));
@@ -859,12 +896,30 @@ DownloadStore::Choices MainWindow::newJobChoices() const
             m_preferences.fileNaming()};
 }
 
+PlaylistPicker::DownloadedCheck MainWindow::downloadedCheck() const
+{
+    return [this](const QString &link) { return m_library->isDownloaded(link); };
+}
+
 void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
+    const auto firstAdded = m_store->queue().jobs().size();
     const auto added = m_store->add(m_input->toPlainText(), newJobChoices());
+    countDownloadedBefore(firstAdded);
     m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
     pickFromPlaylists(added.playlists);
+}
+
+void MainWindow::countDownloadedBefore(qsizetype firstAdded)
+{
+    auto &queue = m_store->queue();
+    int downloaded = 0;
+    for (auto row = firstAdded; row < queue.jobs().size(); ++row)
+        downloaded += m_library->isDownloaded(queue.jobs().at(row).url) ? 1 : 0;
+    if (downloaded > 0)
+        queue.setNotice(queue.noticeParts() +
+                        QList<JobQueue::NoticePart>{{QT_TRID_NOOP("%d déjà téléchargée(s)"), downloaded}});
 }
 
 void MainWindow::pickFromPlaylists(const QStringList &links)
@@ -885,7 +940,7 @@ void MainWindow::showNextPlaylist()
         return;
     }
     auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
-                                      m_tools, this, m_desktop.openUrl);
+                                      m_tools, downloadedCheck(), this, m_desktop.openUrl);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the next one opens once this one has gone.
     connect(picker, &QDialog::finished, this, &MainWindow::showNextPlaylist, Qt::QueuedConnection);
@@ -903,7 +958,9 @@ void MainWindow::addLinks(const QStringList &links)
     QList<DownloadStore::Link> whole;
     for (const auto &link : links)
         whole.append({wholeLink(link), {}});
+    const auto firstAdded = m_store->queue().jobs().size();
     const auto added = m_store->add(whole, newJobChoices());
+    countDownloadedBefore(firstAdded);
     addedFromOutside(added.playlists, added.invalid);
 }
 
@@ -945,7 +1002,9 @@ void MainWindow::linksRead(const QString &path, const LinkFile &read)
     switch (read.problem) {
     case LinkFile::Problem::none: {
         // Exactly the way of the input's text: split, checked, counted in the notice.
+        const auto firstAdded = m_store->queue().jobs().size();
         const auto added = m_store->add(read.links.join(QLatin1Char('\n')), newJobChoices());
+        countDownloadedBefore(firstAdded);
         addedFromOutside(added.playlists, added.invalid);
         return;
     }
@@ -1024,7 +1083,7 @@ void MainWindow::openSearch()
     // A new sheet for every showing: empty field, YouTube, nothing ticked.
     auto *sheet =
         new VideoSearchSheet([this](const QList<FoundVideo> &results) { addSearchResults(results); }, m_tools,
-                             this, m_desktop.openUrl);
+                             downloadedCheck(), this, m_desktop.openUrl);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_searchSheet = sheet;
     sheet->open();

@@ -6,6 +6,7 @@
 #include "engine/DownloadStore.h"
 #include "engine/FailureCause.h"
 #include "engine/ToolContext.h"
+#include "library/Library.h"
 #include "search/FoundVideo.h"
 #include "services/DenoInstaller.h"
 #include "services/YtDlpInstaller.h"
@@ -24,6 +25,7 @@
 class CapsuleLabel;
 
 class ElidedLabel;
+class HistoryView;
 class JobDetailsDialog;
 class JobFilterProxy;
 class JobListModel;
@@ -61,6 +63,8 @@ public:
     ~MainWindow() override;
 
     DownloadStore &store() const { return *m_store; }
+    // The archive and history, in library.sqlite beside the queue file.
+    Library &library() const { return *m_library; }
     const ToolContext &tools() const { return m_tools; }
     ToolStatusChecker &toolChecker() const { return *m_toolChecker; }
     YtDlpInstaller &installer() const { return *m_installer; }
@@ -101,6 +105,7 @@ private:
     QWidget *buildAddPanel();
     QWidget *buildQueueHeader();
     QWidget *buildJobList();
+    QWidget *buildQueuePage();
     QWidget *buildFooter();
     void retranslate();
     // The usual minimum size, or the room on the screen where that is smaller, and the window inside it,
@@ -118,6 +123,9 @@ private:
     void refreshToolWarning();
 
     void addToQueue();
+    // Adds to the notice of the add that appended the jobs from row `firstAdded` on how many of them
+    // were downloaded before: they are queued all the same.
+    void countDownloadedBefore(qsizetype firstAdded);
     // What an add of links from outside the input left: its playlists to pick from, and what is no link
     // (`invalid`) after what the input holds, to be mended.
     void addedFromOutside(const QStringList &playlists, const QStringList &invalid);
@@ -143,12 +151,15 @@ private:
     void updateYtDlpAutomatically();
     QString ytdlpReleaseBase() const;
     void setProxy(const QUrl &proxy);
+    // What the search sheet and the playlist picker ask of the archive.
+    PlaylistPicker::DownloadedCheck downloadedCheck() const;
     // What a job made now asks for, as the preferences say.
     DownloadStore::Choices newJobChoices() const;
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last, before the tool context that everything starting a tool shares.
     ToolContext m_tools;
+    std::unique_ptr<Library> m_library;
     std::unique_ptr<DownloadStore> m_store;
     std::unique_ptr<ToolStatusChecker> m_toolChecker;
     std::unique_ptr<YtDlpInstaller> m_installer;
@@ -189,6 +200,10 @@ private:
     QLabel *m_brand = nullptr;
     QLabel *m_libraryHeading = nullptr;
     QList<SidebarEntry *> m_filters;
+    SidebarEntry *m_historyEntry = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QWidget *m_queuePage = nullptr;
+    HistoryView *m_history = nullptr;
     QButtonGroup *m_filterGroup = nullptr;
     QLabel *m_languageLabel = nullptr;
     QComboBox *m_language = nullptr;

@@ -28,13 +28,13 @@ QLabel *secondaryLabel(QWidget *parent)
 
 } // namespace
 
-PlaylistPicker::PlaylistPicker(AddResults add, const ToolContext &tools, QWidget *parent, UrlOpener openUrl,
-                               std::chrono::milliseconds timeLimit)
+PlaylistPicker::PlaylistPicker(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
+                               QWidget *parent, UrlOpener openUrl, std::chrono::milliseconds timeLimit)
     : QDialog(parent)
     , m_add(std::move(add))
     , m_openUrl(std::move(openUrl))
     , m_reader(new PlaylistReader(tools, timeLimit, {}, this))
-    , m_results(new SearchResultModel(this))
+    , m_results(new SearchResultModel(std::move(downloaded), this))
 {
     setObjectName(QStringLiteral("playlistPicker"));
     setModal(true);

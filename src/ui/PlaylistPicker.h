@@ -29,11 +29,13 @@ class PlaylistPicker : public QDialog
 public:
     using AddResults = std::function<void(const QList<FoundVideo> &)>;
     using UrlOpener = std::function<bool(const QUrl &)>;
+    // Whether a video was downloaded before: its row says so and is left out when all are ticked.
+    using DownloadedCheck = std::function<bool(const QString &link)>;
 
     // `add` receives the ticked videos, in the order of the list, just before the picker closes;
     // `openUrl` shows a video's page.
-    PlaylistPicker(AddResults add, const ToolContext &tools, QWidget *parent = nullptr,
-                   UrlOpener openUrl = &QDesktopServices::openUrl,
+    PlaylistPicker(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
+                   QWidget *parent = nullptr, UrlOpener openUrl = &QDesktopServices::openUrl,
                    std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit);
 
     // Starts reading `link` (what playlistTarget gave); this is playlist `position` of `count` met in

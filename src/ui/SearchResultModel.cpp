@@ -2,6 +2,26 @@
 #include "ui/SearchResultModel.h"
 
 #include "core/DisplayText.h"
+#include "core/Languages.h"
+
+SearchResultModel::SearchResultModel(QObject *parent)
+    : SearchResultModel(DownloadedCheck(), parent)
+{}
+
+SearchResultModel::SearchResultModel(DownloadedCheck downloaded, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_isDownloaded(std::move(downloaded))
+{}
+
+void SearchResultModel::noteDownloaded(const QList<FoundVideo> &results)
+{
+    if (!m_isDownloaded)
+        return;
+    for (const auto &video : results) {
+        if (m_isDownloaded(video.url))
+            m_downloaded.insert(video.id);
+    }
+}
 
 void SearchResultModel::setResults(const QList<FoundVideo> &results, const QString &source)
 {
@@ -9,6 +29,8 @@ void SearchResultModel::setResults(const QList<FoundVideo> &results, const QStri
     m_results = results;
     m_source = source;
     m_ticked.clear();
+    m_downloaded.clear();
+    noteDownloaded(results);
     endResetModel();
     emit tickedChanged();
 }
@@ -20,6 +42,7 @@ void SearchResultModel::appendResults(const QList<FoundVideo> &results)
     const auto first = int(m_results.size());
     beginInsertRows({}, first, first + int(results.size()) - 1);
     m_results.append(results);
+    noteDownloaded(results);
     endInsertRows();
 }
 
@@ -27,8 +50,10 @@ void SearchResultModel::setAllTicked(bool ticked)
 {
     m_ticked.clear();
     if (ticked) {
-        for (const auto &video : std::as_const(m_results))
-            m_ticked.insert(video.id);
+        for (const auto &video : std::as_const(m_results)) {
+            if (!m_downloaded.contains(video.id))
+                m_ticked.insert(video.id);
+        }
     }
     if (!m_results.isEmpty())
         emit dataChanged(index(0), index(int(m_results.size()) - 1), {Qt::CheckStateRole});
@@ -60,6 +85,9 @@ QString SearchResultModel::details(const FoundVideo &video, bool drawn) const
 {
     // The channel's name comes from the web as the title does; "1:02:03" keeps its order in Arabic.
     QStringList parts;
+    // First, so that eliding never hides it.
+    if (m_downloaded.contains(video.id))
+        parts << L("Déjà téléchargée");
     if (const auto author = displayTitle(video.author); !author.isEmpty())
         parts << (drawn ? isolated(author) : author);
     if (!m_source.isEmpty())
@@ -90,6 +118,8 @@ QVariant SearchResultModel::data(const QModelIndex &index, int role) const
         return video.url;
     case ThumbnailRole:
         return video.thumbnail;
+    case DownloadedRole:
+        return m_downloaded.contains(video.id);
     default:
         return {};
     }

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QSet>
 
+#include <functional>
+
 // The results of a search, one row each in the platform's order, and which of them are ticked. Rows can
 // be appended while the list is shown, so that long lists arriving in parts keep their ticks and their
 // place on screen.
@@ -17,16 +19,22 @@ class SearchResultModel : public QAbstractListModel
 public:
     enum Role {
         IdRole = Qt::UserRole + 1,
-        DetailsRole,   // author, platform and duration joined with " · ", empty parts left out
-        UrlRole,       // the video's page
-        ThumbnailRole, // QUrl, empty when the result has none
+        DetailsRole,    // author, platform and duration joined with " · ", empty parts left out
+        UrlRole,        // the video's page
+        ThumbnailRole,  // QUrl, empty when the result has none
+        DownloadedRole, // whether the video was downloaded before
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    // Whether the video of a link was downloaded before.
+    using DownloadedCheck = std::function<bool(const QString &link)>;
+
+    explicit SearchResultModel(QObject *parent = nullptr);
+    SearchResultModel(DownloadedCheck downloaded, QObject *parent = nullptr);
 
     // Replaces the rows and unticks everything; `source` is the platform the results come from.
     void setResults(const QList<FoundVideo> &results, const QString &source);
     void appendResults(const QList<FoundVideo> &results);
+    // Ticking all leaves out the videos downloaded before; they can still be ticked one by one.
     void setAllTicked(bool ticked);
     void toggle(const QModelIndex &index);
     qsizetype tickedCount() const { return m_ticked.size(); }
@@ -44,6 +52,10 @@ signals:
 private:
     // Author, source and duration; `drawn`, each kept in its own direction.
     QString details(const FoundVideo &video, bool drawn) const;
+    void noteDownloaded(const QList<FoundVideo> &results);
+
+    const DownloadedCheck m_isDownloaded;
+    QSet<QString> m_downloaded;
 
     QList<FoundVideo> m_results;
     QString m_source;

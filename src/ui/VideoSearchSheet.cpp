@@ -69,14 +69,14 @@ private:
 
 } // namespace
 
-VideoSearchSheet::VideoSearchSheet(AddResults add, const ToolContext &tools, QWidget *parent,
-                                   UrlOpener openUrl, std::chrono::milliseconds timeLimit)
+VideoSearchSheet::VideoSearchSheet(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
+                                   QWidget *parent, UrlOpener openUrl, std::chrono::milliseconds timeLimit)
     : QDialog(parent)
     , m_add(std::move(add))
     , m_openUrl(std::move(openUrl))
     , m_tools(tools)
     , m_timeLimit(timeLimit)
-    , m_results(new SearchResultModel(this))
+    , m_results(new SearchResultModel(std::move(downloaded), this))
 {
     setObjectName(QStringLiteral("videoSearchSheet"));
     setModal(true);

@@ -33,12 +33,14 @@ class VideoSearchSheet : public QDialog
 public:
     using AddResults = std::function<void(const QList<FoundVideo> &)>;
     using UrlOpener = std::function<bool(const QUrl &)>;
+    // Whether a video was downloaded before: its row says so and is left out when all are ticked.
+    using DownloadedCheck = std::function<bool(const QString &link)>;
 
     static constexpr QLatin1String vimeoHost{"vimeo.com"};
 
     // `add` receives the ticked results, in the order of the list, just before the sheet closes.
-    VideoSearchSheet(AddResults add, const ToolContext &tools, QWidget *parent = nullptr,
-                     UrlOpener openUrl = &QDesktopServices::openUrl,
+    VideoSearchSheet(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
+                     QWidget *parent = nullptr, UrlOpener openUrl = &QDesktopServices::openUrl,
                      std::chrono::milliseconds timeLimit = VideoSearch::defaultTimeLimit);
 
     // Searches, or for Vimeo opens the browser. Return in the field and the search button call it.

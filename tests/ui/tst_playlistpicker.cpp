@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "engine/FailureCause.h"
 #include "ui/PlaylistPicker.h"
@@ -28,6 +29,7 @@ class PlaylistPickerTest : public QObject
     ToolFolder *m_tools = nullptr;
     QList<QList<FoundVideo>> m_added;
     QList<QUrl> m_opened;
+    QStringList m_downloaded;
 
     static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
@@ -41,7 +43,8 @@ class PlaylistPickerTest : public QObject
                std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit)
     {
         auto picker = std::make_unique<PlaylistPicker>(
-            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, tools, nullptr,
+            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, tools,
+            [this](const QString &link) { return m_downloaded.contains(link); }, nullptr,
             [this](const QUrl &url) {
                 m_opened.append(url);
                 return true;
@@ -121,9 +124,29 @@ private slots:
 
     void cleanup()
     {
+        m_downloaded.clear();
         setLanguage(QStringLiteral("fr"));
         delete m_tools;
         delete m_log;
+    }
+
+    // A video downloaded before says so on its row and is left out when all are ticked.
+    void downloadedVideosSaySoAndStayUnticked()
+    {
+        m_downloaded = {QStringLiteral("https://www.youtube.com/watch?v=p000000002")};
+        auto picker = makePicker();
+        picker->read(playlist(QStringLiteral("three")));
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(*picker), 30000);
+        QCOMPARE(picker->results().rowCount(), 3);
+        const auto second = picker->results().index(1);
+        QVERIFY(second.data(SearchResultModel::DownloadedRole).toBool());
+        QCOMPARE(second.data(SearchResultModel::DetailsRole).toString(),
+                 L("Déjà téléchargée") + QStringLiteral(" · ") + isolated(QStringLiteral("Channel")) +
+                     QStringLiteral(" · ") + leftToRight(QStringLiteral("2:05")));
+        QVERIFY(!picker->results().index(0).data(SearchResultModel::DownloadedRole).toBool());
+        QTest::mouseClick(named<QPushButton>(*picker, L("Tout sélectionner")), Qt::LeftButton);
+        QCOMPARE(picker->results().tickedCount(), 2);
+        QCOMPARE(second.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     }
 
     // The list fills as yt-dlp prints its entries: one row per video (one listed twice is one row),

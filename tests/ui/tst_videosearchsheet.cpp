@@ -30,6 +30,7 @@ class VideoSearchSheetTest : public QObject
     ToolFolder *m_tools = nullptr;
     QList<QList<FoundVideo>> m_added;
     QList<QUrl> m_opened;
+    QStringList m_downloaded;
 
     static void setLanguage(const QString &code) { setCurrentLanguage(code); }
 
@@ -49,7 +50,8 @@ class VideoSearchSheetTest : public QObject
     std::unique_ptr<VideoSearchSheet> makeSheet()
     {
         auto sheet = std::make_unique<VideoSearchSheet>(
-            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, m_tools->context(), nullptr,
+            [this](const QList<FoundVideo> &videos) { m_added.append(videos); }, m_tools->context(),
+            [this](const QString &link) { return m_downloaded.contains(link); }, nullptr,
             [this](const QUrl &url) {
                 m_opened.append(url);
                 return true;
@@ -172,6 +174,7 @@ private slots:
 
     void cleanup()
     {
+        m_downloaded.clear();
         delete m_tools;
         delete m_log;
     }
@@ -185,7 +188,8 @@ private slots:
                 m_added.append(videos);
                 shownWhileAdding = raw->isVisible();
             },
-            m_tools->context(), nullptr, [](const QUrl &) { return true; });
+            m_tools->context(), [](const QString &) { return false; }, nullptr,
+            [](const QUrl &) { return true; });
         raw = sheet.get();
         sheet->show();
         const auto shown = results(4);
@@ -232,6 +236,24 @@ private slots:
         QCOMPARE(add->text(), QStringLiteral("Ajouter 0 vidéo(s) à la file"));
         QVERIFY(!add->isEnabled());
         QVERIFY(!deselectAll->isEnabled());
+    }
+
+    // A video downloaded before says so first on its row and is left out of "Tout sélectionner", but
+    // can still be ticked by hand.
+    void downloadedResultsSaySoAndStayUnticked()
+    {
+        auto sheet = makeSheet();
+        const auto shown = results(3);
+        m_downloaded = {shown[1].url};
+        sheet->showResults(shown);
+        QCOMPARE(result(*sheet, 1)->text(QAccessible::Name),
+                 QStringLiteral("Title 2, Déjà téléchargée · Channel 2 · YouTube · 2:05"));
+        QCOMPARE(result(*sheet, 0)->text(QAccessible::Name),
+                 QStringLiteral("Title 1, Channel 1 · YouTube · 1:05"));
+        QTest::mouseClick(named<QPushButton>(*sheet, QStringLiteral("Tout sélectionner")), Qt::LeftButton);
+        QVERIFY(ticked(*sheet, 0) && !ticked(*sheet, 1) && ticked(*sheet, 2));
+        clickResult(*sheet, 1);
+        QVERIFY(ticked(*sheet, 1));
     }
 
     void returnInTheFieldSearches()
