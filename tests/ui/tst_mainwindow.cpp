@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
+#include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -1374,6 +1376,42 @@ private slots:
         harness.setJob(1, [](VideoJob &job) { job.state = JobState::waiting; });
         harness.setJob(1, [](VideoJob &job) { job.state = JobState::failed; });
         QCOMPARE(harness.notified.size(), 2);
+    }
+
+    // What the last look at the release location found is offered once the check of the tools knows the
+    // yt-dlp in use, and only while it is newer; the window itself asks no release location here.
+    void newerYtDlpIsOffered()
+    {
+        {
+            auto stored = preferences();
+            stored->setYtDlpLook(QDate::currentDate(), QStringLiteral("2099.01.02"));
+        }
+        // Recent, so that nothing worse than an update is to be said.
+        const auto inUse = QDate::currentDate().addDays(-10).toString(QStringLiteral("yyyy.MM.dd"));
+        QTemporaryDir bin;
+        QFile ytdlp(bin.filePath(QStringLiteral("yt-dlp")));
+        QVERIFY(ytdlp.open(QIODevice::WriteOnly));
+        ytdlp.write("#!/bin/sh\n[ \"$1\" = --version ] && echo " + inUse.toUtf8() +
+                    "\n"
+                    "[ \"$1\" = --help ] && echo '  --progress-delta  --js-runtimes'\nexit 0\n");
+        ytdlp.close();
+        QVERIFY(ytdlp.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        Harness harness(true, ytdlp.fileName());
+        const auto offer = LF(QT_TRID_NOOP("Une nouvelle version de yt-dlp est disponible (%@)."),
+                              leftToRight(QStringLiteral("2099.01.02")));
+        QVERIFY(!harness.labelSaying(offer));
+        harness.window->toolChecker().refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(harness.labelSaying(offer) && harness.labelSaying(offer)->isVisible(),
+                                 20000);
+        auto *update = harness.named<QPushButton>(L("Mettre à jour yt-dlp"));
+        QVERIFY(update && update->isVisible());
+
+        // The same version as the one in use is no offer.
+        harness.preferences.setYtDlpLook(QDate::currentDate(), inUse);
+        harness.window->toolChecker().refresh();
+        QTRY_VERIFY_WITH_TIMEOUT(!update->isVisible(), 20000);
+        QVERIFY(!harness.labelSaying(offer) || !harness.labelSaying(offer)->isVisible());
+        harness.preferences.setYtDlpLook({}, {});
     }
 
     void openingTheFolderMakesIt()
