@@ -296,10 +296,14 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         // than the whole queue being set aside.
         job.naming = namingOfToken(text).value_or(FileNaming::titleAndId);
         return true;
-    case MemberKind::time:
-        // A time that cannot be read only means the job may start at once.
-        job.retryAt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    case MemberKind::time: {
+        // A time that cannot be read, or that the file's form cannot write back (before year 1 once in
+        // UTC), only means the job may start at once.
+        const auto time = QDateTime::fromString(text, Qt::ISODateWithMs);
+        const auto year = time.toUTC().date().year();
+        job.retryAt = time.isValid() && year >= 1 && year <= 9999 ? time : QDateTime();
         return true;
+    }
     case MemberKind::progress:
     case MemberKind::tags:
         break;
