@@ -167,20 +167,8 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
 
     m_tools.setCookiesBrowser(m_preferences.cookiesBrowser());
     applyConnection();
-    m_proxyKeyring = new KeyringSecret(QDBusConnection::sessionBus(), QStringLiteral("proxy-password"), this);
-    connect(m_proxyKeyring, &KeyringSecret::read, this, [this](const QString &password) {
-        m_proxyPassword = password;
-        applyConnection();
-    });
-    connect(m_proxyKeyring, &KeyringSecret::stored, this, [this](bool kept) {
-        if (!kept && !m_proxyPassword.isEmpty())
-            showNotice(
-                QT_TRID_NOOP("Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à "
-                             "la fermeture de Lumatrek."),
-                {});
-    });
     if (!m_preferences.proxy().isEmpty())
-        m_proxyKeyring->load();
+        proxyKeyring()->load();
     for (const auto changed : {&Preferences::speedLimitChanged, &Preferences::fragmentsChanged})
         connect(&m_preferences, changed, this, &MainWindow::applyConnection);
     m_store = std::make_unique<DownloadStore>(queue.take(), queue.path(), m_tools,
@@ -880,13 +868,32 @@ void MainWindow::updateYtDlpAutomatically()
         m_installer->start();
 }
 
+KeyringSecret *MainWindow::proxyKeyring()
+{
+    if (m_proxyKeyring)
+        return m_proxyKeyring;
+    m_proxyKeyring = new KeyringSecret(QDBusConnection::sessionBus(), QStringLiteral("proxy-password"), this);
+    connect(m_proxyKeyring, &KeyringSecret::read, this, [this](const QString &password) {
+        m_proxyPassword = password;
+        applyConnection();
+    });
+    connect(m_proxyKeyring, &KeyringSecret::stored, this, [this](bool kept) {
+        if (!kept && !m_proxyPassword.isEmpty())
+            showNotice(
+                QT_TRID_NOOP("Aucun trousseau n’a pu garder le mot de passe du proxy : il sert jusqu’à "
+                             "la fermeture de Lumatrek."),
+                {});
+    });
+    return m_proxyKeyring;
+}
+
 void MainWindow::setProxy(const QUrl &proxy)
 {
     m_proxyPassword = proxy.password();
     auto withoutPassword = proxy;
     withoutPassword.setPassword({});
     m_preferences.setProxy(withoutPassword.toString());
-    m_proxyKeyring->store(m_proxyPassword);
+    proxyKeyring()->store(m_proxyPassword);
     applyConnection();
 }
 

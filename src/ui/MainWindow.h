@@ -151,6 +151,8 @@ private:
     void updateYtDlpAutomatically();
     QString ytdlpReleaseBase() const;
     void setProxy(const QUrl &proxy);
+    // Made when a proxy is first met: joining the session bus for nothing costs every start.
+    KeyringSecret *proxyKeyring();
     // What the search sheet and the playlist picker ask of the archive.
     PlaylistPicker::DownloadedCheck downloadedCheck() const;
     // What a job made now asks for, as the preferences say.
