@@ -104,17 +104,19 @@ private slots:
                                      u"preferences 4"_s, u"preferences 5"_s, u"preferences 6"_s,
                                      u"search sheet"_s, u"quit question"_s}));
         for (const auto &window : shown) {
+            // Kept whole for the checks below: a qPrintable() pointer dies with its statement.
             const auto where =
-                qPrintable(window.name + u": frame "_s + QString::number(window.frame.x()) + u',' +
-                           QString::number(window.frame.y()) + u' ' + QString::number(window.frame.width()) +
-                           u'×' + QString::number(window.frame.height()));
+                (window.name + u": frame "_s + QString::number(window.frame.x()) + u',' +
+                 QString::number(window.frame.y()) + u' ' + QString::number(window.frame.width()) + u'×' +
+                 QString::number(window.frame.height()))
+                    .toLocal8Bit();
             // Framed by the window manager: a title bar above the client area.
-            QVERIFY2(window.frame.top() < window.client.top(), where);
-            QVERIFY2(window.area.contains(window.frame), where);
+            QVERIFY2(window.frame.top() < window.client.top(), where.constData());
+            QVERIFY2(window.area.contains(window.frame), where.constData());
             if (window.name != u"window"_s) {
                 // Over the window, centred on it where the screen leaves room.
                 const auto offset = window.frame.center() - window.over.center();
-                QVERIFY2(offset.manhattanLength() <= 2, where);
+                QVERIFY2(offset.manhattanLength() <= 2, where.constData());
             }
         }
     }
