@@ -2,8 +2,10 @@
 #include "EngineFixture.h"
 #include "core/Languages.h"
 #include "engine/CommandLine.h"
+#include "engine/ToolStatus.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -836,6 +838,45 @@ private slots:
         QCOMPARE(environment.value(u"PYTHONUNBUFFERED"_s).toString(), u"1"_s);
         QCOMPARE(environment.value(u"LUMATREK_TEST_INHERITED"_s).toString(), u"kept"_s);
         QCOMPARE(store.queue().indexOf(id), 0);
+    }
+
+    // A start pressed while the check of the tools is still asking a slow yt-dlp its version waits for the
+    // answer, says so, and then runs with the runtime that the check found in the tools folder.
+    void startBeforeTheToolCheckGetsTheRuntime()
+    {
+        QTemporaryDir bin;
+        const auto recent = QDate::currentDate().addDays(-5).toString(u"yyyy.MM.dd"_s).toUtf8();
+        const auto write = [&](const QString &name, const QByteArray &body) {
+            QFile file(bin.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write("#!/bin/sh\n" + body) > 0 &&
+                   file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        QVERIFY(write(u"yt-dlp"_s, "case \"$1\" in\n--version) sleep 1; echo " + recent +
+                                       " ;;\n--help) echo '--progress-delta --js-runtimes' ;;\n*) exec '" +
+                                       (testsDir() + u"/engine/fake-yt-dlp"_s).toUtf8() +
+                                       "' \"$@\" ;;\nesac\n"));
+        QVERIFY(write(u"node"_s, "echo v22.1.0\n"));
+        StoreFixture fixture(bin.filePath(u"yt-dlp"_s));
+        fixture.tools.link(u"node"_s, bin.filePath(u"node"_s));
+        auto &store = fixture.open();
+        ToolStatusChecker checker(fixture.tools.context());
+        fixture.add(fakeLink(u"clip"_s, {u"record=run.json"_s}));
+        checker.refresh();
+        store.start();
+        QCOMPARE(store.queue().jobs().at(0).status, JobDetail::checkingTools);
+        QCOMPARE(store.scheduler().runCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(store.queue().jobs().at(0).state, JobState::finished, processTimeout);
+
+        QFile record(QDir(fixture.downloads()).filePath(u"run.json"_s));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const auto arguments = QJsonDocument::fromJson(record.readAll())
+                                   .object()
+                                   .value(u"arguments"_s)
+                                   .toVariant()
+                                   .toStringList();
+        const auto option = arguments.indexOf(u"--js-runtimes"_s);
+        QVERIFY2(option >= 0, qPrintable(arguments.join(u' ')));
+        QCOMPARE(arguments.value(option + 1), u"node:"_s + fixture.tools.path() + u"/node"_s);
     }
 
     // The last check's runtime reaches the download only while the yt-dlp it checked is the one run.
