@@ -111,7 +111,9 @@ void DownloadScheduler::pump()
     });
     // Started before the check of the tools has answered, a download would miss the options it needs
     // (a YouTube download without its JavaScript runtime fails): the jobs next in line say why they wait.
-    if (const auto program = m_tools.program(QStringLiteral("yt-dlp")); program && !m_tools.knows(*program)) {
+    // Only while a check runs is the program looked up: pump() comes at every run's end.
+    if (const auto program = m_tools.checking() ? m_tools.program(QStringLiteral("yt-dlp")) : std::nullopt;
+        program && !m_tools.knows(*program)) {
         QList<QUuid> held;
         auto free = m_running ? m_parallel - runCount() : 0;
         for (auto job = jobs.cbegin(); job != jobs.cend() && free > 0; ++job) {
@@ -237,9 +239,8 @@ void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
         return;
     // The proxy's password stays out of the log, and so out of the queue file and problem reports, even
     // where the downloader names the proxy whole.
-    auto hidden = given;
-    hidden.text = m_tools.connection().hidePassword(given.text);
-    const auto &read = hidden.text == given.text ? given : hidden;
+    auto read = given;
+    read.text = m_tools.connection().hidePassword(std::move(read.text));
     if (!read.destination.isEmpty() && deferToWriter(id, run, read.destination))
         return;
     m_queue.edit(

@@ -36,6 +36,7 @@ public:
     void setStatus(const ToolStatus &status);
     // A check of the tools has begun; setStatus() ends it.
     void setChecking();
+    bool checking() const { return m_checking; }
     // Whether a call of the yt-dlp at `program` would be started with the options meant for it: no
     // check is under way, or the last one that answered already saw this very file.
     bool knows(const QString &program) const;

@@ -225,3 +225,16 @@ bool fillFileSystem(const QString &folder)
     }
     return filler.error() != QFileDevice::NoError;
 }
+
+bool anyRunning(const QString &pidFile)
+{
+    QFile pids(pidFile);
+    if (!pids.open(QIODevice::ReadOnly))
+        return false;
+    for (const auto &pid : pids.readAll().simplified().split(' ')) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+        if (stat.open(QIODevice::ReadOnly) && stat.readAll().split(' ').value(2) != "Z")
+            return true;
+    }
+    return false;
+}

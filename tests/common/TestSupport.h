@@ -83,6 +83,9 @@ QByteArray runProgram(const QString &program, const QStringList &arguments, int 
 qsizetype openDescriptors();
 // Processes whose parent is this one, zombies included ("pid state" each).
 QStringList childProcesses();
+// Whether a process named in the file `pidFile` (process ids separated by blanks) still runs: one that
+// is gone, or a zombie that nothing waits for any more, does not. No file, none.
+bool anyRunning(const QString &pidFile);
 
 // A tmpfs of `kibibytes` mounted over the folder `path` inside a mount namespace private to this
 // process, so that nothing outside sees it; unmounted when the object goes (declare it after the

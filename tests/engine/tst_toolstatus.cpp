@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
 #include "core/Languages.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolContext.h"
@@ -238,12 +239,7 @@ private slots:
         const auto status = checkTools({dir.path()}, {}, facts, {.limit = std::chrono::milliseconds(1000)});
         QCOMPARE(status.problemText(), problem);
         QCOMPARE(status.ytdlpVersion, QString());
-        QFile pid(dir.filePath(u"child.pid"_s));
-        if (pid.open(QIODevice::ReadOnly)) {
-            QFile stat(u"/proc/%1/stat"_s.arg(QString::fromLatin1(pid.readAll().trimmed())));
-            if (stat.open(QIODevice::ReadOnly))
-                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
-        }
+        QVERIFY(!anyRunning(dir.filePath(u"child.pid"_s)));
     }
 
     // The check runs on a worker: refresh() returns while yt-dlp is still being asked.

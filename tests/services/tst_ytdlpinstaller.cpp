@@ -200,14 +200,8 @@ private slots:
             installer.start();
             QTRY_VERIFY(QFileInfo(pids).size() > 0);
         }
-        QFile started(pids);
-        QVERIFY(started.open(QIODevice::ReadOnly));
-        for (const auto &pid : started.readAll().trimmed().split(' ')) {
-            // Gone, or a zombie that nothing waits for any more: not running either way.
-            QFile stat(u"/proc/%1/stat"_s.arg(QString::fromLatin1(pid)));
-            if (stat.open(QIODevice::ReadOnly))
-                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
-        }
+        QVERIFY(QFile::exists(pids));
+        QVERIFY(!anyRunning(pids));
         QCOMPARE(contents(tools + u"/yt-dlp"_s), previousCopy);
     }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
@@ -119,14 +120,8 @@ private slots:
         QVERIFY2(window.waitForFinished(5000), "the end waited for the hanging check");
         QCOMPARE(window.exitStatus(), QProcess::NormalExit);
 
-        QFile pidFile(pids);
-        QVERIFY(pidFile.open(QIODevice::ReadOnly));
-        for (const auto &pid : pidFile.readAll().trimmed().split(' ')) {
-            // Gone, or a zombie that nothing waits for any more: not running either way.
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
-            if (stat.open(QIODevice::ReadOnly))
-                QCOMPARE(stat.readAll().split(' ').value(2), QByteArray("Z"));
-        }
+        QVERIFY(QFile::exists(pids));
+        QVERIFY(!anyRunning(pids));
         SingleInstance next(lockPath());
         QCOMPARE(next.claim(), SingleInstance::Claim::claimed);
     }
