@@ -97,6 +97,13 @@ public:
     QDate ytdlpLastLook() const;
     QString ytdlpLatest() const;
     void setYtDlpLook(const QDate &day, const QString &latest);
+    // Hours between two checks of each followed channel while the application runs: 1, 6 (the default)
+    // or 24, or 0 for never.
+    int subscriptionCheckHours() const;
+    void setSubscriptionCheckHours(int hours);
+    // Whether a check starts the downloads it queues, even when the queue is not running; off by default.
+    bool downloadNewVideos() const;
+    void setDownloadNewVideos(bool download);
 
 signals:
     void languageChanged(const QString &code);
@@ -115,6 +122,7 @@ signals:
     void fragmentsChanged(int fragments);
     void ytdlpChannelChanged(Preferences::YtDlpChannel channel);
     void ytdlpAutoUpdateChanged(bool automatic);
+    void subscriptionCheckHoursChanged(int hours);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

@@ -19,7 +19,7 @@ struct FoundVideo
     // What a followed channel's filters look at, each unknown unless the site gives it.
     int seconds = -1;
     bool live = false; // a stream, live, to come or past
-    QDate published;
+    QDate published{};
 
     bool operator==(const FoundVideo &) const = default;
 };

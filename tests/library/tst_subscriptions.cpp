@@ -6,6 +6,7 @@
 #include "engine/ToolContext.h"
 #include "library/Library.h"
 #include "library/SubscriptionChecker.h"
+#include "search/SearchTarget.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -132,6 +133,39 @@ private slots:
         QTEST(reading.reachedKnown, "reachedKnown");
     }
 
+    // What a flat list entry gives the filters: its length, whether it is a stream, its day.
+    void entryReadForFilters_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QDate>("published");
+        // Single quotes stand for JSON's double quotes.
+        const auto entry = [](const QByteArray &members) {
+            return QByteArray("{'_type': 'url', " + members + "}").replace('\'', '"');
+        };
+        QTest::newRow("a past stream, by its upload day")
+            << entry("'url': 'https://www.youtube.com/watch?v=abcdefghijk', 'duration': 61.5, "
+                     "'live_status': 'was_live', 'upload_date': '20260301'")
+            << 61 << true << QDate(2026, 3, 1);
+        QTest::newRow("a video, by its timestamp")
+            << entry("'url': 'https://www.youtube.com/watch?v=abcdefghijk', 'live_status': 'not_live', "
+                     "'timestamp': 1767225600")
+            << -1 << false << QDate(2026, 1, 1);
+        QTest::newRow("nothing known")
+            << entry("'url': 'https://www.youtube.com/shorts/abcdefghijk'") << -1 << false << QDate();
+    }
+
+    void entryReadForFilters()
+    {
+        QFETCH(QByteArray, entry);
+        const auto video = decodePlaylistEntry(entry, channel);
+        QVERIFY(video);
+        QTEST(video->seconds, "seconds");
+        QTEST(video->live, "live");
+        QTEST(video->published, "published");
+    }
+
     // Filters stored and read back, and what an older or newer version left is read with defaults.
     void filtersKept()
     {
@@ -143,7 +177,7 @@ private slots:
         QCOMPARE(SubscriptionFilters::fromJson(filters.toJson()), filters);
         SubscriptionFilters noShorts;
         noShorts.noShorts = true;
-        QCOMPARE(SubscriptionFilters::fromJson(R"({"noShorts":true,"later":[1]})"), noShorts);
+        QCOMPARE(SubscriptionFilters::fromJson("{\"noShorts\": true, \"later\": [1]}"), noShorts);
         QCOMPARE(SubscriptionFilters::fromJson("not json"), SubscriptionFilters{});
     }
 
