@@ -1193,7 +1193,7 @@
     </message>
     <message id="%d nouvelle(s) vidéo(s) de %@">
         <source></source>
-        <translation>%@ の新しい動画 %d 本</translation>
+        <translation>新しい動画 %d 本（%@）</translation>
     </message>
     <message id="Modifier l’abonnement">
         <source></source>

@@ -1193,7 +1193,7 @@
     </message>
     <message id="%d nouvelle(s) vidéo(s) de %@">
         <source></source>
-        <translation>来自 %@ 的 %d 个新视频</translation>
+        <translation>%d 个新视频，来自 %@</translation>
     </message>
     <message id="Modifier l’abonnement">
         <source></source>
