@@ -62,6 +62,8 @@ void SubscriptionRun::queue(const Subscription &subscription, const QList<FoundV
     auto &jobs = m_store.queue();
     const auto before = jobs.jobs().size();
     m_store.add(links, {subscription.quality, subscription.format, subscription.folder, {}, {}, {}});
+    // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
+    m_store.persistence().waitForSaved();
     for (auto row = before; row < jobs.jobs().size(); ++row)
         m_pending.insert(jobs.jobs().at(row).id);
 }
