@@ -45,6 +45,9 @@ SubscriptionsView::SubscriptionsView(const Library &library, const SubscriptionC
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The date and the count whole, in every language: the name takes what is left.
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
     m_stack->addWidget(m_list);
     m_empty = new QLabel(m_stack);

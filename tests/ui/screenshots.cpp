@@ -17,11 +17,13 @@
 #include "ui/Style.h"
 #include "ui/VideoSearchSheet.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
 #include <QLineEdit>
@@ -274,6 +276,29 @@ int main(int argc, char *argv[])
         window.resize(1180, 1090);
         window.show();
         save(window, QStringLiteral("main-jobs"), language);
+
+        // Two followed channels, one checked this morning.
+        for (const auto *title : {"Arte Découverte", "Cuisine de saison"}) {
+            Subscription subscription;
+            subscription.link = QStringLiteral("https://www.youtube.com/@") +
+                                QString::fromUtf8(title).left(4) + QStringLiteral("/videos");
+            subscription.title = QString::fromUtf8(title);
+            window.library().subscribe(subscription, {});
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (window.library().subscriptions().size() < 2 && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const auto sidebar = window.findChildren<QAbstractButton *>();
+        for (auto *entry : sidebar) {
+            if (entry->text() == L("Abonnements"))
+                entry->click();
+        }
+        save(window, QStringLiteral("subscriptions"), language);
+        for (auto *entry : sidebar) {
+            if (entry->text() == L("Tous"))
+                entry->click();
+        }
 
         window.showDetails(window.store().queue().jobs().at(1).id);
         auto *sheet = window.findChild<JobDetailsDialog *>();
