@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -129,6 +130,10 @@ private slots:
         QVERIFY(job.log.contains(u"CLIP_PROGRESS:"_s));
         QVERIFY(QFile::exists(job.file));
         QCOMPARE(describe(job.file), streams);
+        // The row tells what the file holds, as ffprobe read it once it was in place.
+        QCOMPARE(job.media.video, format == QLatin1String("MP3") ? QString() : u"h264"_s);
+        QCOMPARE(job.media.height, format == QLatin1String("MP3") ? 0 : 240);
+        QCOMPARE(job.media.size, QFileInfo(job.file).size());
 
         const auto saved = readQueueFile(queuePath());
         const auto savedJob =
@@ -138,6 +143,57 @@ private slots:
         QCOMPARE(savedJob->file, job.file);
         QCOMPARE(savedJob->progress, 1.0);
         QCOMPARE(savedJob->log, job.log);
+    }
+
+    // A site that offers VP9 and Opus only. Sold as playing everywhere, the file is converted to H.264 and
+    // AAC and says so; at the best quality in MKV it keeps the site's streams as they were.
+    void compatibility_data()
+    {
+        QTest::addColumn<Compatibility>("compatibility");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("streams");
+        QTest::addColumn<JobStatus>("status");
+        QTest::newRow("plays everywhere in MP4")
+            << Compatibility::playsEverywhere << u"MP4"_s
+            << u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s << JobDetail::savedConverted;
+        QTest::newRow("best quality in MKV") << Compatibility::bestQuality << u"MKV"_s
+                                             << u"matroska,webm: video vp9, audio opus"_s << JobDetail::saved;
+    }
+
+    void compatibility()
+    {
+        QFETCH(Compatibility, compatibility);
+        QFETCH(QString, format);
+        QFETCH(QString, streams);
+        QFETCH(JobStatus, status);
+        QTemporaryDir dir;
+        QVERIFY(
+            makeClip(dir.filePath(u"vp9.webm"_s), 2,
+                     {u"-c:v"_s, u"libvpx-vp9"_s, u"-deadline"_s, u"realtime"_s, u"-c:a"_s, u"libopus"_s}));
+        LocalServer server(dir.path());
+        QVERIFY(server.isRunning());
+        DownloadStore store(dir.filePath(u"queue.json"_s), m_tools);
+        DownloadStore::Choices choices{u"best"_s, format, dir.filePath(u"out"_s), {}, {}};
+        choices.compatibility = compatibility;
+        store.add(server.url(u"vp9.webm"_s), choices);
+        QList<JobStatus> seen;
+        connect(&store.queue(), &JobQueue::jobChanged, this,
+                [&](qsizetype row) { seen << store.queue().jobs().at(row).status; });
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running() && store.scheduler().runCount() == 0 &&
+                                     !store.queue().jobs().at(0).isRunning(),
+                                 downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
+        QCOMPARE(job.status, status);
+        QCOMPARE(seen.contains(JobDetail::converting), status == JobDetail::savedConverted);
+        QCOMPARE(describe(job.file), streams);
+        const auto [video, audio] =
+            status == JobDetail::saved ? std::pair(u"vp9"_s, u"opus"_s) : std::pair(u"h264"_s, u"aac"_s);
+        QCOMPARE(job.media, (MediaFacts{video, audio, 240, QFileInfo(job.file).size()}));
+        // Nothing of the conversion is left beside the file.
+        QCOMPARE(QDir(dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).media, job.media);
     }
 
     // A current yt-dlp installed by the user (pipx puts it in ~/.local/bin) is the one the store runs,
