@@ -28,6 +28,7 @@ public:
         QualityRole,
         FileRole,
         FolderRole,
+        MediaRole, // what the finished file holds (mediaText), or empty
     };
 
     explicit JobListModel(const JobQueue *queue, QObject *parent = nullptr);
@@ -35,6 +36,8 @@ public:
     // What a state and a status say, in the interface language: the one place that words them.
     static QString stateText(JobState state);
     static QString statusText(const JobStatus &status);
+    // What a file holds, in words: "1080p · H.264 + AAC · 56,3 Mo"; empty when nothing was read of it.
+    static QString mediaText(const MediaFacts &facts);
     // The same, with what only the job knows (the time of a retry the site asked to wait for).
     static QString statusText(const VideoJob &job);
 

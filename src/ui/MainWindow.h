@@ -157,6 +157,8 @@ private:
     PlaylistPicker::DownloadedCheck downloadedCheck() const;
     // What a job made now asks for, as the preferences say.
     DownloadStore::Choices newJobChoices() const;
+    // The compatibility and MP3 bitrate pickers as the preferences have them, shown for the format chosen.
+    void showFormatChoices();
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last, before the tool context that everything starting a tool shares.
@@ -226,6 +228,12 @@ private:
     QComboBox *m_quality = nullptr;
     QLabel *m_formatLabel = nullptr;
     QComboBox *m_format = nullptr;
+    QWidget *m_compatibilityPicker = nullptr;
+    QLabel *m_compatibilityLabel = nullptr;
+    QComboBox *m_compatibility = nullptr;
+    QWidget *m_bitratePicker = nullptr;
+    QLabel *m_bitrateLabel = nullptr;
+    QComboBox *m_bitrate = nullptr;
     QLabel *m_parallelLabel = nullptr;
     QComboBox *m_parallel = nullptr;
     QLabel *m_automatic = nullptr;
