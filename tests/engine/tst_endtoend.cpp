@@ -41,6 +41,13 @@ QString describe(const QString &path)
            streams.join(u", "_s);
 }
 
+// A checksum of the sound's packets as they are stored, whatever the container.
+QByteArray audioPackets(const QString &path)
+{
+    return runProgram(u"/usr/bin/ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, path, u"-map"_s, u"0:a"_s, u"-c"_s,
+                                             u"copy"_s, u"-f"_s, u"md5"_s, u"-"_s});
+}
+
 } // namespace
 
 class EndToEndTest : public QObject
@@ -68,11 +75,11 @@ private slots:
         m_server = std::make_unique<LocalServer>(m_dir.filePath(u"served"_s));
         QVERIFY(m_server->isRunning());
 
-        // All six downloads go through one store, three at a time, as the application runs them.
+        // All eight downloads go through one store, three at a time, as the application runs them.
         QElapsedTimer timer;
         timer.start();
         m_store = std::make_unique<DownloadStore>(queuePath(), m_tools);
-        for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s}) {
+        for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s, u"M4A"_s}) {
             for (const auto &quality : {u"best"_s, u"720"_s}) {
                 // Links differ by their query (a waiting link is queued once), and each job has a folder
                 // of its own, since the same clip gives every job the same file name.
@@ -81,12 +88,12 @@ private slots:
                     {quality, format, m_dir.filePath(u"downloads/"_s + folderName(format, quality)), {}, {}});
             }
         }
-        QCOMPARE(m_store->queue().jobs().size(), 6);
+        QCOMPARE(m_store->queue().jobs().size(), 8);
         m_store->start();
         QVERIFY(m_store->scheduler().running());
         QCOMPARE(m_store->scheduler().runCount(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!m_store->scheduler().running(), downloadTimeout);
-        qInfo("six real downloads took %lld ms", timer.elapsed());
+        qInfo("eight real downloads took %lld ms", timer.elapsed());
     }
 
     void download_data()
@@ -105,6 +112,10 @@ private slots:
         QTest::newRow("MKV 720") << u"MKV"_s << u"720"_s << u"mkv"_s << mkv;
         QTest::newRow("MP3 best") << u"MP3"_s << u"best"_s << u"mp3"_s << mp3;
         QTest::newRow("MP3 720") << u"MP3"_s << u"720"_s << u"mp3"_s << mp3;
+        QTest::newRow("M4A best") << u"M4A"_s << u"best"_s << u"m4a"_s
+                                  << u"mov,mp4,m4a,3gp,3g2,mj2: audio aac"_s;
+        QTest::newRow("M4A 720") << u"M4A"_s << u"720"_s << u"m4a"_s
+                                 << u"mov,mp4,m4a,3gp,3g2,mj2: audio aac"_s;
     }
 
     void download()
@@ -131,8 +142,15 @@ private slots:
         QVERIFY(QFile::exists(job.file));
         QCOMPARE(describe(job.file), streams);
         // The row tells what the file holds, as ffprobe read it once it was in place.
-        QCOMPARE(job.media.video, format == QLatin1String("MP3") ? QString() : u"h264"_s);
-        QCOMPARE(job.media.height, format == QLatin1String("MP3") ? 0 : 240);
+        const bool audio = isAudioFormat(format);
+        QCOMPARE(job.media.video, audio ? QString() : u"h264"_s);
+        QCOMPARE(job.media.height, audio ? 0 : 240);
+        // The site's AAC is copied into the M4A, not encoded again: the very same packets.
+        if (format == QLatin1String("M4A")) {
+            const auto packets = audioPackets(job.file);
+            QVERIFY2(packets.startsWith("MD5="), packets.constData());
+            QCOMPARE(packets, audioPackets(m_dir.filePath(u"served/clip.mp4"_s)));
+        }
         QCOMPARE(job.media.size, QFileInfo(job.file).size());
 
         const auto saved = readQueueFile(queuePath());

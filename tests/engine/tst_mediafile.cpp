@@ -17,16 +17,17 @@ private slots:
         QTest::addColumn<qsizetype>("streams");
         QTest::addColumn<MediaFacts>("facts");
         QTest::newRow("video, cover, audio")
-            << QByteArray(R"({"streams":[{"codec_name":"mjpeg","codec_type":"video","height":720,)"
-                          R"("disposition":{"attached_pic":1}},{"codec_name":"vp9","codec_type":"video",)"
-                          R"("height":1080,"disposition":{"attached_pic":0}},{"codec_name":"opus",)"
-                          R"("codec_type":"audio","disposition":{"attached_pic":0}}],"format":{"size":"4096"}})")
+            << QByteArray(
+                   R"({"streams":[{"codec_name":"mjpeg","codec_type":"video","height":720,)"
+                   R"("disposition":{"attached_pic":1}},{"codec_name":"vp9","codec_type":"video",)"
+                   R"("height":1080,"disposition":{"attached_pic":0}},{"codec_name":"opus",)"
+                   R"("codec_type":"audio","disposition":{"attached_pic":0}}],"format":{"size":"4096"}})")
             << qsizetype(3) << MediaFacts{u"vp9"_s, u"opus"_s, 1080, 4096};
         QTest::newRow("sound alone")
             << QByteArray(R"({"streams":[{"codec_name":"aac","codec_type":"audio"}],"format":{"size":"12"}})")
             << qsizetype(1) << MediaFacts{{}, u"aac"_s, 0, 12};
-        QTest::newRow("nothing playable") << QByteArray(R"({"streams":[],"format":{}})") << qsizetype(0)
-                                          << MediaFacts{};
+        QTest::newRow("nothing playable")
+            << QByteArray(R"({"streams":[],"format":{}})") << qsizetype(0) << MediaFacts{};
     }
 
     void readProbe()
@@ -53,21 +54,22 @@ private slots:
         const auto everywhere = Compatibility::playsEverywhere;
         const auto x264 = QStringList{u"-c:V"_s, u"libx264"_s};
         const auto aac = QStringList{u"-c:a"_s, u"aac"_s};
-        QTest::newRow("H.264 and AAC already") << everywhere << u"MP4"_s
-                                               << MediaFacts{u"h264"_s, u"aac"_s, 720, 1} << false << QStringList();
-        QTest::newRow("VP9 and Opus") << everywhere << u"MKV"_s << MediaFacts{u"vp9"_s, u"opus"_s, 720, 1} << true
-                                      << x264 + aac;
+        QTest::newRow("H.264 and AAC already")
+            << everywhere << u"MP4"_s << MediaFacts{u"h264"_s, u"aac"_s, 720, 1} << false << QStringList();
+        QTest::newRow("VP9 and Opus")
+            << everywhere << u"MKV"_s << MediaFacts{u"vp9"_s, u"opus"_s, 720, 1} << true << x264 + aac;
         QTest::newRow("AV1 with AAC: the video alone")
             << everywhere << u"MP4"_s << MediaFacts{u"av1"_s, u"aac"_s, 720, 1} << true << x264;
         QTest::newRow("H.264 with Opus: the sound alone")
             << everywhere << u"MP4"_s << MediaFacts{u"h264"_s, u"opus"_s, 720, 1} << true << aac;
-        QTest::newRow("a silent VP9") << everywhere << u"MP4"_s << MediaFacts{u"vp9"_s, {}, 720, 1} << true << x264;
+        QTest::newRow("a silent VP9")
+            << everywhere << u"MP4"_s << MediaFacts{u"vp9"_s, {}, 720, 1} << true << x264;
         QTest::newRow("any codec") << Compatibility::bestQuality << u"MP4"_s
                                    << MediaFacts{u"vp9"_s, u"opus"_s, 720, 1} << false << QStringList();
-        QTest::newRow("lighter") << Compatibility::lighter << u"MP4"_s << MediaFacts{u"av1"_s, u"opus"_s, 720, 1}
-                                 << false << QStringList();
-        QTest::newRow("sound alone in Opus") << everywhere << u"OPUS"_s << MediaFacts{{}, u"opus"_s, 0, 1} << false
-                                             << QStringList();
+        QTest::newRow("lighter") << Compatibility::lighter << u"MP4"_s
+                                 << MediaFacts{u"av1"_s, u"opus"_s, 720, 1} << false << QStringList();
+        QTest::newRow("sound alone in Opus")
+            << everywhere << u"OPUS"_s << MediaFacts{{}, u"opus"_s, 0, 1} << false << QStringList();
         QTest::newRow("nothing read") << everywhere << u"MP4"_s << MediaFacts{} << false << QStringList();
     }
 
