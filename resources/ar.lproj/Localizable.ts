@@ -1131,22 +1131,6 @@
         <source></source>
         <translation>جارٍ قراءة السجل…</translation>
     </message>
-    <message id="128 kbit/s">
-        <source></source>
-        <translation>128 كيلوبت/ث</translation>
-    </message>
-    <message id="192 kbit/s">
-        <source></source>
-        <translation>192 كيلوبت/ث</translation>
-    </message>
-    <message id="256 kbit/s">
-        <source></source>
-        <translation>256 كيلوبت/ث</translation>
-    </message>
-    <message id="320 kbit/s">
-        <source></source>
-        <translation>320 كيلوبت/ث</translation>
-    </message>
     <message id="Compatibilité">
         <source></source>
         <translation>التوافق</translation>
@@ -1202,6 +1186,10 @@
     <message id="Vidéo convertie en H.264 + AAC et enregistrée">
         <source></source>
         <translation>حُوّل الفيديو إلى H.264 + AAC وحُفظ</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d كيلوبت/ث</translation>
     </message>
 </context>
 </TS>

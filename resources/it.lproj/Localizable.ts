@@ -1131,22 +1131,6 @@
         <source></source>
         <translation>Lettura della cronologia…</translation>
     </message>
-    <message id="128 kbit/s">
-        <source></source>
-        <translation>128 kbit/s</translation>
-    </message>
-    <message id="192 kbit/s">
-        <source></source>
-        <translation>192 kbit/s</translation>
-    </message>
-    <message id="256 kbit/s">
-        <source></source>
-        <translation>256 kbit/s</translation>
-    </message>
-    <message id="320 kbit/s">
-        <source></source>
-        <translation>320 kbit/s</translation>
-    </message>
     <message id="Compatibilité">
         <source></source>
         <translation>Compatibilità</translation>
@@ -1202,6 +1186,10 @@
     <message id="Vidéo convertie en H.264 + AAC et enregistrée">
         <source></source>
         <translation>Video convertito in H.264 + AAC e salvato</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
     </message>
 </context>
 </TS>

@@ -1131,22 +1131,6 @@
         <source></source>
         <translation>正在读取历史…</translation>
     </message>
-    <message id="128 kbit/s">
-        <source></source>
-        <translation>128 kbps</translation>
-    </message>
-    <message id="192 kbit/s">
-        <source></source>
-        <translation>192 kbps</translation>
-    </message>
-    <message id="256 kbit/s">
-        <source></source>
-        <translation>256 kbps</translation>
-    </message>
-    <message id="320 kbit/s">
-        <source></source>
-        <translation>320 kbps</translation>
-    </message>
     <message id="Compatibilité">
         <source></source>
         <translation>兼容性</translation>
@@ -1202,6 +1186,10 @@
     <message id="Vidéo convertie en H.264 + AAC et enregistrée">
         <source></source>
         <translation>视频已转换为 H.264 + AAC 并保存</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbps</translation>
     </message>
 </context>
 </TS>

@@ -350,7 +350,10 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         return true;
     }
     case MemberKind::media:
+        // Facts without a codec are no facts: they would not be written back.
         job.media = factsOfText(text).value_or(MediaFacts());
+        if (job.media.isEmpty())
+            job.media = {};
         return true;
     case MemberKind::progress:
     case MemberKind::tags:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/VideoJob.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace {
@@ -41,7 +43,9 @@ std::optional<Compatibility> compatibilityOfToken(QStringView token)
 
 QString textOfFacts(const MediaFacts &facts)
 {
-    return QStringLiteral("%1/%2/%3/%4").arg(facts.video, facts.audio).arg(facts.height).arg(facts.size);
+    // Joined rather than filled in with arg(): a codec name may itself hold "%1".
+    return QStringList{facts.video, facts.audio, QString::number(facts.height), QString::number(facts.size)}
+        .join(QLatin1Char('/'));
 }
 
 std::optional<MediaFacts> factsOfText(QStringView text)

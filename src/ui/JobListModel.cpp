@@ -3,6 +3,7 @@
 
 #include "core/DisplayText.h"
 #include "core/Languages.h"
+#include "engine/CommandLine.h"
 #include "engine/FailureCause.h"
 #include "engine/JobQueue.h"
 
@@ -85,6 +86,25 @@ QString codecName(const QString &codec)
 }
 
 } // namespace
+
+QString JobListModel::formatText(const VideoJob &job)
+{
+    // The one format whose name is not its stored word in capitals.
+    const auto format = job.format == QLatin1String("OPUS") ? QStringLiteral("Opus") : job.format;
+    if (job.format == QLatin1String("MP3") && job.mp3Bitrate > 0)
+        return format + QLatin1Char(' ') + LF(QT_TRID_NOOP("%d kbit/s"), job.mp3Bitrate);
+    if (isAudioFormat(job.format))
+        return format;
+    switch (job.compatibility) {
+    case Compatibility::bestQuality:
+        return format;
+    case Compatibility::playsEverywhere:
+        return format + QStringLiteral(" H.264");
+    case Compatibility::lighter:
+        return format + QStringLiteral(" AV1/VP9");
+    }
+    return format;
+}
 
 QString JobListModel::mediaText(const MediaFacts &facts)
 {
@@ -208,8 +228,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case StatusTextRole:
         return statusText(job);
     case FormatRole:
-        // The one format whose name is not its stored word in capitals.
-        return job.format == QLatin1String("OPUS") ? QStringLiteral("Opus") : job.format;
+        return formatText(job);
     case QualityRole:
         return job.quality;
     case MediaRole:

@@ -81,11 +81,7 @@ const std::pair<Compatibility, const char *> compatibilities[] = {
 };
 
 // kbit/s; 0 for the best variable bitrate.
-const std::pair<int, const char *> mp3Bitrates[] = {
-    {128, QT_TRID_NOOP("128 kbit/s")},      {192, QT_TRID_NOOP("192 kbit/s")},
-    {256, QT_TRID_NOOP("256 kbit/s")},      {320, QT_TRID_NOOP("320 kbit/s")},
-    {0, QT_TRID_NOOP("VBR haute qualité")},
-};
+const int mp3Bitrates[] = {128, 192, 256, 320, 0};
 
 struct FilterEntry
 {
@@ -503,7 +499,7 @@ QWidget *MainWindow::buildAddPanel()
     formatChoices->addWidget(m_compatibilityPicker);
     m_bitrateLabel = label(Fonts::body(), &Theme::secondaryText, panel);
     m_bitrate = new QComboBox(panel);
-    for (const auto &[kilobits, text] : mp3Bitrates)
+    for (const auto kilobits : mp3Bitrates)
         m_bitrate->addItem(QString(), kilobits);
     connect(m_bitrate, &QComboBox::activated, this,
             [this](int index) { m_preferences.setMp3Bitrate(m_bitrate->itemData(index).toInt()); });
@@ -712,7 +708,8 @@ void MainWindow::retranslate()
     m_bitrateLabel->setText(L("Débit"));
     setPickerName(m_bitrate, L("Débit MP3"));
     for (int i = 0; i < m_bitrate->count(); ++i)
-        m_bitrate->setItemText(i, L(mp3Bitrates[i].second));
+        m_bitrate->setItemText(i, mp3Bitrates[i] > 0 ? LF(QT_TRID_NOOP("%d kbit/s"), mp3Bitrates[i])
+                                                     : L("VBR haute qualité"));
     m_parallelLabel->setText(L("Simultanés"));
     setPickerName(m_parallel, L("Simultanés"));
     for (int i = 0; i < m_parallel->count(); ++i)

@@ -90,6 +90,8 @@ private slots:
             << Compatibility::playsEverywhere << 320 << "vp9/opus/720/1234";
         QTest::newRow("lighter, audio only") << R"(,"compatibility":"lighter","media":"/opus/0/-1")"
                                              << Compatibility::lighter << 0 << "/opus/0/-1";
+        QTest::newRow("a codec name that looks like a placeholder")
+            << R"(,"media":"h26%4/aac/1080/5")" << Compatibility::bestQuality << 0 << "h26%4/aac/1080/5";
         QTest::newRow("a later version's words")
             << R"(,"compatibility":"tv","mp3Bitrate":"999","media":"h264/aac/tall")"
             << Compatibility::bestQuality << 0 << QString();
@@ -116,6 +118,7 @@ private slots:
         if (members.isEmpty())
             QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(original));
         QCOMPARE(QJsonDocument(jobsToJson(*jobs)), QJsonDocument::fromJson(written));
+        QCOMPARE(decodeQueue(written)->first().media, job.media);
     }
 
     // Each job keeps the naming it was added with. A file from before the naming was kept has its jobs

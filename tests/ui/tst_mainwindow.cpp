@@ -338,7 +338,7 @@ private slots:
         QTest::keyClick(next.named<QComboBox>(L("Format")), Qt::Key_Up);
         QCOMPARE(preferences()->format(), QStringLiteral("MP4"));
         QCOMPARE(next.named<QComboBox>(L("Compatibilité"))->currentText(), L("Plus léger (AV1/VP9 + Opus)"));
-        QCOMPARE(next.named<QComboBox>(L("Débit MP3"))->currentText(), L("320 kbit/s"));
+        QCOMPARE(next.named<QComboBox>(L("Débit MP3"))->currentText(), LF("%d kbit/s", 320));
     }
 
     void languagePickerSwitchesTheWindowAtOnce()
