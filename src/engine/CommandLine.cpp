@@ -281,8 +281,16 @@ QStringList formatArguments(const VideoJob &job)
              << QStringLiteral("lang,res,hdr:sdr,vcodec:av01,acodec:opus,+size,+br,fps");
         break;
     }
-    list << QStringLiteral("--merge-output-format") << container << QStringLiteral("--remux-video")
-         << container;
+    list << QStringLiteral("--merge-output-format") << container;
+    // A file of another container than the one asked for (a site's single WebM, say) is re-encoded by
+    // yt-dlp into H.264 and AAC where it must play everywhere: its codecs may not even fit the container
+    // (Vorbis in MP4). A file already in the container keeps its streams here; the scheduler reads it
+    // and converts what is still not H.264 or AAC.
+    if (job.compatibility == Compatibility::playsEverywhere)
+        list << QStringLiteral("--recode-video") << container << QStringLiteral("--postprocessor-args")
+             << QStringLiteral("VideoConvertor:-c:v libx264 -pix_fmt yuv420p -crf 20 -c:a aac -b:a 192k");
+    else
+        list << QStringLiteral("--remux-video") << container;
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "core/Files.h"
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
+#include "engine/CoverRun.h"
 #include "engine/MediaFile.h"
 #include "engine/OutputProtocol.h"
 #include "engine/ToolCopies.h"
@@ -234,6 +235,18 @@ void DownloadScheduler::untrack(const QUuid &id)
         removePins(appToolsFolder());
 }
 
+namespace {
+
+// yt-dlp re-encodes a file sold as playing everywhere exactly when the file it wrote is not in the
+// container asked for; the file then changes its extension.
+bool recodedByDownloader(const VideoJob &job, const QString &destination)
+{
+    return job.compatibility == Compatibility::playsEverywhere && !destination.isEmpty() &&
+           !job.file.isEmpty() && fileExtension(destination) != fileExtension(job.file);
+}
+
+} // namespace
+
 void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
 {
     auto *run = runOf(id);
@@ -245,6 +258,11 @@ void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
     read.text = m_tools.connection().hidePassword(std::move(read.text));
     if (!read.destination.isEmpty() && deferToWriter(id, run, read.destination))
         return;
+    // yt-dlp's converter also starts for a file already in the container, which it leaves as it is.
+    if (const auto row = m_queue.indexOf(id);
+        read.status == JobDetail::converting && row >= 0 &&
+        fileExtension(m_destinations.value(id)) == m_queue.jobs().at(row).format.toLower())
+        read.status = JobDetail::postProcessing;
     m_queue.edit(
         id,
         [&](VideoJob &job) {
@@ -326,7 +344,8 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
         saveAndPump();
         return;
     }
-    if (const auto destination = m_destinations.take(id); !destination.isEmpty())
+    const auto destination = m_destinations.take(id);
+    if (!destination.isEmpty())
         m_writers.remove(destination);
     const auto created = outcome == JobRun::Outcome::finished ? QStringList() : runOf(id)->createdFiles();
     untrack(id);
@@ -337,7 +356,9 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     const bool inspected = outcome == JobRun::Outcome::finished && cover.isEmpty() && ffprobe && row >= 0 &&
                            !m_queue.jobs().at(row).file.isEmpty();
     m_queue.edit(id, [&](VideoJob &job) {
-        job.status = status;
+        job.status = status == JobDetail::saved && recodedByDownloader(job, destination)
+                         ? JobDetail::savedConverted
+                         : status;
         job.log += m_tools.connection().hidePassword(errors);
         switch (outcome) {
         case JobRun::Outcome::finished:

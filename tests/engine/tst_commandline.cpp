@@ -444,7 +444,14 @@ private slots:
         QCOMPARE(valueAfter(list, QStringLiteral("-f")), selector);
         QCOMPARE(valueAfter(list, QStringLiteral("-S")), sort);
         QCOMPARE(valueAfter(list, QStringLiteral("--merge-output-format")), container);
-        QCOMPARE(valueAfter(list, QStringLiteral("--remux-video")), container);
+        // Where the file must play everywhere, another container is re-encoded to H.264 and AAC rather than
+        // only remuxed.
+        const bool recoded = compatibility == Compatibility::playsEverywhere;
+        QCOMPARE(valueAfter(list, QStringLiteral("--recode-video")), recoded ? container : QString());
+        QCOMPARE(valueAfter(list, QStringLiteral("--remux-video")), recoded ? QString() : container);
+        QCOMPARE(valueAfter(list, QStringLiteral("--postprocessor-args")),
+                 recoded ? u"VideoConvertor:-c:v libx264 -pix_fmt yuv420p -crf 20 -c:a aac -b:a 192k"_s
+                         : QString());
         QVERIFY(!list.contains(QStringLiteral("-x")));
     }
 
@@ -544,8 +551,8 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("count");
-        QTest::newRow("MP4") << QStringLiteral("MP4") << 47;
-        QTest::newRow("MP3") << QStringLiteral("MP3") << 48;
+        QTest::newRow("MP4") << QStringLiteral("MP4") << 49;
+        QTest::newRow("MP3") << QStringLiteral("MP3") << 50;
     }
 
     void typicalJobs()
@@ -571,7 +578,7 @@ private slots:
         QCOMPARE(list.mid(list.size() - 2), (QStringList{QStringLiteral("--"), j.url}));
         if (format == QLatin1String("MP3")) {
             QCOMPARE(
-                list.mid(28, 7),
+                list.mid(30, 7),
                 (QStringList{QStringLiteral("-f"), QStringLiteral("ba[acodec^=mp3]/ba/b"),
                              QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
                              QStringLiteral("--audio-quality"), QStringLiteral("0")}));
@@ -583,7 +590,7 @@ private slots:
         auto j = job(QStringLiteral("1080"), QStringLiteral("MP4"));
         j.url = QStringLiteral("--exec=touch /tmp/pwned");
         const auto list = arguments(j, {});
-        QCOMPARE(list.size(), 45);
+        QCOMPARE(list.size(), 47);
         QVERIFY(!list.contains(QStringLiteral("--ffmpeg-location")));
         QCOMPARE(list.at(list.size() - 2), QStringLiteral("--"));
         QCOMPARE(list.last(), j.url);

@@ -167,43 +167,48 @@ private slots:
     // AAC and says so; at the best quality in MKV it keeps the site's streams as they were.
     void compatibility_data()
     {
+        QTest::addColumn<QString>("source");
         QTest::addColumn<Compatibility>("compatibility");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("streams");
         QTest::addColumn<JobStatus>("status");
-        QTest::newRow("plays everywhere in MP4")
-            << Compatibility::playsEverywhere << u"MP4"_s
-            << u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s << JobDetail::savedConverted;
-        QTest::newRow("best quality in MKV") << Compatibility::bestQuality << u"MKV"_s
-                                             << u"matroska,webm: video vp9, audio opus"_s << JobDetail::saved;
+        const auto h264 = u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s;
+        // yt-dlp re-encodes the WebM into an MP4; the scheduler converts the streams of an MKV kept as MKV.
+        QTest::newRow("WebM playing everywhere in MP4") << u"vp9.webm"_s << Compatibility::playsEverywhere
+                                                        << u"MP4"_s << h264 << JobDetail::savedConverted;
+        QTest::newRow("MKV playing everywhere in MKV")
+            << u"vp9.mkv"_s << Compatibility::playsEverywhere << u"MKV"_s
+            << u"matroska,webm: video h264, audio aac"_s << JobDetail::savedConverted;
+        QTest::newRow("WebM at the best quality in MKV")
+            << u"vp9.webm"_s << Compatibility::bestQuality << u"MKV"_s
+            << u"matroska,webm: video vp9, audio opus"_s << JobDetail::saved;
     }
 
     void compatibility()
     {
+        QFETCH(QString, source);
         QFETCH(Compatibility, compatibility);
         QFETCH(QString, format);
         QFETCH(QString, streams);
         QFETCH(JobStatus, status);
         QTemporaryDir dir;
         QVERIFY(
-            makeClip(dir.filePath(u"vp9.webm"_s), 2,
+            makeClip(dir.filePath(source), 2,
                      {u"-c:v"_s, u"libvpx-vp9"_s, u"-deadline"_s, u"realtime"_s, u"-c:a"_s, u"libopus"_s}));
         LocalServer server(dir.path());
         QVERIFY(server.isRunning());
         DownloadStore store(dir.filePath(u"queue.json"_s), m_tools);
         DownloadStore::Choices choices{u"best"_s, format, dir.filePath(u"out"_s), {}, {}};
         choices.compatibility = compatibility;
-        store.add(server.url(u"vp9.webm"_s), choices);
+        store.add(server.url(source), choices);
         QList<JobStatus> seen;
         connect(&store.queue(), &JobQueue::jobChanged, this,
                 [&](qsizetype row) { seen << store.queue().jobs().at(row).status; });
         store.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running() && store.scheduler().runCount() == 0 &&
-                                     !store.queue().jobs().at(0).isRunning(),
-                                 downloadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
         const auto &job = store.queue().jobs().at(0);
         QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
-        QCOMPARE(job.status, status);
+        QVERIFY2(job.status == status, qPrintable(job.log));
         QCOMPARE(seen.contains(JobDetail::converting), status == JobDetail::savedConverted);
         QCOMPARE(describe(job.file), streams);
         const auto [video, audio] =
