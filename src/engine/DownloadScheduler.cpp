@@ -405,7 +405,9 @@ void DownloadScheduler::probe(const QString &ffprobe, const QString &path,
                                              [child](const auto &owned) { return owned.get() == child; });
                 it->release()->deleteLater();
                 m_probes.erase(it);
-                read(exit.how == ChildProcess::Exit::How::exited ? readProbe(*answer) : std::nullopt);
+                // ffprobe says nothing it can be read for a file in which it finds nothing: no stream.
+                read(exit.how == ChildProcess::Exit::How::exited ? readProbe(*answer).value_or(ProbedFile())
+                                                                 : std::optional<ProbedFile>());
             });
     child->start();
 }

@@ -73,7 +73,8 @@ private:
     // Removes the files a failed or cancelled run made that hold nothing playable (a retry would skip
     // them and fail again); the job waits until they are checked.
     void removeUnplayable(const QUuid &id, const QStringList &created);
-    // Runs ffprobe on `path` and hands `read` what it said, or nothing when it could not tell.
+    // Runs ffprobe on `path` and hands `read` what it said (no stream when its answer cannot be read), or
+    // nothing when ffprobe did not run to its end.
     void probe(const QString &ffprobe, const QString &path,
                const std::function<void(std::optional<ProbedFile>)> &read);
     // The finished download of `id` is read; the job is done once it holds what it was sold as, after a
