@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d كيلوبت/ث</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>تعذّر حفظ الاشتراكات: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>متابعة</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>تنزيل الفيديوهات القادمة من هذه القائمة فور نشرها</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>الاشتراكات</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>الاشتراك</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>آخر تحقق</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>فيديوهات جديدة</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>جارٍ التحقق…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>أبدًا</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>لا توجد اشتراكات. الصق رابط قناة أو قائمة تشغيل ثم اختر «متابعة».</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>التحقق الآن</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>تعديل…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>إلغاء المتابعة</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>فشل التحقق من «%@»: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>تمت متابعة «%@»: سيتم تنزيل فيديوهاتها القادمة.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d فيديو جديد من %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>تعديل الاشتراك</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>اختيار…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>اختيار المجلد</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>المجلد</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>بدون Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>بدون البث المباشر</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>المدة الدنيا</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>عنوان يحتوي على</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>كل الفيديوهات</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>المنشورة بعد</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>التحقق من الاشتراكات</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>كل ساعة</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>كل 6 ساعات</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>كل 24 ساعة</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>تنزيل الفيديوهات الجديدة تلقائيًا</translation>
     </message>
 </context>
 </TS>

@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>Die Abonnements konnten nicht gespeichert werden: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>Folgen</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>Die nächsten Videos dieser Liste herunterladen, sobald sie erscheinen</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>Abonnements</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>Abonnement</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>Letzte Prüfung</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>Neue Videos</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>Nie</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>Keine Abonnements. Fügen Sie den Link eines Kanals oder einer Playlist ein und wählen Sie dann „Folgen“.</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>Nicht mehr folgen</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>Die Prüfung von „%@“ ist fehlgeschlagen: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>„%@“ abonniert: die nächsten Videos werden heruntergeladen.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d neue(s) Video(s) von %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>Abonnement bearbeiten</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>Auswählen …</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>Ohne Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>Ohne Livestreams</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>Mindestdauer</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>Titel enthält</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>Alle Videos</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>Veröffentlicht nach dem</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>Abonnements prüfen</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>Stündlich</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>Alle 6 Stunden</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>Alle 24 Stunden</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>Neue Videos automatisch herunterladen</translation>
     </message>
 </context>
 </TS>

@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>Could not save the subscriptions: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>Follow</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>Download this list’s next videos as soon as they come out</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>Subscriptions</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>Subscription</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>Last check</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>New videos</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>Checking…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>Never</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>No subscriptions. Paste the link of a channel or playlist, then choose “Follow”.</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>Check now</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>Edit…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>Unfollow</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>Checking “%@” failed: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>Following “%@”: its next videos will be downloaded.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d new video(s) from %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>Edit subscription</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>Choose…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>Folder</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>Without Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>Without live streams</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>Minimum length</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>Title containing</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>All videos</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>Published after</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>Save</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>Check subscriptions</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>Every hour</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>Every 6 hours</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>Every 24 hours</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>Download new videos automatically</translation>
     </message>
 </context>
 </TS>

@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>No se pudieron guardar las suscripciones: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>Seguir</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>Descargar los próximos vídeos de esta lista en cuanto se publiquen</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>Suscripciones</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>Suscripción</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>Vídeos nuevos</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>No hay suscripciones. Pegue el enlace de un canal o de una lista y elija «Seguir».</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>Modificar…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>Dejar de seguir</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>La comprobación de «%@» ha fallado: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>Siguiendo «%@»: se descargarán sus próximos vídeos.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d vídeo(s) nuevo(s) de %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>Modificar la suscripción</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>Nombre</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>Elegir…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>Elegir la carpeta</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>Carpeta</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>Sin Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>Sin directos</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>Duración mínima</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>Título que contiene</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>Todos los vídeos</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>Publicados después del</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>Comprobar las suscripciones</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>Cada hora</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>Cada 6 horas</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>Cada 24 horas</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>Descargar automáticamente los vídeos nuevos</translation>
     </message>
 </context>
 </TS>

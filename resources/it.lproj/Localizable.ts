@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>Impossibile salvare le iscrizioni: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>Segui</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>Scarica i prossimi video di questo elenco appena escono</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>Iscrizioni</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>Iscrizione</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>Ultimo controllo</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>Nuovi video</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>Controllo in corso…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>Mai</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>Nessuna iscrizione. Incolla il link di un canale o di una playlist, poi scegli «Segui».</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>Controlla ora</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>Modifica…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>Non seguire più</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>Il controllo di «%@» non è riuscito: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>Iscrizione a «%@»: i prossimi video saranno scaricati.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d nuovo/i video di %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>Modifica iscrizione</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>Scegli…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>Scegli la cartella</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>Senza Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>Senza dirette</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>Durata minima</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>Titolo che contiene</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>Tutti i video</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>Pubblicati dopo il</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>Salva</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>Controlla le iscrizioni</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>Ogni ora</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>Ogni 6 ore</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>Ogni 24 ore</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>Scarica automaticamente i nuovi video</translation>
     </message>
 </context>
 </TS>

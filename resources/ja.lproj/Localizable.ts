@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbps</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>登録を保存できませんでした: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>フォロー</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>このリストの新しい動画を公開され次第ダウンロード</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>登録チャンネル</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>登録</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>最終確認</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>新しい動画</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>確認中…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>なし</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>登録はありません。チャンネルまたはプレイリストのリンクを貼り付けて「フォロー」を選んでください。</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>編集…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>フォロー解除</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>「%@」の確認に失敗しました: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>「%@」をフォローしました: 今後の動画がダウンロードされます。</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>新しい動画 %d 本（%@）</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>登録を編集</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>名前</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>選択…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>フォルダを選択</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>フォルダ</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>ショートを除く</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>ライブ配信を除く</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>最短の長さ</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>タイトルに含む語</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>すべての動画</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>この日以降に公開</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>保存</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>登録チャンネルの確認</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>1時間ごと</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>6時間ごと</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>24時間ごと</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>新しい動画を自動でダウンロード</translation>
     </message>
 </context>
 </TS>

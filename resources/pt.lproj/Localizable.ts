@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>Não foi possível guardar as subscrições: %@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>Seguir</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>Transferir os próximos vídeos desta lista assim que forem publicados</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>Subscrições</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>Subscrição</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>Última verificação</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>Vídeos novos</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>A verificar…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>Nunca</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>Sem subscrições. Cole a ligação de um canal ou de uma lista e escolha «Seguir».</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>Editar…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>Deixar de seguir</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>A verificação de «%@» falhou: %@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>A seguir «%@»: os próximos vídeos serão transferidos.</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d vídeo(s) novo(s) de %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>Editar subscrição</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>Nome</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>Escolher…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>Escolher a pasta</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>Sem Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>Sem diretos</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>Duração mínima</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>Título que contém</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>Todos os vídeos</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>Publicados depois de</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>Verificar as subscrições</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>A cada hora</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>A cada 6 horas</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>A cada 24 horas</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>Transferir automaticamente os vídeos novos</translation>
     </message>
 </context>
 </TS>

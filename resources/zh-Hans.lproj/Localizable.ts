@@ -1190,6 +1190,137 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbps</translation>
+    <message id="Impossible d’enregistrer les abonnements : %@">
+        <source></source>
+        <translation>无法保存订阅：%@</translation>
+    </message>
+    <message id="Suivre">
+        <source></source>
+        <translation>关注</translation>
+    </message>
+    <message id="Télécharger les prochaines vidéos de cette liste dès leur parution">
+        <source></source>
+        <translation>此列表的新视频一发布就下载</translation>
+    </message>
+    <message id="Abonnements">
+        <source></source>
+        <translation>订阅</translation>
+    </message>
+    <message id="Abonnement">
+        <source></source>
+        <translation>订阅</translation>
+    </message>
+    <message id="Dernière vérification">
+        <source></source>
+        <translation>上次检查</translation>
+    </message>
+    <message id="Nouvelles vidéos">
+        <source></source>
+        <translation>新视频</translation>
+    </message>
+    <message id="Vérification…">
+        <source></source>
+        <translation>正在检查…</translation>
+    </message>
+    <message id="Jamais">
+        <source></source>
+        <translation>从不</translation>
+    </message>
+    <message id="Aucun abonnement. Collez le lien d’une chaîne ou d’une playlist, puis choisissez « Suivre ».">
+        <source></source>
+        <translation>没有订阅。粘贴频道或播放列表的链接，然后选择“关注”。</translation>
+    </message>
+    <message id="Vérifier maintenant">
+        <source></source>
+        <translation>立即检查</translation>
+    </message>
+    <message id="Modifier…">
+        <source></source>
+        <translation>编辑…</translation>
+    </message>
+    <message id="Ne plus suivre">
+        <source></source>
+        <translation>取消关注</translation>
+    </message>
+    <message id="La vérification de « %@ » a échoué : %@">
+        <source></source>
+        <translation>检查“%@”失败：%@</translation>
+    </message>
+    <message id="Abonnement à « %@ » : ses prochaines vidéos seront téléchargées.">
+        <source></source>
+        <translation>已关注“%@”：其后续视频将被下载。</translation>
+    </message>
+    <message id="%d nouvelle(s) vidéo(s) de %@">
+        <source></source>
+        <translation>%d 个新视频，来自 %@</translation>
+    </message>
+    <message id="Modifier l’abonnement">
+        <source></source>
+        <translation>编辑订阅</translation>
+    </message>
+    <message id="Nom">
+        <source></source>
+        <translation>名称</translation>
+    </message>
+    <message id="Choisir…">
+        <source></source>
+        <translation>选择…</translation>
+    </message>
+    <message id="Choisir le dossier">
+        <source></source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message id="Dossier">
+        <source></source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="Sans les Shorts">
+        <source></source>
+        <translation>不含 Shorts</translation>
+    </message>
+    <message id="Sans les directs">
+        <source></source>
+        <translation>不含直播</translation>
+    </message>
+    <message id="Durée minimale">
+        <source></source>
+        <translation>最短时长</translation>
+    </message>
+    <message id="Titre contenant">
+        <source></source>
+        <translation>标题包含</translation>
+    </message>
+    <message id="Toutes les vidéos">
+        <source></source>
+        <translation>所有视频</translation>
+    </message>
+    <message id="Publiées après le">
+        <source></source>
+        <translation>发布于此日期之后</translation>
+    </message>
+    <message id="Enregistrer">
+        <source></source>
+        <translation>保存</translation>
+    </message>
+    <message id="Vérifier les abonnements">
+        <source></source>
+        <translation>检查订阅</translation>
+    </message>
+    <message id="Toutes les heures">
+        <source></source>
+        <translation>每小时</translation>
+    </message>
+    <message id="Toutes les 6 heures">
+        <source></source>
+        <translation>每 6 小时</translation>
+    </message>
+    <message id="Toutes les 24 heures">
+        <source></source>
+        <translation>每 24 小时</translation>
+    </message>
+    <message id="Télécharger automatiquement les nouvelles vidéos">
+        <source></source>
+        <translation>自动下载新视频</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@ const QString ytdlpChannelKey = QStringLiteral("ytdlpChannel");
 const QString ytdlpAutoUpdateKey = QStringLiteral("ytdlpAutoUpdate");
 const QString ytdlpLastLookKey = QStringLiteral("ytdlpLastLook");
 const QString ytdlpLatestKey = QStringLiteral("ytdlpLatest");
+const QString subscriptionCheckHoursKey = QStringLiteral("subscriptionCheckHours");
+const QString downloadNewVideosKey = QStringLiteral("subscriptionAutoDownload");
+constexpr int checkHourChoices[] = {0, 1, 6, 24};
+constexpr int defaultCheckHours = 6;
 
 // A whole number stored as text within [lowest, highest], else `fallback` (a value edited by hand out of
 // the picker's range is not taken).
@@ -315,11 +319,11 @@ void Preferences::setFormat(const QString &format)
         emit formatChanged(format);
 }
 
-Compatibility Preferences::compatibility() const
+Compatibility Preferences::compatibilityFor(const QString &format) const
 {
     if (const auto chosen = compatibilityOfToken(stored(compatibilityKey).toString()))
         return *chosen;
-    return format() == QLatin1String("MP4") ? Compatibility::playsEverywhere : Compatibility::bestQuality;
+    return format == QLatin1String("MP4") ? Compatibility::playsEverywhere : Compatibility::bestQuality;
 }
 
 void Preferences::setCompatibility(Compatibility compatibility)
@@ -505,4 +509,30 @@ void Preferences::setYtDlpLook(const QDate &day, const QString &latest)
 {
     store(ytdlpLastLookKey, day.toString(Qt::ISODate));
     store(ytdlpLatestKey, latest);
+}
+
+int Preferences::subscriptionCheckHours() const
+{
+    const auto hours = storedNumber(stored(subscriptionCheckHoursKey), 0, 24, defaultCheckHours);
+    return std::find(std::begin(checkHourChoices), std::end(checkHourChoices), hours) !=
+                   std::end(checkHourChoices)
+               ? hours
+               : defaultCheckHours;
+}
+
+void Preferences::setSubscriptionCheckHours(int hours)
+{
+    if (hours != subscriptionCheckHours() && store(subscriptionCheckHoursKey, QString::number(hours)))
+        emit subscriptionCheckHoursChanged(hours);
+}
+
+bool Preferences::downloadNewVideos() const
+{
+    return stored(downloadNewVideosKey).toBool();
+}
+
+void Preferences::setDownloadNewVideos(bool download)
+{
+    if (download != downloadNewVideos())
+        store(downloadNewVideosKey, download ? QStringLiteral("true") : QStringLiteral("false"));
 }

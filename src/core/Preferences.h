@@ -52,7 +52,9 @@ public:
     void setFormat(const QString &format);
     // The codecs asked of new video jobs; until one is chosen, the format's own: H.264 and AAC for MP4,
     // any codec otherwise.
-    Compatibility compatibility() const;
+    Compatibility compatibility() const { return compatibilityFor(format()); }
+    // The same for jobs of `format` (a followed channel's own).
+    Compatibility compatibilityFor(const QString &format) const;
     void setCompatibility(Compatibility compatibility);
     // The bitrate of new MP3 jobs in kbit/s (128, 192, 256 or 320); 0, the default, for the best variable
     // bitrate.
@@ -106,6 +108,13 @@ public:
     QDate ytdlpLastLook() const;
     QString ytdlpLatest() const;
     void setYtDlpLook(const QDate &day, const QString &latest);
+    // Hours between two checks of each followed channel while the application runs: 1, 6 (the default)
+    // or 24, or 0 for never.
+    int subscriptionCheckHours() const;
+    void setSubscriptionCheckHours(int hours);
+    // Whether a check starts the downloads it queues, even when the queue is not running; off by default.
+    bool downloadNewVideos() const;
+    void setDownloadNewVideos(bool download);
 
 signals:
     void languageChanged(const QString &code);
@@ -126,6 +135,7 @@ signals:
     void fragmentsChanged(int fragments);
     void ytdlpChannelChanged(Preferences::YtDlpChannel channel);
     void ytdlpAutoUpdateChanged(bool automatic);
+    void subscriptionCheckHoursChanged(int hours);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 
 QString Library::pathBeside(const QString &queuePath)
@@ -34,10 +35,12 @@ Library::Library(const QString &path, QObject *parent)
             keys.append(searchKey(entry));
             ++identities[entry.identity];
         }
+        auto subscriptions = m_database->subscriptions(&error);
         QMetaObject::invokeMethod(this, [this, opened, error, entries = std::move(entries),
-                                         keys = std::move(keys),
-                                         identities = std::move(identities)]() mutable {
+                                         keys = std::move(keys), identities = std::move(identities),
+                                         subscriptions = std::move(subscriptions)]() mutable {
             m_entries = std::move(entries);
+            m_subscriptions = std::move(subscriptions);
             m_keys = std::move(keys);
             m_identities = std::move(identities);
             m_loaded = true;
@@ -50,6 +53,7 @@ Library::Library(const QString &path, QObject *parent)
                 emit noticeRaised(QT_TRID_NOOP("Impossible d’ouvrir l’historique des téléchargements : %@"),
                                   {opened.error.isEmpty() ? error : opened.error});
             emit loaded();
+            emit subscriptionsChanged();
         });
     });
 }
@@ -129,4 +133,57 @@ void Library::remove(const QList<qint64> &ids)
                 emit removed(rows);
         });
     });
+}
+
+void Library::writeSubscriptions(std::function<QString(LibraryDatabase &)> write)
+{
+    post([this, write = std::move(write)] {
+        auto error = write(*m_database);
+        const auto subscriptions = m_database->subscriptions(error.isEmpty() ? &error : nullptr);
+        QMetaObject::invokeMethod(this, [this, error, subscriptions] {
+            if (!error.isEmpty())
+                emit noticeRaised(QT_TRID_NOOP("Impossible d’enregistrer les abonnements : %@"), {error});
+            m_subscriptions = subscriptions;
+            emit subscriptionsChanged();
+        });
+    });
+}
+
+void Library::subscribe(const Subscription &subscription, const QStringList &known)
+{
+    writeSubscriptions([subscription, known](LibraryDatabase &database) {
+        auto added = subscription;
+        return database.addSubscription(added, known);
+    });
+}
+
+void Library::updateSubscription(const Subscription &subscription)
+{
+    writeSubscriptions(
+        [subscription](LibraryDatabase &database) { return database.updateSubscription(subscription); });
+}
+
+void Library::unsubscribe(qint64 id)
+{
+    writeSubscriptions([id](LibraryDatabase &database) { return database.removeSubscription(id); });
+}
+
+void Library::readKnownVideos(qint64 id, const QObject *context,
+                              std::function<void(const QSet<QString> &)> done)
+{
+    post([this, id, context = QPointer<const QObject>(context), done = std::move(done)] {
+        const auto known = m_database->knownVideos(id);
+        QMetaObject::invokeMethod(this, [context, known, done] {
+            if (context)
+                done(known);
+        });
+    });
+}
+
+void Library::recordCheck(qint64 id, const QStringList &newlyKnown, int queued)
+{
+    writeSubscriptions(
+        [id, newlyKnown, queued, when = QDateTime::currentDateTimeUtc()](LibraryDatabase &database) {
+            return database.recordCheck(id, newlyKnown, when, queued);
+        });
 }

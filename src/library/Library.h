@@ -2,6 +2,7 @@
 #pragma once
 
 #include "library/HistoryEntry.h"
+#include "library/Subscription.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QThread>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 class JobQueue;
@@ -45,6 +47,17 @@ public:
     void record(const VideoJob &job);
     void remove(const QList<qint64> &ids);
 
+    // Followed channels and playlists, as last loaded or written.
+    const QList<Subscription> &subscriptions() const { return m_subscriptions; }
+    // Follows a channel; `known` are the videos listed when it was followed, which are never new.
+    void subscribe(const Subscription &subscription, const QStringList &known);
+    void updateSubscription(const Subscription &subscription);
+    void unsubscribe(qint64 id);
+    // The videos of a subscription seen so far, handed to `done` on the main thread unless `context` is gone.
+    void readKnownVideos(qint64 id, const QObject *context, std::function<void(const QSet<QString> &)> done);
+    // What a check found: its new videos are seen from now on.
+    void recordCheck(qint64 id, const QStringList &newlyKnown, int queued);
+
 signals:
     void loaded();
     // Appended to entries().
@@ -53,10 +66,13 @@ signals:
     void removed(const QList<qsizetype> &rows);
     // A key and its arguments, for the window's notice line.
     void noticeRaised(const char *key, const QVariantList &arguments);
+    void subscriptionsChanged();
 
 private:
     void post(std::function<void()> work);
     void take(const HistoryEntry &entry, const QString &key);
+    // Runs `write` on the worker; on success the subscriptions are read again and announced.
+    void writeSubscriptions(std::function<QString(LibraryDatabase &)> write);
 
     QThread m_thread;
     QObject m_worker;
@@ -67,4 +83,5 @@ private:
     QList<HistoryEntry> m_entries;
     QStringList m_keys;
     QHash<QString, int> m_identities;
+    QList<Subscription> m_subscriptions;
 };

@@ -24,6 +24,12 @@ const QList<QStringList> migrations = {
     // 2: the channel, searched with the title; the archive looks videos up by their identity.
     {QStringLiteral("ALTER TABLE history ADD COLUMN channel TEXT NOT NULL DEFAULT ''"),
      QStringLiteral("CREATE INDEX history_identity ON history (identity)")},
+    // 3: followed channels and playlists, and the videos of each already seen by a check.
+    {QStringLiteral("CREATE TABLE subscriptions (id INTEGER PRIMARY KEY, link TEXT NOT NULL UNIQUE,"
+                    " title TEXT NOT NULL, quality TEXT NOT NULL, format TEXT NOT NULL, folder TEXT NOT NULL,"
+                    " filters TEXT NOT NULL, last_check INTEGER, last_new INTEGER NOT NULL DEFAULT 0)"),
+     QStringLiteral("CREATE TABLE subscription_known (subscription INTEGER NOT NULL, identity TEXT NOT NULL,"
+                    " PRIMARY KEY (subscription, identity)) WITHOUT ROWID")},
 };
 
 // SQLite's primary result codes that say the file is no database of ours to read.
@@ -231,4 +237,154 @@ QString LibraryDatabase::remove(const QList<qint64> &ids)
     if (!database.commit())
         return describe(database.lastError());
     return {};
+}
+
+QList<Subscription> LibraryDatabase::subscriptions(QString *error) const
+{
+    QList<Subscription> subscriptions;
+    if (!isOpen())
+        return subscriptions;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, link, title, quality, format, folder, filters, last_check,"
+                                   " last_new FROM subscriptions ORDER BY id"))) {
+        if (error)
+            *error = describe(query.lastError());
+        return subscriptions;
+    }
+    while (query.next()) {
+        Subscription subscription;
+        subscription.id = query.value(0).toLongLong();
+        subscription.link = query.value(1).toString();
+        subscription.title = query.value(2).toString();
+        subscription.quality = query.value(3).toString();
+        subscription.format = query.value(4).toString();
+        subscription.folder = query.value(5).toString();
+        subscription.filters = SubscriptionFilters::fromJson(query.value(6).toByteArray());
+        if (!query.value(7).isNull())
+            subscription.lastCheck = QDateTime::fromMSecsSinceEpoch(query.value(7).toLongLong(), Qt::UTC);
+        subscription.lastNew = query.value(8).toInt();
+        subscriptions.append(std::move(subscription));
+    }
+    return subscriptions;
+}
+
+QString LibraryDatabase::addSubscription(Subscription &subscription, const QStringList &known)
+{
+    if (!isOpen())
+        return m_openError;
+    auto database = QSqlDatabase::database(m_connection, false);
+    database.transaction();
+    QSqlQuery query(database);
+    query.prepare(QStringLiteral("INSERT INTO subscriptions (link, title, quality, format, folder, filters)"
+                                 " VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const auto &value : {text(subscription.link), text(subscription.title), text(subscription.quality),
+                              text(subscription.format), text(subscription.folder),
+                              QVariant(QString::fromUtf8(subscription.filters.toJson()))})
+        query.addBindValue(value);
+    if (!query.exec()) {
+        const auto error = describe(query.lastError());
+        database.rollback();
+        return error;
+    }
+    subscription.id = query.lastInsertId().toLongLong();
+    if (auto error = insertKnown(subscription.id, known); !error.isEmpty()) {
+        database.rollback();
+        return error;
+    }
+    if (!database.commit())
+        return describe(database.lastError());
+    return {};
+}
+
+QString LibraryDatabase::insertKnown(qint64 subscription, const QStringList &identities)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO subscription_known (subscription, identity) VALUES (?, ?)"));
+    for (const auto &identity : identities) {
+        query.addBindValue(subscription);
+        query.addBindValue(identity);
+        if (!query.exec())
+            return describe(query.lastError());
+    }
+    return {};
+}
+
+QString LibraryDatabase::updateSubscription(const Subscription &subscription)
+{
+    if (!isOpen())
+        return m_openError;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("UPDATE subscriptions SET title = ?, quality = ?, format = ?, folder = ?,"
+                                 " filters = ? WHERE id = ?"));
+    for (const auto &value :
+         {text(subscription.title), text(subscription.quality), text(subscription.format),
+          text(subscription.folder), QVariant(QString::fromUtf8(subscription.filters.toJson())),
+          QVariant(subscription.id)})
+        query.addBindValue(value);
+    return query.exec() ? QString() : describe(query.lastError());
+}
+
+QString LibraryDatabase::removeSubscription(qint64 id)
+{
+    if (!isOpen())
+        return m_openError;
+    auto database = QSqlDatabase::database(m_connection, false);
+    database.transaction();
+    QSqlQuery query(database);
+    for (const auto &statement : {QStringLiteral("DELETE FROM subscription_known WHERE subscription = ?"),
+                                  QStringLiteral("DELETE FROM subscriptions WHERE id = ?")}) {
+        query.prepare(statement);
+        query.addBindValue(id);
+        if (!query.exec()) {
+            const auto error = describe(query.lastError());
+            database.rollback();
+            return error;
+        }
+    }
+    return database.commit() ? QString() : describe(database.lastError());
+}
+
+QSet<QString> LibraryDatabase::knownVideos(qint64 subscription, QString *error) const
+{
+    QSet<QString> known;
+    if (!isOpen())
+        return known;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT identity FROM subscription_known WHERE subscription = ?"));
+    query.addBindValue(subscription);
+    if (!query.exec()) {
+        if (error)
+            *error = describe(query.lastError());
+        return known;
+    }
+    while (query.next())
+        known.insert(query.value(0).toString());
+    return known;
+}
+
+QString LibraryDatabase::recordCheck(qint64 subscription, const QStringList &newlyKnown,
+                                     const QDateTime &when, int queued)
+{
+    if (!isOpen())
+        return m_openError;
+    auto database = QSqlDatabase::database(m_connection, false);
+    database.transaction();
+    auto error = insertKnown(subscription, newlyKnown);
+    if (error.isEmpty()) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral("UPDATE subscriptions SET last_check = ?, last_new = ? WHERE id = ?"));
+        query.addBindValue(when.toMSecsSinceEpoch());
+        query.addBindValue(queued);
+        query.addBindValue(subscription);
+        if (!query.exec())
+            error = describe(query.lastError());
+    }
+    if (!error.isEmpty()) {
+        database.rollback();
+        return error;
+    }
+    return database.commit() ? QString() : describe(database.lastError());
 }

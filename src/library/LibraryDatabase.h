@@ -2,6 +2,7 @@
 #pragma once
 
 #include "library/HistoryEntry.h"
+#include "library/Subscription.h"
 
 #include <QList>
 #include <QString>
@@ -38,12 +39,26 @@ public:
     QString insert(HistoryEntry &entry);
     QString remove(const QList<qint64> &ids);
 
+    // Followed channels, in the order they were followed.
+    QList<Subscription> subscriptions(QString *error = nullptr) const;
+    // Stores `subscription` with the videos that count as seen already, in one transaction, and gives
+    // it its id. A link followed already is refused.
+    QString addSubscription(Subscription &subscription, const QStringList &known);
+    // Its title, choices and filters.
+    QString updateSubscription(const Subscription &subscription);
+    QString removeSubscription(qint64 id);
+    QSet<QString> knownVideos(qint64 subscription, QString *error = nullptr) const;
+    // The videos a check found new, seen from now on, and when it ran, in one transaction.
+    QString recordCheck(qint64 subscription, const QStringList &newlyKnown, const QDateTime &when,
+                        int queued);
+
 private:
     enum class Failure { none, unreadable, other };
     Opened openOrReplace();
     Failure tryOpen(QString &error);
     Failure migrate(QString &error);
     void close();
+    QString insertKnown(qint64 subscription, const QStringList &identities);
 
     QString m_path;
     QString m_connection;

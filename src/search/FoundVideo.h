@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -15,6 +16,10 @@ struct FoundVideo
     QString url;      // the video's page, accepted by the queue as it is
     QUrl thumbnail;   // https only; empty when the entry has none
     QString duration; // "m:ss", or empty
+    // What a followed channel's filters look at, each unknown unless the site gives it.
+    int seconds = -1;
+    bool live = false; // a stream, live, to come or past
+    QDate published{};
 
     bool operator==(const FoundVideo &) const = default;
 };

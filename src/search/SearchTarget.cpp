@@ -3,6 +3,7 @@
 
 #include "engine/CommandLine.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +83,17 @@ FoundVideo describedVideo(const QJsonObject &entry, const QString &id, const QSt
     if (thumbnail.isValid() && thumbnail.scheme() == QLatin1String("https"))
         video.thumbnail = thumbnail;
     video.duration = durationText(entry.value(QLatin1String("duration")));
+    if (const auto seconds = entry.value(QLatin1String("duration")).toDouble(-1);
+        seconds >= 0 && seconds < 1e9)
+        video.seconds = int(seconds);
+    video.live = QStringList{QStringLiteral("is_live"), QStringLiteral("is_upcoming"),
+                             QStringLiteral("was_live"), QStringLiteral("post_live")}
+                     .contains(entry.value(QLatin1String("live_status")).toString());
+    if (const auto timestamp = entry.value(QLatin1String("timestamp")); timestamp.isDouble())
+        video.published = QDateTime::fromSecsSinceEpoch(qint64(timestamp.toDouble()), Qt::UTC).date();
+    else
+        video.published = QDate::fromString(entry.value(QLatin1String("upload_date")).toString(),
+                                            QStringLiteral("yyyyMMdd"));
     const auto title = entry.value(QLatin1String("title"));
     video.title = title.isString() ? title.toString() : QStringLiteral("Vidéo");
     const auto channel = entry.value(QLatin1String("channel"));

@@ -9,6 +9,7 @@
 #include "engine/Connection.h"
 #include "engine/DownloadStore.h"
 #include "engine/ToolStatus.h"
+#include "library/SubscriptionChecker.h"
 #include "services/LumatrekServices.h"
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
@@ -24,6 +25,8 @@
 #include "ui/PlaylistPicker.h"
 #include "ui/ScreenFit.h"
 #include "ui/Style.h"
+#include "ui/SubscriptionDialog.h"
+#include "ui/SubscriptionsView.h"
 #include "ui/Theme.h"
 #include "ui/VideoSearchSheet.h"
 
@@ -51,6 +54,7 @@
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -149,6 +153,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     : QMainWindow(parent)
     , m_tools(toolFolders)
     , m_library(std::make_unique<Library>(Library::pathBeside(queue.path())))
+    , m_subscriptionChecker(std::make_unique<SubscriptionChecker>(*m_library, m_tools))
     , m_toolChecker(std::make_unique<ToolStatusChecker>(m_tools))
     , m_installer(std::make_unique<YtDlpInstaller>(appToolsFolder(), m_tools))
     , m_denoInstaller(makeDeno ? makeDeno(m_tools)
@@ -203,6 +208,24 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
         m_store->add(QList<DownloadStore::Link>{{entry.link, entry.title}}, newJobChoices());
     });
     connect(m_history, &HistoryView::removeRequested, m_library.get(), &Library::remove);
+    connect(m_subscriptions, &SubscriptionsView::checkRequested, m_subscriptionChecker.get(),
+            &SubscriptionChecker::check);
+    connect(m_subscriptions, &SubscriptionsView::editRequested, this, &MainWindow::editSubscription);
+    connect(m_subscriptions, &SubscriptionsView::unfollowRequested, m_library.get(), &Library::unsubscribe);
+    connect(m_subscriptionChecker.get(), &SubscriptionChecker::found, this, &MainWindow::queueNewVideos);
+    connect(m_subscriptionChecker.get(), &SubscriptionChecker::failed, this,
+            [this](const Subscription &subscription, const QString &message) {
+                showNotice(QT_TRID_NOOP("La vérification de « %@ » a échoué : %@"),
+                           {subscription.title, L(message)});
+            });
+    // Checked when one is due: at start once the library is read, then every few minutes.
+    m_subscriptionTimer = new QTimer(this);
+    m_subscriptionTimer->setInterval(std::chrono::minutes(5));
+    connect(m_subscriptionTimer, &QTimer::timeout, this, &MainWindow::checkDueSubscriptions);
+    m_subscriptionTimer->start();
+    connect(m_library.get(), &Library::loaded, this, &MainWindow::checkDueSubscriptions);
+    connect(&m_preferences, &Preferences::subscriptionCheckHoursChanged, this,
+            &MainWindow::checkDueSubscriptions);
     connect(&queueOfJobs, &JobQueue::jobsInserted, this, &MainWindow::refreshQueueState);
     connect(&queueOfJobs, &JobQueue::jobsRemoved, this, &MainWindow::refreshQueueState);
     // Output lines change a job many times a second; the tally and the queue buttons only depend on
@@ -343,6 +366,13 @@ QWidget *MainWindow::buildSidebar()
         if (chosen)
             m_pages->setCurrentWidget(m_history);
     });
+    m_subscriptionsEntry = new SidebarEntry(QStringLiteral("play.rectangle.on.rectangle"), sidebar);
+    m_filterGroup->addButton(m_subscriptionsEntry);
+    entries->addWidget(m_subscriptionsEntry);
+    connect(m_subscriptionsEntry, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            m_pages->setCurrentWidget(m_subscriptions);
+    });
     layout->addLayout(entries);
 
     auto *languageRow = row(nullptr, 8);
@@ -405,6 +435,8 @@ QWidget *MainWindow::buildMainArea()
     m_pages->addWidget(buildQueuePage());
     m_history = new HistoryView(*m_library, m_pages);
     m_pages->addWidget(m_history);
+    m_subscriptions = new SubscriptionsView(*m_library, *m_subscriptionChecker, m_pages);
+    m_pages->addWidget(m_subscriptions);
     layout->addWidget(m_pages, 1);
     layout->addWidget(buildFooter());
     m_drmNote = label(Fonts::caption2(), &Theme::tertiaryText, area, true);
@@ -676,6 +708,8 @@ void MainWindow::retranslate()
         setButtonText(m_filters.at(i), L(filterEntries[i].filter));
     setButtonText(m_historyEntry, L("Historique"));
     m_history->retranslate();
+    setButtonText(m_subscriptionsEntry, L("Abonnements"));
+    m_subscriptions->retranslate();
     m_languageLabel->setText(L("Langue"));
     setPickerName(m_language, L("Langue"));
     m_language->setCurrentIndex(m_language->findData(language));
@@ -1005,8 +1039,11 @@ void MainWindow::showNextPlaylist()
         m_playlistsMet = 0;
         return;
     }
-    auto *picker = new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); },
-                                      m_tools, downloadedCheck(), this, m_desktop.openUrl);
+    auto *picker =
+        new PlaylistPicker([this](const QList<FoundVideo> &results) { addSearchResults(results); }, m_tools,
+                           downloadedCheck(), this, m_desktop.openUrl, PlaylistReader::defaultTimeLimit,
+                           [this](const QString &link, const QString &title,
+                                  const QList<FoundVideo> &listed) { followList(link, title, listed); });
     picker->setAttribute(Qt::WA_DeleteOnClose);
     // Queued: the next one opens once this one has gone.
     connect(picker, &QDialog::finished, this, &MainWindow::showNextPlaylist, Qt::QueuedConnection);
@@ -1098,6 +1135,64 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     for (const auto &result : results)
         links.append({result.url, result.title});
     m_store->add(links, newJobChoices());
+}
+
+void MainWindow::followList(const QString &link, const QString &title, const QList<FoundVideo> &listed)
+{
+    Subscription subscription;
+    subscription.link = link;
+    subscription.title = title;
+    const auto choices = newJobChoices();
+    subscription.quality = choices.quality;
+    subscription.format = choices.format;
+    subscription.folder = choices.folder;
+    QStringList known;
+    known.reserve(listed.size());
+    for (const auto &video : listed)
+        known << video.id;
+    m_library->subscribe(subscription, known);
+    showNotice(QT_TRID_NOOP("Abonnement à « %@ » : ses prochaines vidéos seront téléchargées."), {title});
+}
+
+void MainWindow::queueNewVideos(const Subscription &subscription, const QList<FoundVideo> &videos)
+{
+    QList<DownloadStore::Link> links;
+    for (const auto &video : videos) {
+        // Downloaded already, by hand or by another list that holds it.
+        if (!m_library->isDownloaded(video.url))
+            links.append({video.url, video.title});
+    }
+    if (links.isEmpty())
+        return;
+    auto choices = newJobChoices();
+    choices.quality = subscription.quality;
+    choices.format = subscription.format;
+    choices.compatibility = m_preferences.compatibilityFor(subscription.format);
+    choices.folder = subscription.folder;
+    m_store->add(links, choices);
+    if (m_store->scheduler().running() || m_preferences.downloadNewVideos())
+        m_store->start();
+    const auto text =
+        LF(QT_TRID_NOOP("%d nouvelle(s) vidéo(s) de %@"), int(links.size()), subscription.title);
+    notifyInBackground(L("Abonnements"), text);
+}
+
+void MainWindow::editSubscription(qint64 id)
+{
+    for (const auto &subscription : m_library->subscriptions()) {
+        if (subscription.id != id)
+            continue;
+        SubscriptionDialog dialog(subscription, m_desktop.chooseFolder, this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_library->updateSubscription(dialog.edited());
+        return;
+    }
+}
+
+void MainWindow::checkDueSubscriptions()
+{
+    if (const auto hours = m_preferences.subscriptionCheckHours(); hours > 0 && m_library->isLoaded())
+        m_subscriptionChecker->checkDue(std::chrono::hours(hours));
 }
 
 void MainWindow::refreshToolWarning()

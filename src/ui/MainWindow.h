@@ -39,6 +39,9 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class SidebarEntry;
+class SubscriptionChecker;
+class SubscriptionsView;
+class QTimer;
 class ToolStatusChecker;
 class KeyringSecret;
 class YtDlpReleaseCheck;
@@ -159,11 +162,18 @@ private:
     DownloadStore::Choices newJobChoices() const;
     // The compatibility and MP3 bitrate pickers as the preferences have them, shown for the format chosen.
     void showFormatChoices();
+    // "Suivre" in a playlist picker.
+    void followList(const QString &link, const QString &title, const QList<FoundVideo> &listed);
+    // What a check of a followed channel found, queued with the channel's own choices.
+    void queueNewVideos(const Subscription &subscription, const QList<FoundVideo> &videos);
+    void editSubscription(qint64 id);
+    void checkDueSubscriptions();
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last, before the tool context that everything starting a tool shares.
     ToolContext m_tools;
     std::unique_ptr<Library> m_library;
+    std::unique_ptr<SubscriptionChecker> m_subscriptionChecker;
     std::unique_ptr<DownloadStore> m_store;
     std::unique_ptr<ToolStatusChecker> m_toolChecker;
     std::unique_ptr<YtDlpInstaller> m_installer;
@@ -205,9 +215,12 @@ private:
     QLabel *m_libraryHeading = nullptr;
     QList<SidebarEntry *> m_filters;
     SidebarEntry *m_historyEntry = nullptr;
+    SidebarEntry *m_subscriptionsEntry = nullptr;
     QStackedWidget *m_pages = nullptr;
     QWidget *m_queuePage = nullptr;
     HistoryView *m_history = nullptr;
+    SubscriptionsView *m_subscriptions = nullptr;
+    QTimer *m_subscriptionTimer = nullptr;
     QButtonGroup *m_filterGroup = nullptr;
     QLabel *m_languageLabel = nullptr;
     QComboBox *m_language = nullptr;

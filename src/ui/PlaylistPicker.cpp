@@ -29,10 +29,12 @@ QLabel *secondaryLabel(QWidget *parent)
 } // namespace
 
 PlaylistPicker::PlaylistPicker(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
-                               QWidget *parent, UrlOpener openUrl, std::chrono::milliseconds timeLimit)
+                               QWidget *parent, UrlOpener openUrl, std::chrono::milliseconds timeLimit,
+                               Follow follow)
     : QDialog(parent)
     , m_add(std::move(add))
     , m_openUrl(std::move(openUrl))
+    , m_follow(std::move(follow))
     , m_reader(new PlaylistReader(tools, timeLimit, {}, this))
     , m_results(new SearchResultModel(std::move(downloaded), this))
 {
@@ -111,12 +113,17 @@ void PlaylistPicker::buildInterface()
     connect(m_deselectAll, &QPushButton::clicked, this, [this] { m_results->setAllTicked(false); });
     bottom->addWidget(m_deselectAll);
     bottom->addStretch();
+    m_followButton = sheetButton(this);
+    m_followButton->setVisible(bool(m_follow));
+    connect(m_followButton, &QPushButton::clicked, this, &PlaylistPicker::followList);
+    bottom->addWidget(m_followButton);
     m_addButton = sheetButton(this, true);
     connect(m_addButton, &QPushButton::clicked, this, &PlaylistPicker::addTicked);
     bottom->addWidget(m_addButton);
     content->addLayout(bottom);
 
-    const QList<QWidget *> order{m_close, m_link, m_cancel, m_view, m_selectAll, m_deselectAll, m_addButton};
+    const QList<QWidget *> order{m_close,     m_link,        m_cancel,       m_view,
+                                 m_selectAll, m_deselectAll, m_followButton, m_addButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
     alignLabelsToLeadingEdge(this);
@@ -160,6 +167,9 @@ void PlaylistPicker::refresh()
     m_addButton->setText(LF(QT_TRID_NOOP("Ajouter %d vidéo(s) à la file"), ticked));
     m_addButton->setAccessibleName(m_addButton->text());
     m_addButton->setEnabled(ticked > 0);
+    // Only a list read to its end: what is listed counts as seen, and a list cut short would leave its
+    // older videos to be downloaded as new.
+    m_followButton->setEnabled(!busy && rows > 0 && !m_reader->partial());
 }
 
 void PlaylistPicker::retranslate()
@@ -173,11 +183,25 @@ void PlaylistPicker::retranslate()
     m_cancel->setText(L("Annuler"));
     m_selectAll->setText(L("Tout sélectionner"));
     m_deselectAll->setText(L("Tout désélectionner"));
-    for (auto *pushButton : {m_close, m_cancel, m_selectAll, m_deselectAll})
+    m_followButton->setText(L("Suivre"));
+    m_followButton->setToolTip(L("Télécharger les prochaines vidéos de cette liste dès leur parution"));
+    for (auto *pushButton : {m_close, m_cancel, m_selectAll, m_deselectAll, m_followButton})
         pushButton->setAccessibleName(pushButton->text());
     m_view->setAccessibleName(windowTitle());
     m_view->viewport()->update();
     refresh();
+}
+
+void PlaylistPicker::followList()
+{
+    const auto &listed = m_results->allResults();
+    const auto title =
+        !listed.isEmpty() && !listed.first().author.isEmpty() ? listed.first().author : m_link->text();
+    m_follow(m_link->text(), title, listed);
+    // What is ticked is queued at once, as "Ajouter" would.
+    if (m_results->tickedCount() > 0)
+        m_add(m_results->tickedResults());
+    accept();
 }
 
 void PlaylistPicker::addTicked()

@@ -31,12 +31,16 @@ public:
     using UrlOpener = std::function<bool(const QUrl &)>;
     // Whether a video was downloaded before: its row says so and is left out when all are ticked.
     using DownloadedCheck = std::function<bool(const QString &link)>;
+    // Follows the list: `listed` are its videos as read, which are never new for it.
+    using Follow =
+        std::function<void(const QString &link, const QString &title, const QList<FoundVideo> &listed)>;
 
     // `add` receives the ticked videos, in the order of the list, just before the picker closes;
-    // `openUrl` shows a video's page.
+    // `openUrl` shows a video's page; with `follow`, "Suivre" also follows the list.
     PlaylistPicker(AddResults add, const ToolContext &tools, DownloadedCheck downloaded,
                    QWidget *parent = nullptr, UrlOpener openUrl = &QDesktopServices::openUrl,
-                   std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit);
+                   std::chrono::milliseconds timeLimit = PlaylistReader::defaultTimeLimit,
+                   Follow follow = {});
 
     // Starts reading `link` (what playlistTarget gave); this is playlist `position` of `count` met in
     // one paste.
@@ -55,9 +59,11 @@ private:
     void refresh();
     void retranslate();
     void addTicked();
+    void followList();
 
     const AddResults m_add;
     const UrlOpener m_openUrl;
+    const Follow m_follow;
     PlaylistReader *m_reader;
     SearchResultModel *m_results;
     int m_position = 1;
@@ -75,4 +81,5 @@ private:
     QPushButton *m_selectAll = nullptr;
     QPushButton *m_deselectAll = nullptr;
     QPushButton *m_addButton = nullptr;
+    QPushButton *m_followButton = nullptr;
 };

@@ -56,6 +56,9 @@ QString runtimeName(JavaScriptRuntime::Kind kind)
     return {};
 }
 
+// The hours between checks of followed channels, in the order of the picker.
+constexpr int subscriptionCheckHours[] = {1, 6, 24, 0};
+
 const char *const noRuntimeKey = QT_TRID_NOOP("Aucun environnement JavaScript : YouTube peut échouer.");
 
 // A tool's line in the section: its path, then what is known of its version.
@@ -448,6 +451,21 @@ QWidget *PreferencesDialog::buildGeneralSection()
     connect(&m_preferences, &Preferences::closeWithDownloadsChanged, m_closeChoice,
             [this](Preferences::CloseWithDownloads choice) { m_closeChoice->setCurrentIndex(int(choice)); });
 
+    m_subscriptionChecksLabel = new QLabel(section);
+    m_subscriptionChecks = new QComboBox(section);
+    m_subscriptionChecksLabel->setBuddy(m_subscriptionChecks);
+    for (const int hours : subscriptionCheckHours) {
+        m_subscriptionChecks->addItem(QString(), hours);
+        if (hours == m_preferences.subscriptionCheckHours())
+            m_subscriptionChecks->setCurrentIndex(m_subscriptionChecks->count() - 1);
+    }
+    connect(m_subscriptionChecks, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setSubscriptionCheckHours(m_subscriptionChecks->itemData(index).toInt());
+    });
+    m_downloadNewVideos = new QCheckBox(section);
+    m_downloadNewVideos->setChecked(m_preferences.downloadNewVideos());
+    connect(m_downloadNewVideos, &QCheckBox::toggled, &m_preferences, &Preferences::setDownloadNewVideos);
+
     layout->addWidget(m_appearanceLabel);
     layout->addWidget(m_appearance);
     layout->addSpacing(Fonts::scaled(8));
@@ -455,6 +473,10 @@ QWidget *PreferencesDialog::buildGeneralSection()
     layout->addSpacing(Fonts::scaled(8));
     layout->addWidget(m_closeChoiceLabel);
     layout->addWidget(m_closeChoice);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_subscriptionChecksLabel);
+    layout->addWidget(m_subscriptionChecks);
+    layout->addWidget(m_downloadNewVideos);
     layout->addStretch(1);
     return section;
 }
@@ -574,6 +596,14 @@ void PreferencesDialog::retranslate()
                                   QT_TRID_NOOP("Quitter")};
     for (int i = 0; i < m_closeChoice->count(); ++i)
         m_closeChoice->setItemText(i, L(closeChoices[i]));
+    m_subscriptionChecksLabel->setText(L("Vérifier les abonnements"));
+    m_subscriptionChecks->setAccessibleName(m_subscriptionChecksLabel->text());
+    const char *checkChoices[] = {QT_TRID_NOOP("Toutes les heures"), QT_TRID_NOOP("Toutes les 6 heures"),
+                                  QT_TRID_NOOP("Toutes les 24 heures"), QT_TRID_NOOP("Jamais")};
+    for (int i = 0; i < 4; ++i)
+        m_subscriptionChecks->setItemText(i, L(checkChoices[i]));
+    m_downloadNewVideos->setText(L("Télécharger automatiquement les nouvelles vidéos"));
+    m_downloadNewVideos->setAccessibleName(m_downloadNewVideos->text());
     m_runtimeName->setText(L("Environnement JavaScript"));
     // A line that is only a path reads as left to right and Qt would align it to the left: every line of
     // a tool starts at the same edge, the right one in Arabic.

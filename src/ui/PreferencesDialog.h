@@ -156,5 +156,8 @@ private:
     QCheckBox *m_preventSleep = nullptr;
     QLabel *m_closeChoiceLabel = nullptr;
     QComboBox *m_closeChoice = nullptr;
+    QLabel *m_subscriptionChecksLabel = nullptr;
+    QComboBox *m_subscriptionChecks = nullptr;
+    QCheckBox *m_downloadNewVideos = nullptr;
     QPushButton *m_close = nullptr;
 };

@@ -12,17 +12,24 @@
 namespace {
 
 // How often, and how long after the window is shown, its frame is looked for.
-constexpr int framePolls = 40;
+constexpr int framePolls = 100;
 constexpr int framePollMs = 50;
 
+// No title bar or border is this thick, at any scale.
+constexpr int thickestFrameSide = 96;
+
 // None until the window manager has framed the window. Asked of the window itself: the widget keeps
-// what it was told at its last move, which may predate the frame (a frame of 1×1, or none).
+// what it was told at its last move, which may predate the frame (a frame of 1×1, or none). While the
+// window manager reparents a window, Qt may read a frame from the half-made tree (measured under
+// openbox: 417 px below a dialog and nothing above), which would shrink the window to nothing.
 QMargins frameMargins(const QWidget *window)
 {
     const auto *handle = window->windowHandle();
     const auto margins = handle ? handle->frameMargins() : QMargins();
-    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
-        return {};
+    for (const int side : {margins.left(), margins.top(), margins.right(), margins.bottom()}) {
+        if (side < 0 || side > thickestFrameSide)
+            return {};
+    }
     return margins;
 }
 
@@ -96,15 +103,18 @@ bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(framePollMs, window, [this, window] { lookForFrame(window); });
     }
     if (m_unframed.contains(window))
-        settle(window);
+        fit(window);
     return false;
 }
 
-void ScreenFit::settle(QWidget *window)
+void ScreenFit::lookForFrame(QWidget *window)
 {
-    // Done once the frame is known and the window is where it should be with it, the same twice in a
-    // row: while the window manager frames a window, Qt may report it for a moment 30 pixels high
-    // with a frame to match.
+    // The frame may come without any event of Qt's: its extents are a property of the window. Done
+    // once the frame is known and the window is where it should be with it, the same at two looks in a
+    // row: the window manager answers each move or resize later, in order, so what two events in a
+    // row show may still be followed by the answer to an older request.
+    if (!m_unframed.contains(window))
+        return;
     auto &watch = m_unframed[window];
     const bool moved = fit(window);
     const auto margins = frameMargins(window);
@@ -112,19 +122,9 @@ void ScreenFit::settle(QWidget *window)
         !moved && !margins.isNull() && watch.client == window->geometry() && watch.margins == margins;
     watch.client = window->geometry();
     watch.margins = margins;
-    if (settled)
-        m_unframed.remove(window);
-}
-
-void ScreenFit::lookForFrame(QWidget *window)
-{
-    // The frame may come without any event of Qt's: its extents are a property of the window.
-    if (!m_unframed.contains(window))
-        return;
-    settle(window);
     // A window manager that draws no frame leaves the window as it is.
-    if (m_unframed.contains(window) && ++m_unframed[window].polls >= framePolls)
+    if (settled || ++watch.polls >= framePolls)
         m_unframed.remove(window);
-    if (m_unframed.contains(window))
+    else
         QTimer::singleShot(framePollMs, window, [this, window] { lookForFrame(window); });
 }

@@ -31,7 +31,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void settle(QWidget *window);
     void lookForFrame(QWidget *window);
     void forget(QObject *window) { m_unframed.remove(window); }
 

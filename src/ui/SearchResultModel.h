@@ -40,6 +40,7 @@ public:
     qsizetype tickedCount() const { return m_ticked.size(); }
     // The ticked results, in the order of the list.
     QList<FoundVideo> tickedResults() const;
+    const QList<FoundVideo> &allResults() const { return m_results; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

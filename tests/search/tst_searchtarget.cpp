@@ -18,12 +18,16 @@ class SearchTargetTest : public QObject
     static FoundVideo youTube(const QString &identifier, const QString &title, const QString &author = {},
                               const QString &thumbnail = {}, const QString &duration = {})
     {
-        return {QStringLiteral("YouTube") + identifier,
-                title,
-                author,
-                QStringLiteral("https://www.youtube.com/watch?v=") + identifier,
-                QUrl(thumbnail),
-                duration};
+        FoundVideo video{QStringLiteral("YouTube") + identifier,
+                         title,
+                         author,
+                         QStringLiteral("https://www.youtube.com/watch?v=") + identifier,
+                         QUrl(thumbnail),
+                         duration};
+        // The filters of a followed channel get the length in seconds.
+        if (!duration.isEmpty())
+            video.seconds = duration.section(u':', 0, 0).toInt() * 60 + duration.section(u':', 1).toInt();
+        return video;
     }
 
     // Fixtures are written with single quotes, which stand for JSON's double quotes.

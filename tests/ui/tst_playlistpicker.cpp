@@ -149,6 +149,35 @@ private slots:
         QCOMPARE(second.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
     }
 
+    // "Suivre" waits for the whole list, follows it with every listed video as seen, and queues what
+    // is ticked at once.
+    void followsTheListRead()
+    {
+        QList<FoundVideo> listed;
+        QString followed;
+        PlaylistPicker picker([this](const QList<FoundVideo> &videos) { m_added.append(videos); },
+                              m_tools->context(), {}, nullptr, {}, PlaylistReader::defaultTimeLimit,
+                              [&](const QString &link, const QString &, const QList<FoundVideo> &videos) {
+                                  followed = link;
+                                  listed = videos;
+                              });
+        picker.show();
+        picker.read(playlist(QStringLiteral("three")));
+        auto *follow = named<QPushButton>(picker, L("Suivre"));
+        QVERIFY(follow);
+        QVERIFY(!follow->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!reading(picker), 30000);
+        QVERIFY(follow->isEnabled());
+        picker.results().toggle(picker.results().index(1));
+        follow->click();
+        QCOMPARE(followed, playlist(QStringLiteral("three")));
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(m_added.size(), 1);
+        QCOMPARE(m_added.first().size(), 1);
+        QCOMPARE(m_added.first().first().url, listed.at(1).url);
+        QVERIFY(!picker.isVisible());
+    }
+
     // The list fills as yt-dlp prints its entries: one row per video (one listed twice is one row),
     // with its title, author and duration; the count follows; an empty list says so.
     void fillsFromTheListAsItComes_data()

@@ -105,11 +105,13 @@ private slots:
                                      u"search sheet"_s, u"quit question"_s}));
         for (const auto &window : shown) {
             // Kept whole for the checks below: a qPrintable() pointer dies with its statement.
-            const auto where =
-                (window.name + u": frame "_s + QString::number(window.frame.x()) + u',' +
-                 QString::number(window.frame.y()) + u' ' + QString::number(window.frame.width()) + u'×' +
-                 QString::number(window.frame.height()))
-                    .toLocal8Bit();
+            const auto text = [](const QRect &r) {
+                return QString::number(r.x()) + u',' + QString::number(r.y()) + u' ' +
+                       QString::number(r.width()) + u'×' + QString::number(r.height());
+            };
+            const auto where = (window.name + u": frame "_s + text(window.frame) + u", client "_s +
+                                text(window.client) + u", over "_s + text(window.over))
+                                   .toLocal8Bit();
             // Framed by the window manager: a title bar above the client area.
             QVERIFY2(window.frame.top() < window.client.top(), where.constData());
             QVERIFY2(window.area.contains(window.frame), where.constData());

@@ -85,6 +85,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     report(QStringLiteral("window"), &window);
+    // The tools section grows by a line per tool once the start-up check answers: waited for, so that
+    // a slow check does not resize a dialog while it is measured.
+    const QDeadlineTimer checked(30000);
+    while (window.toolChecker().checking() && !checked.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
     for (int i = 1; i <= 6; ++i) {
         auto *dialog = window.openPreferences();
