@@ -1190,6 +1190,7 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d كيلوبت/ث</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>تعذّر حفظ الاشتراكات: %@</translation>

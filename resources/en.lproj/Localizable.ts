@@ -1190,6 +1190,7 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>Could not save the subscriptions: %@</translation>

@@ -1190,6 +1190,7 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>No se pudieron guardar las suscripciones: %@</translation>

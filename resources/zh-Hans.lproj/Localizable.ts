@@ -1190,6 +1190,7 @@
     <message id="%d kbit/s">
         <source></source>
         <translation>%d kbps</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>无法保存订阅：%@</translation>
