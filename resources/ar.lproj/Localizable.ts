@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>تنزيل الفيديوهات الجديدة تلقائيًا</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: فشل التحقق: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d فيديو جديد</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>تم التنزيل: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>فشل التنزيل: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek مفتوح: أُسند إليه التحقق من الاشتراكات.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>يتحقق من الاشتراكات المستحقة وينزّل فيديوهاتها الجديدة، دون نافذة.</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>Neue Videos automatisch herunterladen</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: die Prüfung ist fehlgeschlagen: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d neue(s) Video(s)</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>Heruntergeladen: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>Herunterladen fehlgeschlagen: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek ist geöffnet: es prüft die Abonnements selbst.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>Prüft fällige Abonnements und lädt ihre neuen Videos herunter, ohne Fenster.</translation>
+    </message>
 </context>
 </TS>

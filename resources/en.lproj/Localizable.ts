@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>Download new videos automatically</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: the check failed: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d new video(s)</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>Downloaded: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>Download failed: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek is open: it has been asked to check the subscriptions.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>Checks the subscriptions that are due and downloads their new videos, without a window.</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>Descargar automáticamente los vídeos nuevos</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: la comprobación ha fallado: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d vídeo(s) nuevo(s)</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>Descargado: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>Error en la descarga: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek está abierto: se le ha pedido que compruebe las suscripciones.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>Comprueba las suscripciones pendientes y descarga sus vídeos nuevos, sin ventana.</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>Scarica automaticamente i nuovi video</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: il controllo non è riuscito: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d nuovo/i video</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>Scaricato: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>Download non riuscito: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek è aperto: il controllo delle iscrizioni è affidato a lui.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>Controlla le iscrizioni in scadenza e scarica i nuovi video, senza finestra.</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>新しい動画を自動でダウンロード</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: 確認に失敗しました: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: 新しい動画 %d 本</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>ダウンロード完了: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>ダウンロード失敗: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek は起動中です: 登録の確認を任せました。</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>期限の来た登録を確認し、新しい動画をウィンドウなしでダウンロードします。</translation>
+    </message>
 </context>
 </TS>

@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>Transferir automaticamente os vídeos novos</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@: a verificação falhou: %@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@: %d vídeo(s) novo(s)</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>Transferido: %@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>A transferência falhou: %@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>O Lumatrek está aberto: a verificação das subscrições foi-lhe entregue.</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>Verifica as subscrições em falta e transfere os vídeos novos, sem janela.</translation>
+    </message>
 </context>
 </TS>

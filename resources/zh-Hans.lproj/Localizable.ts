@@ -1323,5 +1323,29 @@
         <source></source>
         <translation>自动下载新视频</translation>
     </message>
+    <message id="%@ : la vérification a échoué : %@">
+        <source></source>
+        <translation>%@：检查失败：%@</translation>
+    </message>
+    <message id="%@ : %d nouvelle(s) vidéo(s)">
+        <source></source>
+        <translation>%@：%d 个新视频</translation>
+    </message>
+    <message id="Téléchargée : %@">
+        <source></source>
+        <translation>已下载：%@</translation>
+    </message>
+    <message id="Échec du téléchargement : %@">
+        <source></source>
+        <translation>下载失败：%@</translation>
+    </message>
+    <message id="Lumatrek est ouvert : la vérification des abonnements lui est confiée.">
+        <source></source>
+        <translation>Lumatrek 已打开：已交由它检查订阅。</translation>
+    </message>
+    <message id="Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.">
+        <source></source>
+        <translation>检查到期的订阅并下载其新视频，无需窗口。</translation>
+    </message>
 </context>
 </TS>

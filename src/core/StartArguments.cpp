@@ -18,6 +18,8 @@ QString helpText(const QString &program)
              "comme s’il avait été collé puis ajouté avec la qualité, le format et le dossier choisis.") +
            QStringLiteral("\n\n") + option("-h, --help", L("Affiche cette aide.")) +
            option("-v, --version", L("Affiche la version.")) +
+           option("--check-subscriptions",
+                  L("Vérifie les abonnements dus et télécharge leurs nouvelles vidéos, sans fenêtre.")) +
            option("--", L("Termine les options : chaque argument qui suit est un lien, même s’il commence "
                           "par un tiret."));
 }
@@ -33,6 +35,8 @@ StartRequest parseStartArguments(const QStringList &arguments, const QString &ve
     QCommandLineParser parser;
     parser.addOption(help);
     parser.addOption(showVersion);
+    const QCommandLineOption checkSubscriptions(QStringLiteral("check-subscriptions"));
+    parser.addOption(checkSubscriptions);
     if (!parser.parse(arguments)) {
         const auto unknown = parser.unknownOptionNames();
         const auto error =
@@ -50,5 +54,7 @@ StartRequest parseStartArguments(const QStringList &arguments, const QString &ve
         return {StartRequest::Action::print, {}, helpText(program)};
     if (parser.isSet(showVersion))
         return {StartRequest::Action::print, {}, QStringLiteral("Lumatrek ") + version + QLatin1Char('\n')};
+    if (parser.isSet(checkSubscriptions))
+        return {StartRequest::Action::checkSubscriptions, {}, {}};
     return {StartRequest::Action::open, parser.positionalArguments(), {}};
 }

@@ -72,7 +72,9 @@ void PlaylistReader::setMessage(const QString &message)
 
 void PlaylistReader::read(const QString &link)
 {
-    cancel();
+    // Not cancel(): a read that waited for the tool check and starts now stays busy throughout, so
+    // that whoever waits for its end is not told of one.
+    stop();
     // Nothing of an earlier list arrives from now on.
     m_generation = QUuid::createUuid();
     setMessage({});
@@ -81,6 +83,7 @@ void PlaylistReader::read(const QString &link)
     m_handedOver = 0;
     const auto program = m_tools.program(QStringLiteral("yt-dlp"));
     if (!program) {
+        setBusy(false);
         setMessage(
             QString::fromUtf8(QT_TRID_NOOP("Le moteur de recherche est introuvable sur cet ordinateur.")));
         return;
@@ -146,6 +149,12 @@ void PlaylistReader::read(const QString &link)
 
 void PlaylistReader::cancel()
 {
+    stop();
+    setBusy(false);
+}
+
+void PlaylistReader::stop()
+{
     // The entries read so far still arrive; the stopped process says nothing more.
     flush(false);
     m_pending.clear();
@@ -153,7 +162,6 @@ void PlaylistReader::cancel()
     if (m_query)
         m_query->stop();
     m_query = nullptr;
-    setBusy(false);
 }
 
 void PlaylistReader::flush(bool all)
@@ -198,10 +206,11 @@ void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString 
     if (token != m_generation || !m_busy)
         return;
     m_query = nullptr;
-    setBusy(false);
+    // Said before the end, so that whoever waits for the end finds why.
     if (exitStatus == 0) {
         if (m_count == 0)
             setMessage(QString::fromUtf8(QT_TRID_NOOP("Cette playlist ne contient aucune vidéo.")));
+        setBusy(false);
         return;
     }
     // A failure after some entries (a page of the list refused, say) leaves the list cut short: the rows
@@ -211,4 +220,5 @@ void PlaylistReader::complete(const QUuid &token, int exitStatus, const QString 
     setMessage((m_partial ? L("Seules les premières vidéos de la playlist ont pu être lues.")
                           : L("Impossible de lire cette playlist.")) +
                QLatin1Char('\n') + (cause.isEmpty() ? lastCharacters(errors, 500) : cause));
+    setBusy(false);
 }

@@ -64,6 +64,8 @@ signals:
 
 private:
     void setBusy(bool busy);
+    // Ends the yt-dlp under way, if any, and keeps what it printed; busy() is left as it is.
+    void stop();
     void setMessage(const QString &message);
     // Hands the complete lines gathered so far, or with `all` everything, to the decoder.
     void flush(bool all);

@@ -81,6 +81,8 @@ public:
     // From now on, after each check of the tools and once a day at most, asks the release location of
     // the chosen channel for its latest yt-dlp. Until then only what the last look found is shown.
     void followYtDlpReleases();
+    // Checks the followed channels whose check is due, as the preferences say how often.
+    void checkDueSubscriptions();
     // Asks for a text file of links (File ▸ "Importer des liens…"), reads it on a worker, and adds its
     // links as if they had been pasted and added; a file that is no such list adds nothing and says why.
     void importLinks();
@@ -167,7 +169,6 @@ private:
     // What a check of a followed channel found, queued with the channel's own choices.
     void queueNewVideos(const Subscription &subscription, const QList<FoundVideo> &videos);
     void editSubscription(qint64 id);
-    void checkDueSubscriptions();
 
     // Destroyed in reverse order before the widgets: the view lets go of the proxy, the proxy of the model,
     // and the store goes last, before the tool context that everything starting a tool shares.

@@ -6,8 +6,14 @@
 #include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
+#include "engine/Connection.h"
 #include "engine/DownloadActivity.h"
+#include "engine/DownloadStore.h"
+#include "engine/JobRun.h"
 #include "engine/ToolStatus.h"
+#include "library/Library.h"
+#include "library/SubscriptionChecker.h"
+#include "library/SubscriptionRun.h"
 #include "services/LumatrekServices.h"
 #include "services/ServiceActions.h"
 #include "ui/AppShell.h"
@@ -23,6 +29,7 @@
 #include "ui/UnixSignalWatcher.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -62,6 +69,56 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, const QStr
     return app;
 }
 
+// `--check-subscriptions` with the queue this process claimed: no window, no display needed.
+int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &instance,
+                                    Preferences &preferences, const QString &queuePath)
+{
+    QCoreApplication app(argc, argv);
+    instance.listen();
+    QueueLoad queue(queuePath);
+    ToolContext tools(defaultToolFolders());
+    tools.setCookiesBrowser(preferences.cookiesBrowser());
+    // The proxy's password stays in the desktop's keyring, which a machine without a session lacks.
+    Connection connection;
+    connection.speedLimit = preferences.speedLimit();
+    connection.fragments = preferences.fragments();
+    if (const auto proxy = proxyUrl(preferences.proxy()))
+        connection.proxy = *proxy;
+    tools.setConnection(connection);
+    ToolStatusChecker toolChecker(tools);
+    DownloadStore store(queue.take(), queuePath, tools, std::make_unique<ProcessRunFactory>(tools));
+    store.scheduler().setParallel(preferences.parallel());
+    Library library(Library::pathBeside(queuePath));
+    library.follow(store.queue());
+    SubscriptionChecker checker(library, tools);
+    SubscriptionRun run(store, library, checker, [](const QString &line) {
+        std::printf("%s\n", line.toLocal8Bit().constData());
+        std::fflush(stdout);
+    });
+    // A window started meanwhile hands its links over: they wait in the queue for the next window.
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &store, [&](const QStringList &links) {
+        if (!links.contains(checkSubscriptionsRequest))
+            store.add(links.join(QLatin1Char('\n')), {preferences.quality(),
+                                                      preferences.format(),
+                                                      preferences.folder(),
+                                                      {},
+                                                      {},
+                                                      preferences.fileNaming()});
+    });
+    int status = 0;
+    QObject::connect(&run, &SubscriptionRun::finished, &app, [&status](int ended) {
+        status = ended;
+        QCoreApplication::quit();
+    });
+    toolChecker.refresh();
+    // "Jamais" is for the open window: asked explicitly, every subscription is checked.
+    run.start(std::chrono::hours(preferences.subscriptionCheckHours()));
+    QCoreApplication::exec();
+    instance.close();
+    store.stopAll();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -72,7 +129,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const auto request = parseStartArguments(arguments, LumatrekServices::version());
-    if (request.action != StartRequest::Action::open) {
+    const bool withoutWindow = request.action == StartRequest::Action::checkSubscriptions;
+    if (request.action != StartRequest::Action::open && !withoutWindow) {
         const bool failed = request.action == StartRequest::Action::fail;
         std::fputs(request.text.toLocal8Bit().constData(), failed ? stderr : stdout);
         return failed ? 2 : 0;
@@ -86,9 +144,14 @@ int main(int argc, char *argv[])
     setCurrentLanguage(preferences.language());
     const auto queuePath = defaultQueuePath();
     SingleInstance instance(QFileInfo(queuePath).dir().filePath(QStringLiteral("lumatrek.lock")));
-    const auto claim = instance.claim(request.links);
-    if (claim == SingleInstance::Claim::otherInstance)
+    const auto claim = instance.claim(withoutWindow ? QStringList{checkSubscriptionsRequest} : request.links);
+    if (claim == SingleInstance::Claim::otherInstance) {
+        if (withoutWindow)
+            std::printf("%s\n", L("Lumatrek est ouvert : la vérification des abonnements lui est confiée.")
+                                    .toLocal8Bit()
+                                    .constData());
         return 0;
+    }
 
     // The arguments are all links: none goes to Qt's own option parsing.
     int qtArgc = 1;
@@ -105,6 +168,8 @@ int main(int argc, char *argv[])
                          QDir::toNativeSeparators(instance.folder()), instance.writeError());
         }
         std::fprintf(stderr, "lumatrek: %s\n", message.toLocal8Bit().constData());
+        if (withoutWindow)
+            return 1;
         // Started from the desktop, nobody reads standard error: the message is shown where it can be.
         app = makeApplication(qtArgc, argv, {});
         applyLumatrekStyle();
@@ -116,6 +181,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    if (withoutWindow)
+        return checkSubscriptionsWithoutWindow(qtArgc, argv, instance, preferences, queuePath);
     app = makeApplication(qtArgc, argv, L("Lumatrek a besoin d’un affichage."));
     QApplication::setOrganizationName(QStringLiteral("Lumatrek"));
     QApplication::setApplicationName(QStringLiteral("Lumatrek"));
@@ -160,6 +227,11 @@ int main(int argc, char *argv[])
             window.activateWindow();
         };
         QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&](const QStringList &links) {
+            // A timer's check of the subscriptions is the window's to run, in the background.
+            if (links == QStringList{checkSubscriptionsRequest}) {
+                window.checkDueSubscriptions();
+                return;
+            }
             bringToFront();
             window.addLinks(links);
         });

@@ -8,6 +8,7 @@ foreach(path bin/lumatrek share/applications/app.lumatrek.Lumatrek.desktop
              share/metainfo/app.lumatrek.Lumatrek.metainfo.xml
              share/icons/hicolor/scalable/apps/app.lumatrek.Lumatrek.svg
              share/icons/hicolor/256x256/apps/app.lumatrek.Lumatrek.png
+             lib/systemd/user/lumatrek-subscriptions.service lib/systemd/user/lumatrek-subscriptions.timer
              share/man/man1/lumatrek.1.gz share/doc/lumatrek/copyright share/doc/lumatrek/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${path})
         message(FATAL_ERROR "missing after install: ${path}")

@@ -3,7 +3,9 @@
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "core/QueueFile.h"
+#include "engine/CommandLine.h"
 #include "engine/DownloadStore.h"
+#include "library/Library.h"
 #include "services/LumatrekServices.h"
 #include "ui/MainWindow.h"
 #include "ui/SingleInstance.h"
@@ -304,6 +306,7 @@ private slots:
         QCOMPARE(again.exitCode(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, awake}), 20000);
         endWindow(window);
+        m_preferences->setSubscriptionCheckHours(6);
     }
 
     // Without a display, a start hands its links to the open window all the same; with none open, it
@@ -333,6 +336,89 @@ private slots:
         QVERIFY2(later.exitCode() == 0, later.readAllStandardError().constData());
         QTRY_COMPARE_WITH_TIMEOUT(urlsIn(m_queue), (QStringList{first, handed}), 20000);
         endWindow(window);
+        m_preferences->setSubscriptionCheckHours(6);
+    }
+
+    // `--check-subscriptions` with no display: the due checks, then their downloads, a line each, status
+    // 0; nothing new the second time; 1 when a list cannot be read; with a window open, the window is
+    // asked to check and the start ends at once.
+    void checksSubscriptionsWithoutAWindow()
+    {
+        if (!executable(QStringLiteral("yt-dlp")) || !executable(QStringLiteral("ffmpeg")))
+            QSKIP("yt-dlp or ffmpeg is not installed");
+        QTemporaryDir site;
+        QFile page(site.filePath(QStringLiteral("index.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><head><title>Ma liste</title></head><body>\n");
+        for (const auto *clip : {"clip1.mp4", "clip2.mp4"}) {
+            QVERIFY(makeClip(site.filePath(QString::fromLatin1(clip)), 1));
+            page.write("<video src=\"" + QByteArray(clip) + "\"></video>\n");
+        }
+        page.write("</body></html>\n");
+        page.close();
+        LocalServer server(site.path());
+        QVERIFY(server.isRunning());
+        const auto out = m_home.filePath(QStringLiteral("subscribed"));
+        const auto follow = [&](const QString &link) {
+            Library library(Library::pathBeside(m_queue));
+            QTRY_VERIFY(library.isLoaded());
+            const auto before = library.subscriptions().size();
+            library.subscribe({0,
+                               link,
+                               QStringLiteral("Ma liste"),
+                               QStringLiteral("best"),
+                               QStringLiteral("MP4"),
+                               out,
+                               {},
+                               {},
+                               0},
+                              {});
+            QTRY_COMPARE(library.subscriptions().size(), before + 1);
+        };
+        const auto run = [](QProcess &process) {
+            startWithoutDisplay(process, {QStringLiteral("--check-subscriptions")});
+            return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit;
+        };
+        follow(server.url(QStringLiteral("index.html")));
+
+        QProcess first;
+        QVERIFY(run(first));
+        const auto said = QString::fromLocal8Bit(first.readAllStandardOutput());
+        QVERIFY2(first.exitCode() == 0,
+                 qPrintable(said + QString::fromLocal8Bit(first.readAllStandardError())));
+        QVERIFY2(
+            said.contains(LF(QT_TRID_NOOP("%@ : %d nouvelle(s) vidéo(s)"), QStringLiteral("Ma liste"), 2)),
+            qPrintable(said));
+        QCOMPARE(said.count(LF(QT_TRID_NOOP("Téléchargée : %@"), out)), 2);
+        QCOMPARE(QDir(out).entryList(QDir::Files).size(), 2);
+
+        // Checked a moment ago: nothing is due, unless every check is asked for ("Jamais" in the window).
+        QProcess notDue;
+        QVERIFY(run(notDue));
+        QCOMPARE(notDue.exitCode(), 0);
+        QCOMPARE(notDue.readAllStandardOutput(), QByteArray());
+        m_preferences->setSubscriptionCheckHours(0);
+        QProcess second;
+        QVERIFY(run(second));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(
+            QString::fromLocal8Bit(second.readAllStandardOutput())
+                .contains(LF(QT_TRID_NOOP("%@ : %d nouvelle(s) vidéo(s)"), QStringLiteral("Ma liste"), 0)));
+
+        follow(server.url(QStringLiteral("missing.html")));
+        QProcess failing;
+        QVERIFY(run(failing));
+        QVERIFY2(failing.exitCode() == 1, failing.readAllStandardOutput().constData());
+
+        QProcess window;
+        startWindow(window, QStringLiteral("https://youtu.be/aaaaaaaaaaa"));
+        QProcess handedOver;
+        QVERIFY(run(handedOver));
+        QCOMPARE(handedOver.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(handedOver.readAllStandardOutput()).trimmed(),
+                 L("Lumatrek est ouvert : la vérification des abonnements lui est confiée."));
+        endWindow(window);
+        m_preferences->setSubscriptionCheckHours(6);
     }
 };
 

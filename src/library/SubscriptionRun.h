@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "library/Subscription.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+
+#include <chrono>
+#include <functional>
+
+class DownloadStore;
+class Library;
+class SubscriptionChecker;
+
+// One run of the due checks and of the downloads they queue, without a window (`lumatrek
+// --check-subscriptions`, started by a timer on a machine with nobody at it): each check and each
+// download ends with a line handed to `say`, and `finished` gives the status to end with, 1 when a check
+// or a download failed.
+class SubscriptionRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Say = std::function<void(const QString &line)>;
+
+    SubscriptionRun(DownloadStore &store, Library &library, SubscriptionChecker &checker, Say say,
+                    QObject *parent = nullptr);
+
+    // Checks what was not checked within `interval`, every subscription for none.
+    void start(std::chrono::minutes interval);
+
+signals:
+    void finished(int status);
+
+private:
+    void queue(const Subscription &subscription, const QList<FoundVideo> &videos);
+    // Once every check has ended: the downloads start.
+    void checksEnded();
+    void jobChanged(qsizetype row);
+    void endIfDone();
+
+    DownloadStore &m_store;
+    Library &m_library;
+    SubscriptionChecker &m_checker;
+    const Say m_say;
+    bool m_checked = false;
+    bool m_failed = false;
+    // The jobs this run queued that have not ended yet.
+    QSet<QUuid> m_pending;
+};
