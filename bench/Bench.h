@@ -68,6 +68,8 @@ int engineBench(const Options &options);
 int startupBench(const Options &options);
 int startupRun(const QStringList &arguments);
 int playlistBench(const Options &options);
+int subscriptionsBench(const Options &options);
+int subscriptionsRun(const QStringList &arguments);
 int fragmentsBench(const Options &options);
 int playlistRun(const QStringList &arguments);
 int historyBench(const Options &options);

@@ -52,9 +52,9 @@ int linesBench(const Options &options)
     if (store.scheduler().runCount() != 1)
         return 1;
     const auto id = store.queue().jobs().first().id;
-    auto *run = store.scheduler().runOf(id);
+    auto *jobRun = store.scheduler().runOf(id);
     // What the run's reader does with each line it cut, emitted here instead of the process's output.
-    const auto line = [run](const QString &text) { emit run->lineRead(readOutputLine(text)); };
+    const auto line = [jobRun](const QString &text) { emit jobRun->lineRead(readOutputLine(text)); };
     // Fill the log to its cap first.
     eachLine(output.first(output.indexOf('\n', 40000) + 1), line);
 

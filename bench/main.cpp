@@ -20,6 +20,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  playlist [--entries N]\n"
                      "  fragments [--rate BYTES_PER_SECOND]\n"
                      "  history [--entries N]\n"
+                     "  subscriptions [--videos N] [--checks N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -59,6 +60,10 @@ int main(int argc, char *argv[])
         return startupRun(QStringList(arguments) << QString::number(mainEntered, 'f', 3));
     if (command == QLatin1String("playlist"))
         return playlistBench(options);
+    if (command == QLatin1String("subscriptions"))
+        return subscriptionsBench(options);
+    if (command == QLatin1String("subscriptions-run"))
+        return subscriptionsRun(arguments);
     if (command == QLatin1String("fragments"))
         return fragmentsBench(options);
     if (command == QLatin1String("playlist-run"))

@@ -59,6 +59,9 @@ void SubscriptionChecker::begin(Check &check)
     check.reader = reader;
     connect(
         reader, &PlaylistReader::entriesArrived, this, [this, id, reader](const QList<FoundVideo> &entries) {
+            // What still arrives after a channel was cut short is older than what was seen.
+            if (!m_running.contains(id))
+                return;
             auto &reading = m_running[id];
             reading.listed.append(entries);
             // A channel lists its newest first: past the first video seen before, nothing is new.

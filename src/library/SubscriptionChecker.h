@@ -37,7 +37,8 @@ public:
 
 signals:
     void checkingChanged();
-    // The new videos of one check that pass its filters, oldest first, to be queued now.
+    // The new videos of one check that pass its filters, oldest first, to be queued now: they are stored
+    // as seen once the handlers return, so a handler makes them last first (the queue file written).
     void found(const Subscription &subscription, const QList<FoundVideo> &videos);
     // A check that could not read the list: nothing is stored as seen.
     void failed(const Subscription &subscription, const QString &message);

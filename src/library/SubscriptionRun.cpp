@@ -68,6 +68,8 @@ void SubscriptionRun::queue(const Subscription &subscription, const QList<FoundV
     choices.compatibility = m_preferences.compatibilityFor(subscription.format);
     choices.mp3Bitrate = m_preferences.mp3Bitrate();
     m_store.add(links, choices);
+    // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
+    m_store.persistence().waitForSaved();
     for (auto row = before; row < jobs.jobs().size(); ++row)
         m_pending.insert(jobs.jobs().at(row).id);
 }

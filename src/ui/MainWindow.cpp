@@ -1170,6 +1170,8 @@ void MainWindow::queueNewVideos(const Subscription &subscription, const QList<Fo
     choices.compatibility = m_preferences.compatibilityFor(subscription.format);
     choices.folder = subscription.folder;
     m_store->add(links, choices);
+    // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
+    m_store->persistence().waitForSaved();
     if (m_store->scheduler().running() || m_preferences.downloadNewVideos())
         m_store->start();
     const auto text =
