@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>جارٍ قراءة السجل…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>التوافق</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>محتوى الملف: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>تعذّر التحويل إلى H.264؛ احتُفظ بالفيديو كما هو</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>جارٍ التحويل إلى H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>معدّل البت</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>معدّل بت MP3</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · صوت بلا فقدان</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>يعمل في كل مكان (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · صوت AAC</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>أفضل جودة (أي ترميز)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · صوت</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>أخف (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>VBR عالي الجودة</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>حُوّل الفيديو إلى H.264 + AAC وحُفظ</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d كيلوبت/ث</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>تعذّر حفظ الاشتراكات: %@</translation>

@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>Verlauf wird gelesen …</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>Kompatibilität</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>Dateiinhalt: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>Umwandlung in H.264 fehlgeschlagen; Video unverändert behalten</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>Umwandlung in H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>Bitrate</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>MP3-Bitrate</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · verlustfreies Audio</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>Überall abspielbar (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · AAC-Audio</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>Beste Qualität (jeder Codec)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · Audio</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>Kleiner (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>VBR hohe Qualität</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>Video in H.264 + AAC umgewandelt und gespeichert</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>Die Abonnements konnten nicht gespeichert werden: %@</translation>

@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>Reading the history…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>Compatibility</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>File contents: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>Could not convert to H.264; video kept as it is</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>Converting to H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>Bitrate</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>MP3 bitrate</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · lossless audio</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>Plays everywhere (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · AAC audio</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>Best quality (any codec)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · audio</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>Lighter (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>High-quality VBR</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>Video converted to H.264 + AAC and saved</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>Could not save the subscriptions: %@</translation>

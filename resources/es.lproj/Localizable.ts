@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>Leyendo el historial…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>Compatibilidad</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>Contenido del archivo: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>No se pudo convertir a H.264; vídeo conservado tal cual</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>Convirtiendo a H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>Tasa de bits</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>Tasa de bits MP3</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · audio sin pérdida</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>Se reproduce en todas partes (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · audio AAC</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>Mejor calidad (cualquier códec)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · audio</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>Más ligero (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>VBR de alta calidad</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>Vídeo convertido a H.264 + AAC y guardado</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>No se pudieron guardar las suscripciones: %@</translation>

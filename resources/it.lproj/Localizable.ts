@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>Lettura della cronologia…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>Compatibilità</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>Contenuto del file: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>Conversione in H.264 non riuscita; video conservato così com’è</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>Conversione in H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>Bitrate</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>Bitrate MP3</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · audio senza perdita</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>Riproducibile ovunque (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · audio AAC</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>Qualità migliore (qualsiasi codec)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · audio</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>Più leggero (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>VBR alta qualità</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>Video convertito in H.264 + AAC e salvato</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>Impossibile salvare le iscrizioni: %@</translation>

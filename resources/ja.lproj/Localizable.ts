@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>履歴を読み込んでいます…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>互換性</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>ファイルの内容: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>H.264 に変換できませんでした。動画はそのまま保持されています</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>H.264 に変換中…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>ビットレート</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>MP3 のビットレート</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · ロスレス音声</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>どこでも再生 (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · AAC 音声</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>最高画質 (コーデック問わず)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · 音声</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>軽量 (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>高音質 VBR</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>動画を H.264 + AAC に変換して保存しました</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbps</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>登録を保存できませんでした: %@</translation>

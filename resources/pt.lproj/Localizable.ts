@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>Lendo o histórico…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>Compatibilidade</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>Conteúdo do arquivo: %@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>Não foi possível converter para H.264; vídeo mantido como está</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>Convertendo para H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>Taxa de bits</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>Taxa de bits do MP3</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · áudio sem perdas</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>Reproduz em qualquer lugar (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · áudio AAC</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>Melhor qualidade (qualquer codec)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · áudio</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>Mais leve (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>VBR de alta qualidade</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>Vídeo convertido para H.264 + AAC e salvo</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbit/s</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>Não foi possível guardar as subscrições: %@</translation>

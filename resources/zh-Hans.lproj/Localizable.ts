@@ -1131,6 +1131,66 @@
         <source></source>
         <translation>正在读取历史…</translation>
     </message>
+    <message id="Compatibilité">
+        <source></source>
+        <translation>兼容性</translation>
+    </message>
+    <message id="Contenu du fichier : %@">
+        <source></source>
+        <translation>文件内容：%@</translation>
+    </message>
+    <message id="Conversion en H.264 impossible ; vidéo conservée telle quelle">
+        <source></source>
+        <translation>无法转换为 H.264；视频按原样保留</translation>
+    </message>
+    <message id="Conversion en H.264…">
+        <source></source>
+        <translation>正在转换为 H.264…</translation>
+    </message>
+    <message id="Débit">
+        <source></source>
+        <translation>码率</translation>
+    </message>
+    <message id="Débit MP3">
+        <source></source>
+        <translation>MP3 码率</translation>
+    </message>
+    <message id="FLAC · audio sans perte">
+        <source></source>
+        <translation>FLAC · 无损音频</translation>
+    </message>
+    <message id="Lisible partout (H.264 + AAC)">
+        <source></source>
+        <translation>随处可播 (H.264 + AAC)</translation>
+    </message>
+    <message id="M4A · audio AAC">
+        <source></source>
+        <translation>M4A · AAC 音频</translation>
+    </message>
+    <message id="Meilleure qualité (tout codec)">
+        <source></source>
+        <translation>最佳质量 (任意编码)</translation>
+    </message>
+    <message id="Opus · audio">
+        <source></source>
+        <translation>Opus · 音频</translation>
+    </message>
+    <message id="Plus léger (AV1/VP9 + Opus)">
+        <source></source>
+        <translation>更小 (AV1/VP9 + Opus)</translation>
+    </message>
+    <message id="VBR haute qualité">
+        <source></source>
+        <translation>高质量 VBR</translation>
+    </message>
+    <message id="Vidéo convertie en H.264 + AAC et enregistrée">
+        <source></source>
+        <translation>视频已转换为 H.264 + AAC 并保存</translation>
+    </message>
+    <message id="%d kbit/s">
+        <source></source>
+        <translation>%d kbps</translation>
+    </message>
     <message id="Impossible d’enregistrer les abonnements : %@">
         <source></source>
         <translation>无法保存订阅：%@</translation>

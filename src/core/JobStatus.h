@@ -37,6 +37,9 @@ public:
         sameFileAsAnotherJob,
         checkingTools,
         retryLater,
+        converting,
+        savedConverted,
+        conversionFailed,
         progress,
         systemText,
     };
@@ -81,4 +84,7 @@ inline const JobStatus stopping{JobStatus::Kind::stopping};
 inline const JobStatus sameFileAsAnotherJob{JobStatus::Kind::sameFileAsAnotherJob};
 inline const JobStatus checkingTools{JobStatus::Kind::checkingTools};
 inline const JobStatus retryLater{JobStatus::Kind::retryLater};
+inline const JobStatus converting{JobStatus::Kind::converting};
+inline const JobStatus savedConverted{JobStatus::Kind::savedConverted};
+inline const JobStatus conversionFailed{JobStatus::Kind::conversionFailed};
 } // namespace JobDetail

@@ -21,6 +21,8 @@ namespace {
 const QString languageKey = QStringLiteral("appLanguage");
 const QString qualityKey = QStringLiteral("quality");
 const QString formatKey = QStringLiteral("format");
+const QString compatibilityKey = QStringLiteral("compatibility");
+const QString mp3BitrateKey = QStringLiteral("mp3Bitrate");
 const QString folderKey = QStringLiteral("folder");
 const QString parallelKey = QStringLiteral("parallel");
 const QString fileNamingKey = QStringLiteral("fileNaming");
@@ -315,6 +317,31 @@ void Preferences::setFormat(const QString &format)
 {
     if (store(formatKey, format))
         emit formatChanged(format);
+}
+
+Compatibility Preferences::compatibilityFor(const QString &format) const
+{
+    if (const auto chosen = compatibilityOfToken(stored(compatibilityKey).toString()))
+        return *chosen;
+    return format == QLatin1String("MP4") ? Compatibility::playsEverywhere : Compatibility::bestQuality;
+}
+
+void Preferences::setCompatibility(Compatibility compatibility)
+{
+    if (store(compatibilityKey, tokenOfCompatibility(compatibility)))
+        emit compatibilityChanged(compatibility);
+}
+
+int Preferences::mp3Bitrate() const
+{
+    const auto kilobits = stored(mp3BitrateKey).toString().toInt();
+    return kilobits == 128 || kilobits == 192 || kilobits == 256 || kilobits == 320 ? kilobits : 0;
+}
+
+void Preferences::setMp3Bitrate(int kilobits)
+{
+    if (store(mp3BitrateKey, QString::number(kilobits)))
+        emit mp3BitrateChanged(kilobits);
 }
 
 QString Preferences::folder() const

@@ -46,9 +46,20 @@ public:
     // The quality given to new jobs: "best", "2160", "1440" (the default), "1080" or "720".
     QString quality() const;
     void setQuality(const QString &quality);
-    // The container given to new jobs: "MP4" (the default), "MKV" or "MP3".
+    // The container given to new jobs: "MP4" (the default), "MKV", or the sound alone in "MP3", "M4A",
+    // "OPUS" or "FLAC".
     QString format() const;
     void setFormat(const QString &format);
+    // The codecs asked of new video jobs; until one is chosen, the format's own: H.264 and AAC for MP4,
+    // any codec otherwise.
+    Compatibility compatibility() const { return compatibilityFor(format()); }
+    // The same for jobs of `format` (a followed channel's own).
+    Compatibility compatibilityFor(const QString &format) const;
+    void setCompatibility(Compatibility compatibility);
+    // The bitrate of new MP3 jobs in kbit/s (128, 192, 256 or 320); 0, the default, for the best variable
+    // bitrate.
+    int mp3Bitrate() const;
+    void setMp3Bitrate(int kilobits);
     // The folder new jobs download to; by default "Lumatrek" in the desktop's Videos folder.
     QString folder() const;
     void setFolder(const QString &folder);
@@ -109,6 +120,8 @@ signals:
     void languageChanged(const QString &code);
     void qualityChanged(const QString &quality);
     void formatChanged(const QString &format);
+    void compatibilityChanged(Compatibility compatibility);
+    void mp3BitrateChanged(int kilobits);
     void folderChanged(const QString &folder);
     void parallelChanged(int parallel);
     void fileNamingChanged(FileNaming naming);

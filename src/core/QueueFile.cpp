@@ -55,9 +55,24 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::sameFileAsAnotherJob, u"Déjà téléchargée par une autre tâche"},
     {JobStatus::Kind::checkingTools, u"Vérification des outils…"},
     {JobStatus::Kind::retryLater, u"Nouvel essai prévu"},
+    {JobStatus::Kind::converting, u"Conversion en H.264…"},
+    {JobStatus::Kind::savedConverted, u"Vidéo convertie en H.264 + AAC et enregistrée"},
+    {JobStatus::Kind::conversionFailed, u"Conversion en H.264 impossible ; vidéo conservée telle quelle"},
 };
 
-enum class MemberKind { text, id, progress, tags, state, status, naming, time };
+enum class MemberKind {
+    text,
+    id,
+    progress,
+    tags,
+    state,
+    status,
+    naming,
+    time,
+    compatibility,
+    bitrate,
+    media
+};
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
 // is added in one place.
@@ -74,6 +89,7 @@ struct JobMember
 // Sorted by key, the order in which QJsonObject keeps members, so that the encoder writes the very
 // bytes QJsonDocument writes.
 constexpr JobMember jobMembers[] = {
+    {"compatibility", MemberKind::compatibility, nullptr, false},
     {"cover", MemberKind::text, &VideoJob::cover},
     {"detail", MemberKind::status},
     {"file", MemberKind::text, &VideoJob::file},
@@ -81,6 +97,8 @@ constexpr JobMember jobMembers[] = {
     {"format", MemberKind::text, &VideoJob::format},
     {"id", MemberKind::id},
     {"log", MemberKind::text, &VideoJob::log},
+    {"media", MemberKind::media, nullptr, false},
+    {"mp3Bitrate", MemberKind::bitrate, nullptr, false},
     {"naming", MemberKind::naming, nullptr, false},
     {"progress", MemberKind::progress},
     {"quality", MemberKind::text, &VideoJob::quality},
@@ -92,14 +110,25 @@ constexpr JobMember jobMembers[] = {
 };
 static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has seen in 32 bits");
 
-// Whether a member is written for a job. The naming is written only when it is not today's pattern, and
-// the time of a retry only when one is set, so
-// that a queue that does not use it is the very file that earlier versions wrote and read.
+// Whether a member is written for a job. The members added later are written only when they differ
+// from what a job before them did (today's naming, any codec, the best MP3, no retry time, nothing read of
+// the file), so that a queue that does not use them is the very file that earlier versions wrote and read.
 bool isWritten(const VideoJob &job, const JobMember &member)
 {
-    if (member.kind == MemberKind::time)
+    switch (member.kind) {
+    case MemberKind::time:
         return job.retryAt.isValid();
-    return member.kind != MemberKind::naming || job.naming != FileNaming::titleAndId;
+    case MemberKind::naming:
+        return job.naming != FileNaming::titleAndId;
+    case MemberKind::compatibility:
+        return job.compatibility != Compatibility::bestQuality;
+    case MemberKind::bitrate:
+        return job.mp3Bitrate != 0;
+    case MemberKind::media:
+        return !job.media.isEmpty();
+    default:
+        return true;
+    }
 }
 
 struct TagMember
@@ -262,6 +291,12 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return tokenOfNaming(job.naming);
     case MemberKind::time:
         return job.retryAt.toUTC().toString(Qt::ISODateWithMs);
+    case MemberKind::compatibility:
+        return tokenOfCompatibility(job.compatibility);
+    case MemberKind::bitrate:
+        return QString::number(job.mp3Bitrate);
+    case MemberKind::media:
+        return textOfFacts(job.media);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -304,6 +339,22 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         job.retryAt = time.isValid() && year >= 1 && year <= 9999 ? time : QDateTime();
         return true;
     }
+    // A word, bitrate or form of a later version reads as what a job before these members did, rather
+    // than the whole queue being set aside.
+    case MemberKind::compatibility:
+        job.compatibility = compatibilityOfToken(text).value_or(Compatibility::bestQuality);
+        return true;
+    case MemberKind::bitrate: {
+        const auto bitrate = text.toInt();
+        job.mp3Bitrate = bitrate > 0 && bitrate <= 320 ? bitrate : 0;
+        return true;
+    }
+    case MemberKind::media:
+        // Facts without a codec are no facts: they would not be written back.
+        job.media = factsOfText(text).value_or(MediaFacts());
+        if (job.media.isEmpty())
+            job.media = {};
+        return true;
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -578,6 +629,9 @@ private:
             case MemberKind::status:
             case MemberKind::naming:
             case MemberKind::time:
+            case MemberKind::compatibility:
+            case MemberKind::bitrate:
+            case MemberKind::media:
                 break;
             }
             QString text;

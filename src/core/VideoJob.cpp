@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/VideoJob.h"
 
+#include <QStringList>
+
 #include <utility>
 
 namespace {
@@ -12,7 +14,54 @@ constexpr std::pair<FileNaming, QStringView> namingTokens[] = {
     {FileNaming::dateAndTitle, u"date-title"},
 };
 
+constexpr std::pair<Compatibility, QStringView> compatibilityTokens[] = {
+    {Compatibility::bestQuality, u"best"},
+    {Compatibility::playsEverywhere, u"everywhere"},
+    {Compatibility::lighter, u"lighter"},
+};
+
 } // namespace
+
+QString tokenOfCompatibility(Compatibility compatibility)
+{
+    for (const auto &[known, token] : compatibilityTokens) {
+        if (known == compatibility)
+            return token.toString();
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+std::optional<Compatibility> compatibilityOfToken(QStringView token)
+{
+    for (const auto &[compatibility, known] : compatibilityTokens) {
+        if (known == token)
+            return compatibility;
+    }
+    return std::nullopt;
+}
+
+QString textOfFacts(const MediaFacts &facts)
+{
+    // Joined rather than filled in with arg(): a codec name may itself hold "%1".
+    return QStringList{facts.video, facts.audio, QString::number(facts.height), QString::number(facts.size)}
+        .join(QLatin1Char('/'));
+}
+
+std::optional<MediaFacts> factsOfText(QStringView text)
+{
+    const auto parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    MediaFacts facts{parts[0].toString(), parts[1].toString()};
+    bool heightRead = false;
+    bool sizeRead = false;
+    facts.height = parts[2].toInt(&heightRead);
+    facts.size = parts[3].toLongLong(&sizeRead);
+    if (!heightRead || !sizeRead || facts.height < 0 || facts.size < -1)
+        return std::nullopt;
+    return facts;
+}
 
 QString tokenOfNaming(FileNaming naming)
 {

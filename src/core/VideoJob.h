@@ -34,6 +34,36 @@ enum class FileNaming {
 QString tokenOfNaming(FileNaming naming);
 std::optional<FileNaming> namingOfToken(QStringView token);
 
+// Which codecs a video job asks for.
+enum class Compatibility {
+    bestQuality,     // the best at or under the height, whatever the codec
+    playsEverywhere, // H.264 video and AAC audio, converted with ffmpeg when the site offers neither
+    lighter,         // the smallest modern codecs (AV1, VP9, Opus)
+};
+
+// The word that the queue file and the preferences store for a compatibility, and back.
+QString tokenOfCompatibility(Compatibility compatibility);
+std::optional<Compatibility> compatibilityOfToken(QStringView token);
+
+// What a finished file holds, as ffprobe read it: codec names as ffprobe gives them ("h264", "aac"),
+// empty for a stream the file lacks; a height of 0 for a file without a picture; a size of -1 when
+// unknown.
+struct MediaFacts
+{
+    QString video;
+    QString audio;
+    int height = 0;
+    qint64 size = -1;
+
+    bool isEmpty() const { return video.isEmpty() && audio.isEmpty(); }
+    bool operator==(const MediaFacts &other) const = default;
+};
+
+// The facts in the one-line form the queue file keeps ("h264/aac/1080/123456"), and back: nothing for a
+// text of another form.
+QString textOfFacts(const MediaFacts &facts);
+std::optional<MediaFacts> factsOfText(QStringView text);
+
 struct VideoJob
 {
     QUuid id = QUuid::createUuid();
@@ -45,11 +75,17 @@ struct VideoJob
     Tags tags;
     QString cover;
     FileNaming naming = FileNaming::titleAndId;
+    // Jobs from before the choice existed take any codec, as they did.
+    Compatibility compatibility = Compatibility::bestQuality;
+    // The MP3 bitrate in kbit/s; 0 for the best variable bitrate.
+    int mp3Bitrate = 0;
     JobState state = JobState::waiting;
     double progress = 0;
     JobStatus status;
     QString file;
     QString log;
+    // What the finished file holds; empty until it has been read.
+    MediaFacts media;
     // A waiting job does not start before this time (a site that limits downloads asked to wait);
     // invalid for at once.
     QDateTime retryAt;

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <optional>
 
 QString appToolsFolder()
@@ -200,6 +201,22 @@ QString heightLimit(const QString &quality)
     return QStringLiteral("[height<=?%1]").arg(ok ? height : 1440);
 }
 
+// The audio formats: what yt-dlp's --audio-format calls each, and the source codec that a copy keeps
+// (the selector takes such a source first, so that nothing is encoded when a copy gives the format).
+struct AudioFormat
+{
+    QLatin1String format;
+    QLatin1String extractedAs;
+    QLatin1String selector;
+};
+
+constexpr AudioFormat audioFormats[] = {
+    {QLatin1String("MP3"), QLatin1String("mp3"), QLatin1String("ba[acodec^=mp3]/ba/b")},
+    {QLatin1String("M4A"), QLatin1String("m4a"), QLatin1String("ba[acodec^=mp4a]/ba/b")},
+    {QLatin1String("OPUS"), QLatin1String("opus"), QLatin1String("ba[acodec=opus]/ba/b")},
+    {QLatin1String("FLAC"), QLatin1String("flac"), QLatin1String("ba[acodec=flac]/ba/b")},
+};
+
 QString outputTemplate(FileNaming naming)
 {
     switch (naming) {
@@ -224,6 +241,58 @@ QString quotedMetadata(const QString &key, const QString &value)
 }
 
 } // namespace
+
+bool isAudioFormat(const QString &format)
+{
+    return std::any_of(std::begin(audioFormats), std::end(audioFormats),
+                       [&](const AudioFormat &audio) { return audio.format == format; });
+}
+
+QStringList formatArguments(const VideoJob &job)
+{
+    for (const auto &audio : audioFormats) {
+        if (audio.format != job.format)
+            continue;
+        // A bitrate only matters where the audio is encoded; yt-dlp ignores it for a copy.
+        const auto quality = job.format == QLatin1String("MP3") && job.mp3Bitrate > 0
+                                 ? QString::number(job.mp3Bitrate) + QLatin1Char('K')
+                                 : QStringLiteral("0");
+        return {QStringLiteral("-f"),
+                audio.selector,
+                QStringLiteral("-x"),
+                QStringLiteral("--audio-format"),
+                audio.extractedAs,
+                QStringLiteral("--audio-quality"),
+                quality};
+    }
+    const auto limit = heightLimit(job.quality);
+    const auto container = job.format.toLower();
+    QStringList list{QStringLiteral("-f"), QStringLiteral("bv*%1+ba/b%1").arg(limit)};
+    // Sorting rather than filtering: a site without the wanted codecs still gives its best, which the
+    // scheduler converts where the file is sold as playing everywhere.
+    switch (job.compatibility) {
+    case Compatibility::bestQuality:
+        break;
+    case Compatibility::playsEverywhere:
+        list << QStringLiteral("-S") << QStringLiteral("vcodec:h264,lang,quality,res,fps,hdr:12,acodec:aac");
+        break;
+    case Compatibility::lighter:
+        list << QStringLiteral("-S")
+             << QStringLiteral("lang,res,hdr:sdr,vcodec:av01,acodec:opus,+size,+br,fps");
+        break;
+    }
+    list << QStringLiteral("--merge-output-format") << container;
+    // A file of another container than the one asked for (a site's single WebM, say) is re-encoded by
+    // yt-dlp into H.264 and AAC where it must play everywhere: its codecs may not even fit the container
+    // (Vorbis in MP4). A file already in the container keeps its streams here; the scheduler reads it
+    // and converts what is still not H.264 or AAC.
+    if (job.compatibility == Compatibility::playsEverywhere)
+        list << QStringLiteral("--recode-video") << container << QStringLiteral("--postprocessor-args")
+             << QStringLiteral("VideoConvertor:-c:v libx264 -pix_fmt yuv420p -crf 20 -c:a aac -b:a 192k");
+    else
+        list << QStringLiteral("--remux-video") << container;
+    return list;
+}
 
 QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const QStringList &extraOptions)
 {
@@ -256,17 +325,7 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
              << QStringLiteral("^[\\s._\\-\\x00-\\x1f\\x7f]*$") << QStringLiteral("_");
     list << markerArguments() << QStringLiteral("--no-simulate");
 
-    if (job.format == QLatin1String("MP3")) {
-        list << QStringLiteral("-f") << QStringLiteral("bestaudio/best") << QStringLiteral("-x")
-             << QStringLiteral("--audio-format") << QStringLiteral("mp3") << QStringLiteral("--audio-quality")
-             << QStringLiteral("0");
-    } else {
-        const auto limit = heightLimit(job.quality);
-        const auto container = job.format.toLower();
-        list << QStringLiteral("-f") << QStringLiteral("bv*%1+ba/b%1").arg(limit)
-             << QStringLiteral("--merge-output-format") << container << QStringLiteral("--remux-video")
-             << container;
-    }
+    list << formatArguments(job);
 
     list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
          << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")

@@ -50,6 +50,13 @@ QString videoIdentity(const QString &link, const QUrl &url);
 std::optional<QString> playlistTarget(const QString &link);
 std::optional<QString> playlistTarget(const QString &link, const QUrl &url);
 
+// Whether a job of this format keeps the sound only: "MP3", "M4A", "OPUS" or "FLAC".
+bool isAudioFormat(const QString &format);
+
+// The format selection of a job's arguments: the formats to fetch, how they are sorted, and the
+// container or audio format they end in.
+QStringList formatArguments(const VideoJob &job);
+
 // The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
 // JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes
 // after "--", so it is never read as an option.

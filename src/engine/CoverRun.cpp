@@ -42,7 +42,7 @@ QStringList coverArguments(const QString &format, const QString &download, const
                 temporary};
     }
     // The picture comes after the one video stream of a video file, and first in an audio file.
-    const auto picture = format == QLatin1String("MP3") ? QStringLiteral("0") : QStringLiteral("1");
+    const auto picture = isAudioFormat(format) ? QStringLiteral("0") : QStringLiteral("1");
     return {QStringLiteral("-nostdin"),
             QStringLiteral("-y"),
             QStringLiteral("-i"),

@@ -11,7 +11,8 @@
 QString fileExtension(const QString &path);
 
 // ffmpeg's arguments for putting `cover` into a copy of `download` written to `temporary`: a file
-// attachment for "MKV", an attached picture stream for every other format.
+// attachment for "MKV", an attached picture stream for every other format (the first stream of a file
+// that holds the sound alone).
 QStringList coverArguments(const QString &format, const QString &download, const QString &cover,
                            const QString &temporary);
 

@@ -4,6 +4,8 @@
 #include "core/Files.h"
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
+#include "engine/CoverRun.h"
+#include "engine/MediaFile.h"
 #include "engine/OutputProtocol.h"
 #include "engine/ToolCopies.h"
 
@@ -136,7 +138,8 @@ void DownloadScheduler::pump()
         const VideoJob job = *next;
         launch(job);
     }
-    if (m_running && m_runs.empty() && std::none_of(jobs.cbegin(), jobs.cend(), isWaiting))
+    if (m_running && m_runs.empty() && m_inspecting.isEmpty() &&
+        std::none_of(jobs.cbegin(), jobs.cend(), isWaiting))
         setRunning(false);
 }
 
@@ -232,6 +235,18 @@ void DownloadScheduler::untrack(const QUuid &id)
         removePins(appToolsFolder());
 }
 
+namespace {
+
+// yt-dlp re-encodes a file sold as playing everywhere exactly when the file it wrote is not in the
+// container asked for; the file then changes its extension.
+bool recodedByDownloader(const VideoJob &job, const QString &destination)
+{
+    return job.compatibility == Compatibility::playsEverywhere && !destination.isEmpty() &&
+           !job.file.isEmpty() && fileExtension(destination) != fileExtension(job.file);
+}
+
+} // namespace
+
 void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
 {
     auto *run = runOf(id);
@@ -243,6 +258,11 @@ void DownloadScheduler::line(const QUuid &id, const OutputLine &given)
     read.text = m_tools.connection().hidePassword(std::move(read.text));
     if (!read.destination.isEmpty() && deferToWriter(id, run, read.destination))
         return;
+    // yt-dlp's converter also starts for a file already in the container, which it leaves as it is.
+    if (const auto row = m_queue.indexOf(id);
+        read.status == JobDetail::converting && row >= 0 &&
+        fileExtension(m_destinations.value(id)) == m_queue.jobs().at(row).format.toLower())
+        read.status = JobDetail::postProcessing;
     m_queue.edit(
         id,
         [&](VideoJob &job) {
@@ -324,17 +344,28 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
         saveAndPump();
         return;
     }
-    if (const auto destination = m_destinations.take(id); !destination.isEmpty())
+    const auto destination = m_destinations.take(id);
+    if (!destination.isEmpty())
         m_writers.remove(destination);
     const auto created = outcome == JobRun::Outcome::finished ? QStringList() : runOf(id)->createdFiles();
     untrack(id);
+    // The file is read before the job says it is done: the row then tells what it holds, and a file sold
+    // as playing everywhere is converted first when it does not.
+    const auto ffprobe = m_tools.program(QStringLiteral("ffprobe"));
+    const auto row = m_queue.indexOf(id);
+    const bool inspected = outcome == JobRun::Outcome::finished && cover.isEmpty() && ffprobe && row >= 0 &&
+                           !m_queue.jobs().at(row).file.isEmpty();
     m_queue.edit(id, [&](VideoJob &job) {
-        job.status = status;
+        job.status = status == JobDetail::saved && recodedByDownloader(job, destination)
+                         ? JobDetail::savedConverted
+                         : status;
         job.log += m_tools.connection().hidePassword(errors);
         switch (outcome) {
         case JobRun::Outcome::finished:
-            job.state = JobState::finished;
-            job.progress = 1.0;
+            if (!inspected) {
+                job.state = JobState::finished;
+                job.progress = 1.0;
+            }
             break;
         case JobRun::Outcome::failed:
             job.state = JobState::failed;
@@ -345,6 +376,10 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
         }
     });
 
+    if (inspected) {
+        inspect(id, *ffprobe);
+        return;
+    }
     settleDeferred(id);
     if (outcome == JobRun::Outcome::finished && !cover.isEmpty()) {
         applyCover(id, cover);
@@ -352,6 +387,29 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     }
     removeUnplayable(id, created);
     saveAndPump();
+}
+
+void DownloadScheduler::probe(const QString &ffprobe, const QString &path,
+                              const std::function<void(std::optional<ProbedFile>)> &read)
+{
+    auto *child =
+        m_probes
+            .emplace_back(std::make_unique<ChildProcess>(ffprobe, probeArguments(path), m_tools.environment(),
+                                                         ChildProcess::Channels::outputOnly))
+            .get();
+    auto answer = std::make_shared<QByteArray>();
+    connect(child, &ChildProcess::output, this, [answer](const QByteArray &bytes) { *answer += bytes; });
+    connect(child, &ChildProcess::finished, this,
+            [this, child, answer, read](const ChildProcess::Exit &exit) {
+                const auto it = std::find_if(m_probes.begin(), m_probes.end(),
+                                             [child](const auto &owned) { return owned.get() == child; });
+                it->release()->deleteLater();
+                m_probes.erase(it);
+                // ffprobe says nothing it can be read for a file in which it finds nothing: no stream.
+                read(exit.how == ChildProcess::Exit::How::exited ? readProbe(*answer).value_or(ProbedFile())
+                                                                 : std::optional<ProbedFile>());
+            });
+    child->start();
 }
 
 void DownloadScheduler::removeUnplayable(const QUuid &id, const QStringList &created)
@@ -362,35 +420,60 @@ void DownloadScheduler::removeUnplayable(const QUuid &id, const QStringList &cre
     m_checking.insert(id);
     auto remaining = std::make_shared<qsizetype>(created.size());
     for (const auto &path : created) {
-        auto *probe =
-            m_probes
-                .emplace_back(std::make_unique<ChildProcess>(
-                    *ffprobe,
-                    QStringList{QStringLiteral("-v"), QStringLiteral("error"),
-                                QStringLiteral("-show_entries"), QStringLiteral("stream=index"),
-                                QStringLiteral("-of"), QStringLiteral("csv=p=0"), QStringLiteral("-i"), path},
-                    m_tools.environment(), ChildProcess::Channels::outputOnly))
-                .get();
-        auto streams = std::make_shared<QByteArray>();
-        connect(probe, &ChildProcess::output, this,
-                [streams](const QByteArray &bytes) { *streams += bytes; });
-        connect(probe, &ChildProcess::finished, this,
-                [this, id, path, probe, remaining, streams](const ChildProcess::Exit &exit) {
-                    // No stream at all: nothing in it can be played, so it only stands in the way of a
-                    // retry.
-                    if (exit.how == ChildProcess::Exit::How::exited && streams->trimmed().isEmpty())
-                        QFile::remove(path);
-                    const auto it = std::find_if(m_probes.begin(), m_probes.end(),
-                                                 [probe](const auto &owned) { return owned.get() == probe; });
-                    it->release()->deleteLater();
-                    m_probes.erase(it);
-                    if (--*remaining > 0)
-                        return;
-                    m_checking.remove(id);
-                    pump();
-                });
-        probe->start();
+        probe(*ffprobe, path, [this, id, path, remaining](const std::optional<ProbedFile> &probed) {
+            // No stream at all: nothing in it can be played, so it only stands in the way of a retry.
+            if (probed && probed->streams == 0)
+                QFile::remove(path);
+            if (--*remaining > 0)
+                return;
+            m_checking.remove(id);
+            pump();
+        });
     }
+}
+
+void DownloadScheduler::inspect(const QUuid &id, const QString &ffprobe)
+{
+    const auto file = m_queue.jobs().at(m_queue.indexOf(id)).file;
+    m_inspecting.insert(id);
+    probe(ffprobe, file, [this, id](const std::optional<ProbedFile> &probed) {
+        m_inspecting.remove(id);
+        const auto row = m_queue.indexOf(id);
+        // Cancelled or removed meanwhile: that is what the job says now.
+        if (row < 0 || !m_queue.jobs().at(row).isRunning() || runOf(id)) {
+            settleDeferred(id);
+            pump();
+            return;
+        }
+        const auto facts = probed ? probed->facts : MediaFacts();
+        const auto ffmpeg = m_tools.program(QStringLiteral("ffmpeg"));
+        if (ffmpeg && needsConversion(m_queue.jobs().at(row), facts)) {
+            m_queue.edit(id, [&](VideoJob &job) {
+                job.media = facts;
+                job.status = JobDetail::converting;
+            });
+            auto *run = track(id, m_runFactory->convert(*ffmpeg, m_queue.jobs().at(row)));
+            connect(run, &JobRun::ended, this,
+                    [this, id](JobRun::Outcome outcome, const JobStatus &status, const QString &errors) {
+                        finish(id, outcome, status, errors, {});
+                    });
+            run->start();
+            return;
+        }
+        m_queue.edit(id, [&](VideoJob &job) {
+            job.media = facts;
+            // Sold as playing everywhere, and still not H.264 with AAC: no ffmpeg to convert it.
+            if (needsConversion(job, facts)) {
+                job.state = JobState::failed;
+                job.status = JobDetail::conversionFailed;
+                return;
+            }
+            job.state = JobState::finished;
+            job.progress = 1.0;
+        });
+        settleDeferred(id);
+        saveAndPump();
+    });
 }
 
 void DownloadScheduler::applyCover(const QUuid &id, const QString &cover)

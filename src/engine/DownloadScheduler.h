@@ -3,6 +3,7 @@
 
 #include "engine/JobQueue.h"
 #include "engine/JobRun.h"
+#include "engine/MediaFile.h"
 #include "engine/QueuePersistence.h"
 #include "engine/ToolContext.h"
 
@@ -14,8 +15,10 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ChildProcess;
@@ -70,6 +73,13 @@ private:
     // Removes the files a failed or cancelled run made that hold nothing playable (a retry would skip
     // them and fail again); the job waits until they are checked.
     void removeUnplayable(const QUuid &id, const QStringList &created);
+    // Runs ffprobe on `path` and hands `read` what it said (no stream when its answer cannot be read), or
+    // nothing when ffprobe did not run to its end.
+    void probe(const QString &ffprobe, const QString &path,
+               const std::function<void(std::optional<ProbedFile>)> &read);
+    // The finished download of `id` is read; the job is done once it holds what it was sold as, after a
+    // conversion when it must be converted.
+    void inspect(const QUuid &id, const QString &ffprobe);
     // A download announced the file it is about to write: when another job already writes it, this one
     // stops before it downloads anything and waits for that job. Returns whether it stops.
     bool deferToWriter(const QUuid &id, JobRun *run, const QString &destination);
@@ -89,6 +99,8 @@ private:
     std::map<QUuid, std::unique_ptr<JobRun>> m_runs;
     // Jobs whose failed run's files are being probed, and the probes.
     QSet<QUuid> m_checking;
+    // Jobs whose finished file is being read; the queue runs until they are done.
+    QSet<QUuid> m_inspecting;
     std::vector<std::unique_ptr<ChildProcess>> m_probes;
     // The file each running download said it writes, and which job writes each file; the jobs that
     // stopped to wait for the writer of their file, with that writer.

@@ -132,8 +132,11 @@ JobQueue::Added JobQueue::add(const QList<Link> &links, const Choices &choices)
         auto title = knownTitle.isEmpty() ? url.host() : knownTitle;
         if (title.isEmpty())
             title = QStringLiteral("Vidéo");
-        added << VideoJob::create(candidate, title, choices.quality, choices.format, choices.folder,
-                                  choices.tags, choices.cover, choices.naming);
+        auto &job =
+            added.emplace_back(VideoJob::create(candidate, title, choices.quality, choices.format,
+                                                choices.folder, choices.tags, choices.cover, choices.naming));
+        job.compatibility = choices.compatibility;
+        job.mp3Bitrate = choices.mp3Bitrate;
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row, JobChange::title);

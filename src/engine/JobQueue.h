@@ -74,6 +74,8 @@ public:
         Tags tags;
         QString cover;
         FileNaming naming = FileNaming::titleAndId;
+        Compatibility compatibility = Compatibility::bestQuality;
+        int mp3Bitrate = 0;
     };
 
     // Starts from a queue read without its logs: they are decoded on a worker, so that the first window

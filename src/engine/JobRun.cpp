@@ -3,6 +3,7 @@
 
 #include "engine/CoverRun.h"
 #include "engine/DownloadRun.h"
+#include "engine/MediaFile.h"
 
 ProcessRunFactory::ProcessRunFactory(const ToolContext &tools, StopDelays delays)
     : m_tools(tools)
@@ -19,6 +20,11 @@ std::unique_ptr<JobRun> ProcessRunFactory::cover(const QString &program, const V
                                                  const QString &cover)
 {
     return std::make_unique<CoverRun>(program, job, cover, m_tools.environment(), m_delays);
+}
+
+std::unique_ptr<JobRun> ProcessRunFactory::convert(const QString &program, const VideoJob &job)
+{
+    return std::make_unique<ConvertRun>(program, job, m_tools.environment(), m_delays);
 }
 
 ChildRun::ChildRun(const QString &program, const QStringList &arguments,

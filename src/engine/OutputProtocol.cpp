@@ -149,6 +149,13 @@ std::optional<double> progressOf(QStringView field)
     return std::clamp(*value / 100, 0.0, 0.99);
 }
 
+// The post-processing steps whose start the row tells as the stage of merging, tags and cover.
+bool isStageStep(QStringView step)
+{
+    return step == QLatin1String("Merger") || step == QLatin1String("Metadata") ||
+           step == QLatin1String("EmbedThumbnail") || step == QLatin1String("VideoRemuxer");
+}
+
 bool hasStageMarker(const QString &text)
 {
     return text.contains(QLatin1String("[Merger]")) || text.contains(QLatin1String("[Metadata]")) ||
@@ -180,6 +187,9 @@ QStringList markerArguments()
         QStringLiteral("--progress-template"),
         QStringLiteral("download:CLIP_PROGRESS:%(progress._percent_str)s|%(progress._speed_str)s|"
                        "%(progress._eta_str)s"),
+        // Each post-processing step as it starts and ends: with --print, yt-dlp says nothing else of them.
+        QStringLiteral("--progress-template"),
+        QStringLiteral("postprocess:CLIP_STAGE:%(progress.postprocessor)s|%(progress.status)s"),
     };
 }
 
@@ -197,6 +207,13 @@ OutputLine readOutputLine(QString text)
         const auto bar = rest.indexOf(QLatin1Char('|'));
         line.progress = progressOf(bar < 0 ? rest : rest.first(bar));
         line.status = JobStatus::progress(rest.toString().split(QLatin1Char('|')));
+    } else if (text.startsWith(QLatin1String("CLIP_STAGE:"))) {
+        // "<postprocessor>|<started or finished>": what starts says what the job is doing.
+        const auto stage = QStringView(text).sliced(11);
+        if (stage == QLatin1String("VideoConvertor|started"))
+            line.status = JobDetail::converting;
+        else if (stage.endsWith(QLatin1String("|started")) && isStageStep(stage.chopped(8)))
+            line.status = JobDetail::postProcessing;
     } else if (hasStageMarker(text)) {
         line.status = JobDetail::postProcessing;
     }

@@ -2,16 +2,18 @@
 #include "library/SubscriptionRun.h"
 
 #include "core/Languages.h"
+#include "core/Preferences.h"
 #include "engine/DownloadStore.h"
 #include "library/Library.h"
 #include "library/SubscriptionChecker.h"
 
 SubscriptionRun::SubscriptionRun(DownloadStore &store, Library &library, SubscriptionChecker &checker,
-                                 Say say, QObject *parent)
+                                 const Preferences &preferences, Say say, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_library(library)
     , m_checker(checker)
+    , m_preferences(preferences)
     , m_say(std::move(say))
 {
     connect(&m_checker, &SubscriptionChecker::found, this, &SubscriptionRun::queue);
@@ -61,7 +63,11 @@ void SubscriptionRun::queue(const Subscription &subscription, const QList<FoundV
     m_say(LF(QT_TRID_NOOP("%@ : %d nouvelle(s) vidéo(s)"), subscription.title, int(links.size())));
     auto &jobs = m_store.queue();
     const auto before = jobs.jobs().size();
-    m_store.add(links, {subscription.quality, subscription.format, subscription.folder, {}, {}, {}});
+    DownloadStore::Choices choices{
+        subscription.quality, subscription.format, subscription.folder, {}, {}, {}};
+    choices.compatibility = m_preferences.compatibilityFor(subscription.format);
+    choices.mp3Bitrate = m_preferences.mp3Bitrate();
+    m_store.add(links, choices);
     // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
     m_store.persistence().waitForSaved();
     for (auto row = before; row < jobs.jobs().size(); ++row)

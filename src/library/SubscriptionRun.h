@@ -13,6 +13,7 @@
 
 class DownloadStore;
 class Library;
+class Preferences;
 class SubscriptionChecker;
 
 // One run of the due checks and of the downloads they queue, without a window (`lumatrek
@@ -26,8 +27,9 @@ class SubscriptionRun : public QObject
 public:
     using Say = std::function<void(const QString &line)>;
 
-    SubscriptionRun(DownloadStore &store, Library &library, SubscriptionChecker &checker, Say say,
-                    QObject *parent = nullptr);
+    // `preferences` give the queued jobs the codecs and MP3 bitrate chosen in the window.
+    SubscriptionRun(DownloadStore &store, Library &library, SubscriptionChecker &checker,
+                    const Preferences &preferences, Say say, QObject *parent = nullptr);
 
     // Checks what was not checked within `interval`, every subscription for none.
     void start(std::chrono::minutes interval);
@@ -45,6 +47,7 @@ private:
     DownloadStore &m_store;
     Library &m_library;
     SubscriptionChecker &m_checker;
+    const Preferences &m_preferences;
     const Say m_say;
     bool m_checked = false;
     bool m_failed = false;

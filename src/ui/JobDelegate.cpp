@@ -270,8 +270,13 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     // Status line: state, "· format · quality", then the detail pushed to the far end.
     painter->setLayoutDirection(direction);
     const auto stateText = index.data(JobListModel::StateTextRole).toString();
-    const auto meta = QStringLiteral("· ") + index.data(JobListModel::FormatRole).toString() +
-                      QStringLiteral(" · ") + qualityLabel(index.data(JobListModel::QualityRole).toString());
+    // Once the file is read, what it holds rather than what was asked.
+    const auto media = index.data(JobListModel::MediaRole).toString();
+    const auto meta =
+        QStringLiteral("· ") +
+        (media.isEmpty() ? index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
+                               qualityLabel(index.data(JobListModel::QualityRole).toString())
+                         : media);
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
     painter->setPen(state == JobState::failed ? Theme::warning(palette) : Theme::secondaryText(palette));

@@ -5,6 +5,7 @@
 #include "core/Languages.h"
 #include "engine/JobQueue.h"
 #include "ui/Controls.h"
+#include "ui/JobListModel.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
@@ -26,6 +27,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_url(new PlainText(3, this))
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
+    , m_media(new QLabel(this))
     , m_cause(new QLabel(this))
     , m_fixes{new QPushButton(this), new QPushButton(this)}
 {
@@ -41,6 +43,8 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     m_title->setFont(Fonts::headline());
     setTextColor(m_url, &Theme::secondaryText);
 
+    m_media->setTextFormat(Qt::PlainText);
+    m_media->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
     m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -75,6 +79,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
 
     layout->addWidget(m_title);
     layout->addWidget(m_url);
+    layout->addWidget(m_media);
     layout->addWidget(m_cause);
     layout->addLayout(fixes);
     layout->addWidget(logBackdrop, 1);
@@ -122,6 +127,10 @@ void JobDetailsDialog::refresh()
     const auto &job = m_queue->jobs().at(row);
     m_title->setText(displayTitle(job.title));
     m_url->setText(job.url);
+    const auto media = JobListModel::mediaText(job.media);
+    m_media->setText(media.isEmpty() ? QString() : LF(QT_TRID_NOOP("Contenu du fichier : %@"), media));
+    m_media->setAccessibleName(m_media->text());
+    m_media->setVisible(!media.isEmpty());
     const auto cause = failureCause(job);
     m_cause->setText(failureText(cause, job.log));
     m_cause->setAccessibleName(m_cause->text());

@@ -46,6 +46,7 @@ private:
     QPlainTextEdit *m_log;
     QPushButton *m_close;
     // Made after the sheet's other parts; the tab order puts them where they are shown.
+    QLabel *m_media;
     QLabel *m_cause;
     // As many as a cause offers at most.
     std::array<QPushButton *, 2> m_fixes;

@@ -3,9 +3,11 @@
 
 #include "core/DisplayText.h"
 #include "core/Languages.h"
+#include "engine/CommandLine.h"
 #include "engine/FailureCause.h"
 #include "engine/JobQueue.h"
 
+#include <QHash>
 #include <QLocale>
 
 JobListModel::JobListModel(const JobQueue *queue, QObject *parent)
@@ -63,6 +65,65 @@ QString JobListModel::stateText(JobState state)
     return {};
 }
 
+namespace {
+
+// A codec as people know it, from ffprobe's name for it.
+QString codecName(const QString &codec)
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("h264"), QStringLiteral("H.264")},
+        {QStringLiteral("hevc"), QStringLiteral("H.265")},
+        {QStringLiteral("vp9"), QStringLiteral("VP9")},
+        {QStringLiteral("vp8"), QStringLiteral("VP8")},
+        {QStringLiteral("av1"), QStringLiteral("AV1")},
+        {QStringLiteral("aac"), QStringLiteral("AAC")},
+        {QStringLiteral("opus"), QStringLiteral("Opus")},
+        {QStringLiteral("mp3"), QStringLiteral("MP3")},
+        {QStringLiteral("flac"), QStringLiteral("FLAC")},
+        {QStringLiteral("vorbis"), QStringLiteral("Vorbis")},
+    };
+    return names.value(codec, codec.toUpper());
+}
+
+} // namespace
+
+QString JobListModel::formatText(const VideoJob &job)
+{
+    // The one format whose name is not its stored word in capitals.
+    const auto format = job.format == QLatin1String("OPUS") ? QStringLiteral("Opus") : job.format;
+    if (job.format == QLatin1String("MP3") && job.mp3Bitrate > 0)
+        return format + QLatin1Char(' ') + LF(QT_TRID_NOOP("%d kbit/s"), job.mp3Bitrate);
+    if (isAudioFormat(job.format))
+        return format;
+    switch (job.compatibility) {
+    case Compatibility::bestQuality:
+        return format;
+    case Compatibility::playsEverywhere:
+        return format + QStringLiteral(" H.264");
+    case Compatibility::lighter:
+        return format + QStringLiteral(" AV1/VP9");
+    }
+    return format;
+}
+
+QString JobListModel::mediaText(const MediaFacts &facts)
+{
+    if (facts.isEmpty())
+        return {};
+    QStringList parts;
+    if (facts.height > 0)
+        parts << QString::number(facts.height) + QLatin1Char('p');
+    QStringList codecs;
+    for (const auto *codec : {&facts.video, &facts.audio}) {
+        if (!codec->isEmpty())
+            codecs << codecName(*codec);
+    }
+    parts << codecs.join(QStringLiteral(" + "));
+    if (facts.size >= 0)
+        parts << QLocale(currentLanguage()).formattedDataSize(facts.size);
+    return parts.join(QStringLiteral(" · "));
+}
+
 QString JobListModel::statusText(const VideoJob &job)
 {
     if (job.status.kind() == JobStatus::Kind::retryLater && job.retryAt.isValid()) {
@@ -109,6 +170,12 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Vérification des outils…");
     case Kind::retryLater:
         return L("Nouvel essai prévu");
+    case Kind::converting:
+        return L("Conversion en H.264…");
+    case Kind::savedConverted:
+        return L("Vidéo convertie en H.264 + AAC et enregistrée");
+    case Kind::conversionFailed:
+        return L("Conversion en H.264 impossible ; vidéo conservée telle quelle");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.
@@ -137,7 +204,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << statusText(job);
+        parts << statusText(job) << mediaText(job.media);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }
@@ -161,9 +228,11 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
     case StatusTextRole:
         return statusText(job);
     case FormatRole:
-        return job.format;
+        return formatText(job);
     case QualityRole:
         return job.quality;
+    case MediaRole:
+        return mediaText(job.media);
     case FileRole:
         return job.file;
     case FolderRole:

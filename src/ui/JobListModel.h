@@ -24,10 +24,11 @@ public:
         StateTextRole,
         ProgressRole, // 0 to 1
         StatusTextRole,
-        FormatRole,
+        FormatRole, // formatText
         QualityRole,
         FileRole,
         FolderRole,
+        MediaRole, // what the finished file holds (mediaText), or empty
     };
 
     explicit JobListModel(const JobQueue *queue, QObject *parent = nullptr);
@@ -35,6 +36,11 @@ public:
     // What a state and a status say, in the interface language: the one place that words them.
     static QString stateText(JobState state);
     static QString statusText(const JobStatus &status);
+    // What a job asks for beyond its quality: its format, with the codecs or the MP3 bitrate when they
+    // are not the format's plain best ("MP4 H.264", "MP3 192 kbit/s").
+    static QString formatText(const VideoJob &job);
+    // What a file holds, in words: "1080p · H.264 + AAC · 56,3 Mo"; empty when nothing was read of it.
+    static QString mediaText(const MediaFacts &facts);
     // The same, with what only the job knows (the time of a retry the site asked to wait for).
     static QString statusText(const VideoJob &job);
 

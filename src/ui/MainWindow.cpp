@@ -73,10 +73,19 @@ const Choice qualities[] = {
 };
 
 const Choice formats[] = {
-    {QT_TRID_NOOP("MP4"), "MP4"},
-    {QT_TRID_NOOP("MKV"), "MKV"},
-    {QT_TRID_NOOP("MP3 · audio"), "MP3"},
+    {QT_TRID_NOOP("MP4"), "MP4"},           {QT_TRID_NOOP("MKV"), "MKV"},
+    {QT_TRID_NOOP("MP3 · audio"), "MP3"},   {QT_TRID_NOOP("M4A · audio AAC"), "M4A"},
+    {QT_TRID_NOOP("Opus · audio"), "OPUS"}, {QT_TRID_NOOP("FLAC · audio sans perte"), "FLAC"},
 };
+
+const std::pair<Compatibility, const char *> compatibilities[] = {
+    {Compatibility::playsEverywhere, QT_TRID_NOOP("Lisible partout (H.264 + AAC)")},
+    {Compatibility::bestQuality, QT_TRID_NOOP("Meilleure qualité (tout codec)")},
+    {Compatibility::lighter, QT_TRID_NOOP("Plus léger (AV1/VP9 + Opus)")},
+};
+
+// kbit/s; 0 for the best variable bitrate.
+const int mp3Bitrates[] = {128, 192, 256, 320, 0};
 
 struct FilterEntry
 {
@@ -123,13 +132,17 @@ QHBoxLayout *row(QWidget *parent = nullptr, int spacing = 8)
 }
 
 // A labelled pop-up picker of a fixed total width, as the options row lays them out.
+// A label and its picker; `width` 0 for a picker as wide as its longest entry in the language shown.
 QWidget *picker(QLabel *caption, QComboBox *combo, int width, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *layout = row(box);
     layout->addWidget(caption);
     layout->addWidget(combo, 1);
-    box->setFixedWidth(Fonts::scaled(width));
+    if (width > 0)
+        box->setFixedWidth(Fonts::scaled(width));
+    else
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 
@@ -501,7 +514,34 @@ QWidget *MainWindow::buildAddPanel()
     m_format->setCurrentIndex(m_format->findData(m_preferences.format()));
     connect(m_format, &QComboBox::activated, this,
             [this](int index) { m_preferences.setFormat(m_format->itemData(index).toString()); });
-    options->addWidget(picker(m_formatLabel, m_format, 165, panel));
+    options->addWidget(picker(m_formatLabel, m_format, 230, panel));
+    // Codecs matter to a video, a bitrate to an MP3: each picker shows for the formats it serves, on a row
+    // of its own under the format, since its entries are long.
+    auto *formatChoices = row(nullptr, 12);
+    m_compatibilityLabel = label(Fonts::body(), &Theme::secondaryText, panel);
+    m_compatibility = new QComboBox(panel);
+    for (const auto &[compatibility, text] : compatibilities)
+        m_compatibility->addItem(QString(), int(compatibility));
+    connect(m_compatibility, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setCompatibility(Compatibility(m_compatibility->itemData(index).toInt()));
+    });
+    // The label is what a screen reader says the picker is for; its name is its current entry.
+    m_compatibilityLabel->setBuddy(m_compatibility);
+    m_compatibilityPicker = picker(m_compatibilityLabel, m_compatibility, 0, panel);
+    formatChoices->addWidget(m_compatibilityPicker);
+    m_bitrateLabel = label(Fonts::body(), &Theme::secondaryText, panel);
+    m_bitrate = new QComboBox(panel);
+    for (const auto kilobits : mp3Bitrates)
+        m_bitrate->addItem(QString(), kilobits);
+    connect(m_bitrate, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setMp3Bitrate(m_bitrate->itemData(index).toInt()); });
+    m_bitrateLabel->setBuddy(m_bitrate);
+    m_bitratePicker = picker(m_bitrateLabel, m_bitrate, 0, panel);
+    formatChoices->addWidget(m_bitratePicker);
+    formatChoices->addStretch(1);
+    connect(&m_preferences, &Preferences::formatChanged, this, &MainWindow::showFormatChoices);
+    connect(&m_preferences, &Preferences::compatibilityChanged, this, &MainWindow::showFormatChoices);
+    showFormatChoices();
     options->addStretch(1);
     m_parallelLabel = label(Fonts::body(), &Theme::secondaryText, panel);
     m_parallel = new QComboBox(panel);
@@ -511,6 +551,7 @@ QWidget *MainWindow::buildAddPanel()
             [this](int index) { m_store->scheduler().setParallel(m_parallel->itemData(index).toInt()); });
     options->addWidget(picker(m_parallelLabel, m_parallel, 140, panel));
     layout->addLayout(options);
+    layout->addLayout(formatChoices);
 
     auto *divider = new Panel([](const QPalette &palette) { return Theme::wash(palette, 0.1); }, 0, panel);
     divider->setFixedHeight(1);
@@ -694,6 +735,15 @@ void MainWindow::retranslate()
     setPickerName(m_format, L("Format"));
     for (int i = 0; i < m_format->count(); ++i)
         m_format->setItemText(i, L(formats[i].text));
+    m_compatibilityLabel->setText(L("Compatibilité"));
+    setPickerName(m_compatibility, L("Compatibilité"));
+    for (int i = 0; i < m_compatibility->count(); ++i)
+        m_compatibility->setItemText(i, L(compatibilities[i].second));
+    m_bitrateLabel->setText(L("Débit"));
+    setPickerName(m_bitrate, L("Débit MP3"));
+    for (int i = 0; i < m_bitrate->count(); ++i)
+        m_bitrate->setItemText(i, mp3Bitrates[i] > 0 ? LF(QT_TRID_NOOP("%d kbit/s"), mp3Bitrates[i])
+                                                     : L("VBR haute qualité"));
     m_parallelLabel->setText(L("Simultanés"));
     setPickerName(m_parallel, L("Simultanés"));
     for (int i = 0; i < m_parallel->count(); ++i)
@@ -933,8 +983,17 @@ void MainWindow::setProxy(const QUrl &proxy)
 
 DownloadStore::Choices MainWindow::newJobChoices() const
 {
-    return {m_preferences.quality(),   m_preferences.format(), m_preferences.folder(), {}, {},
-            m_preferences.fileNaming()};
+    return {m_preferences.quality(),    m_preferences.format(),        m_preferences.folder(),    {}, {},
+            m_preferences.fileNaming(), m_preferences.compatibility(), m_preferences.mp3Bitrate()};
+}
+
+void MainWindow::showFormatChoices()
+{
+    const auto format = m_preferences.format();
+    m_compatibility->setCurrentIndex(m_compatibility->findData(int(m_preferences.compatibility())));
+    m_bitrate->setCurrentIndex(m_bitrate->findData(m_preferences.mp3Bitrate()));
+    m_compatibilityPicker->setVisible(!isAudioFormat(format));
+    m_bitratePicker->setVisible(format == QLatin1String("MP3"));
 }
 
 PlaylistPicker::DownloadedCheck MainWindow::downloadedCheck() const
@@ -1108,6 +1167,7 @@ void MainWindow::queueNewVideos(const Subscription &subscription, const QList<Fo
     auto choices = newJobChoices();
     choices.quality = subscription.quality;
     choices.format = subscription.format;
+    choices.compatibility = m_preferences.compatibilityFor(subscription.format);
     choices.folder = subscription.folder;
     m_store->add(links, choices);
     // On disk before the check stores them as seen: a crash in between finds them again, never loses them.

@@ -162,6 +162,8 @@ private:
     PlaylistPicker::DownloadedCheck downloadedCheck() const;
     // What a job made now asks for, as the preferences say.
     DownloadStore::Choices newJobChoices() const;
+    // The compatibility and MP3 bitrate pickers as the preferences have them, shown for the format chosen.
+    void showFormatChoices();
     // "Suivre" in a playlist picker.
     void followList(const QString &link, const QString &title, const QList<FoundVideo> &listed);
     // What a check of a followed channel found, queued with the channel's own choices.
@@ -240,6 +242,12 @@ private:
     QComboBox *m_quality = nullptr;
     QLabel *m_formatLabel = nullptr;
     QComboBox *m_format = nullptr;
+    QWidget *m_compatibilityPicker = nullptr;
+    QLabel *m_compatibilityLabel = nullptr;
+    QComboBox *m_compatibility = nullptr;
+    QWidget *m_bitratePicker = nullptr;
+    QLabel *m_bitrateLabel = nullptr;
+    QComboBox *m_bitrate = nullptr;
     QLabel *m_parallelLabel = nullptr;
     QComboBox *m_parallel = nullptr;
     QLabel *m_automatic = nullptr;

@@ -91,7 +91,7 @@ int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &inst
     Library library(Library::pathBeside(queuePath));
     library.follow(store.queue());
     SubscriptionChecker checker(library, tools);
-    SubscriptionRun run(store, library, checker, [](const QString &line) {
+    SubscriptionRun run(store, library, checker, preferences, [](const QString &line) {
         std::printf("%s\n", line.toLocal8Bit().constData());
         std::fflush(stdout);
     });
@@ -103,7 +103,9 @@ int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &inst
                                                       preferences.folder(),
                                                       {},
                                                       {},
-                                                      preferences.fileNaming()});
+                                                      preferences.fileNaming(),
+                                                      preferences.compatibility(),
+                                                      preferences.mp3Bitrate()});
     });
     int status = 0;
     QObject::connect(&run, &SubscriptionRun::finished, &app, [&status](int ended) {

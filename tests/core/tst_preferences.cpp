@@ -265,6 +265,51 @@ private slots:
         }
     }
 
+    // Until one is chosen the codecs follow the format (H.264 and AAC for MP4, any codec otherwise, a
+    // followed channel's format included); once chosen, they hold for every format. A word of another
+    // version, or a bitrate not offered, is as if nothing were chosen.
+    void formatChoices_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Compatibility>("forMp4");
+        QTest::addColumn<Compatibility>("forMkv");
+        QTest::addColumn<int>("mp3Bitrate");
+        const auto everywhere = Compatibility::playsEverywhere;
+        const auto any = Compatibility::bestQuality;
+        QTest::newRow("none chosen") << QByteArray() << everywhere << any << 0;
+        QTest::newRow("lighter, 256") << "[General]\ncompatibility=lighter\nmp3Bitrate=256\n"_ba
+                                      << Compatibility::lighter << Compatibility::lighter << 256;
+        QTest::newRow("any codec chosen for MP4 too")
+            << "[General]\ncompatibility=best\n"_ba << any << any << 0;
+        QTest::newRow("words of another version")
+            << "[General]\ncompatibility=tv\nmp3Bitrate=64\n"_ba << everywhere << any << 0;
+    }
+
+    void formatChoices()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Compatibility, forMp4);
+        QFETCH(Compatibility, forMkv);
+        QFETCH(int, mp3Bitrate);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        Preferences preferences(path);
+        QCOMPARE(preferences.compatibilityFor(u"MP4"_s), forMp4);
+        QCOMPARE(preferences.compatibilityFor(u"MKV"_s), forMkv);
+        QCOMPARE(preferences.compatibility(), forMp4);
+        QCOMPARE(preferences.mp3Bitrate(), mp3Bitrate);
+        preferences.setFormat(u"MKV"_s);
+        QCOMPARE(preferences.compatibility(), forMkv);
+
+        preferences.setCompatibility(Compatibility::lighter);
+        preferences.setMp3Bitrate(128);
+        const Preferences next(path);
+        QCOMPARE(next.compatibilityFor(u"MP4"_s), Compatibility::lighter);
+        QCOMPARE(next.mp3Bitrate(), 128);
+    }
+
     // The choices stored as words: read back as set, by this class and by QSettings; a word this version
     // does not know, or none, is the default.
     void choices_data()

@@ -22,6 +22,9 @@ class QueueFileTest : public QObject
         job.log = QStringLiteral("line 1/2\nمرحبا 日本\n");
         job.progress = 0.42;
         job.naming = FileNaming::channelFolder;
+        job.compatibility = Compatibility::playsEverywhere;
+        job.mp3Bitrate = 256;
+        job.media = {QStringLiteral("h264"), QStringLiteral("aac"), 1080, 56'300'000};
         return job;
     }
 
@@ -65,7 +68,57 @@ private slots:
         QCOMPARE(read.log, job.log);
         QCOMPARE(read.progress, job.progress);
         QCOMPARE(read.naming, job.naming);
+        QCOMPARE(read.compatibility, job.compatibility);
+        QCOMPARE(read.mp3Bitrate, job.mp3Bitrate);
+        QCOMPARE(read.media, job.media);
         QCOMPARE(read.state, JobState::waiting);
+    }
+
+    // The codecs, the MP3 bitrate and what the file holds are kept only when they are not what a job
+    // from before them did, so that a file without them loads as it did and is written back unchanged.
+    // What a later version may write there reads as that too, rather than setting the queue aside.
+    void formatChoices_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<Compatibility>("compatibility");
+        QTest::addColumn<int>("mp3Bitrate");
+        QTest::addColumn<QString>("media");
+        QTest::newRow("written before they were kept")
+            << QString() << Compatibility::bestQuality << 0 << QString();
+        QTest::newRow("everywhere, 320, read")
+            << R"(,"compatibility":"everywhere","mp3Bitrate":"320","media":"vp9/opus/720/1234")"
+            << Compatibility::playsEverywhere << 320 << "vp9/opus/720/1234";
+        QTest::newRow("lighter, audio only") << R"(,"compatibility":"lighter","media":"/opus/0/-1")"
+                                             << Compatibility::lighter << 0 << "/opus/0/-1";
+        QTest::newRow("a codec name that looks like a placeholder")
+            << R"(,"media":"h26%4/aac/1080/5")" << Compatibility::bestQuality << 0 << "h26%4/aac/1080/5";
+        QTest::newRow("a later version's words")
+            << R"(,"compatibility":"tv","mp3Bitrate":"999","media":"h264/aac/tall")"
+            << Compatibility::bestQuality << 0 << QString();
+    }
+
+    void formatChoices()
+    {
+        QFETCH(QString, members);
+        QFETCH(Compatibility, compatibility);
+        QFETCH(int, mp3Bitrate);
+        QFETCH(QString, media);
+        const auto original =
+            "[" + objectText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), members) + "]";
+        const auto jobs = decodeQueue(original);
+        QVERIFY(jobs);
+        const auto &job = jobs->first();
+        QCOMPARE(job.compatibility, compatibility);
+        QCOMPARE(job.mp3Bitrate, mp3Bitrate);
+        QCOMPARE(job.media, factsOfText(media).value_or(MediaFacts()));
+        const auto written = encodeQueue(*jobs);
+        QCOMPARE(written.contains("compatibility"), compatibility != Compatibility::bestQuality);
+        QCOMPARE(written.contains("mp3Bitrate"), mp3Bitrate != 0);
+        QCOMPARE(written.contains("media"), !media.isEmpty());
+        if (members.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(original));
+        QCOMPARE(QJsonDocument(jobsToJson(*jobs)), QJsonDocument::fromJson(written));
+        QCOMPARE(decodeQueue(written)->first().media, job.media);
     }
 
     // Each job keeps the naming it was added with. A file from before the naming was kept has its jobs

@@ -396,48 +396,163 @@ private slots:
     {
         QTest::addColumn<QString>("quality");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<Compatibility>("compatibility");
         QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("sort");
         QTest::addColumn<QString>("container");
-        QTest::newRow("best MP4") << QStringLiteral("best") << QStringLiteral("MP4")
-                                  << QStringLiteral("bv*+ba/b") << QStringLiteral("mp4");
-        QTest::newRow("720 MKV") << QStringLiteral("720") << QStringLiteral("MKV")
-                                 << QStringLiteral("bv*[height<=?720]+ba/b[height<=?720]")
-                                 << QStringLiteral("mkv");
-        QTest::newRow("2160") << QStringLiteral("2160") << QStringLiteral("MP4")
-                              << QStringLiteral("bv*[height<=?2160]+ba/b[height<=?2160]")
-                              << QStringLiteral("mp4");
+        const auto any = Compatibility::bestQuality;
+        const auto everywhere = Compatibility::playsEverywhere;
+        const auto lighter = Compatibility::lighter;
+        const auto h264 = u"vcodec:h264,lang,quality,res,fps,hdr:12,acodec:aac"_s;
+        const auto small = u"lang,res,hdr:sdr,vcodec:av01,acodec:opus,+size,+br,fps"_s;
+        QTest::newRow("best MP4") << u"best"_s << u"MP4"_s << any << u"bv*+ba/b"_s << QString() << u"mp4"_s;
+        QTest::newRow("720 MKV") << u"720"_s << u"MKV"_s << any << u"bv*[height<=?720]+ba/b[height<=?720]"_s
+                                 << QString() << u"mkv"_s;
+        QTest::newRow("everywhere 1080 MP4")
+            << u"1080"_s << u"MP4"_s << everywhere << u"bv*[height<=?1080]+ba/b[height<=?1080]"_s << h264
+            << u"mp4"_s;
+        QTest::newRow("everywhere best MKV")
+            << u"best"_s << u"MKV"_s << everywhere << u"bv*+ba/b"_s << h264 << u"mkv"_s;
+        QTest::newRow("lighter 2160 MKV") << u"2160"_s << u"MKV"_s << lighter
+                                          << u"bv*[height<=?2160]+ba/b[height<=?2160]"_s << small << u"mkv"_s;
+        QTest::newRow("lighter 720 MP4") << u"720"_s << u"MP4"_s << lighter
+                                         << u"bv*[height<=?720]+ba/b[height<=?720]"_s << small << u"mp4"_s;
         QTest::newRow("letters fall back to 1440")
-            << QStringLiteral("high") << QStringLiteral("MP4")
-            << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]") << QStringLiteral("mp4");
+            << u"high"_s << u"MP4"_s << any << u"bv*[height<=?1440]+ba/b[height<=?1440]"_s << QString()
+            << u"mp4"_s;
         QTest::newRow("a line break after the height falls back to 1440")
-            << QStringLiteral("720\n") << QStringLiteral("MP4")
-            << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]") << QStringLiteral("mp4");
+            << u"720\n"_s << u"MP4"_s << any << u"bv*[height<=?1440]+ba/b[height<=?1440]"_s << QString()
+            << u"mp4"_s;
         QTest::newRow("empty falls back to 1440")
-            << QString() << QStringLiteral("MP4") << QStringLiteral("bv*[height<=?1440]+ba/b[height<=?1440]")
-            << QStringLiteral("mp4");
-        QTest::newRow("lower-case mp3 is a container") << QStringLiteral("best") << QStringLiteral("mp3")
-                                                       << QStringLiteral("bv*+ba/b") << QStringLiteral("mp3");
+            << QString() << u"MP4"_s << any << u"bv*[height<=?1440]+ba/b[height<=?1440]"_s << QString()
+            << u"mp4"_s;
+        QTest::newRow("lower-case mp3 is a container")
+            << u"best"_s << u"mp3"_s << any << u"bv*+ba/b"_s << QString() << u"mp3"_s;
     }
 
     void formatSelection()
     {
         QFETCH(QString, quality);
         QFETCH(QString, format);
+        QFETCH(Compatibility, compatibility);
         QFETCH(QString, selector);
+        QFETCH(QString, sort);
         QFETCH(QString, container);
-        const auto list = arguments(job(quality, format), {});
+        auto j = job(quality, format);
+        j.compatibility = compatibility;
+        const auto list = arguments(j, {});
         QCOMPARE(valueAfter(list, QStringLiteral("-f")), selector);
+        QCOMPARE(valueAfter(list, QStringLiteral("-S")), sort);
         QCOMPARE(valueAfter(list, QStringLiteral("--merge-output-format")), container);
-        QCOMPARE(valueAfter(list, QStringLiteral("--remux-video")), container);
+        // Where the file must play everywhere, another container is re-encoded to H.264 and AAC rather than
+        // only remuxed.
+        const bool recoded = compatibility == Compatibility::playsEverywhere;
+        QCOMPARE(valueAfter(list, QStringLiteral("--recode-video")), recoded ? container : QString());
+        QCOMPARE(valueAfter(list, QStringLiteral("--remux-video")), recoded ? QString() : container);
+        QCOMPARE(valueAfter(list, QStringLiteral("--postprocessor-args")),
+                 recoded ? u"VideoConvertor:-c:v libx264 -pix_fmt yuv420p -crf 20 -c:a aac -b:a 192k"_s
+                         : QString());
         QVERIFY(!list.contains(QStringLiteral("-x")));
+    }
+
+    // The sound alone: a source already in the chosen codec is taken first, so that yt-dlp copies it.
+    void audioFormats_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("mp3Bitrate");
+        QTest::addColumn<QStringList>("expected");
+        const auto audio = [](const QString &selector, const QString &codec, const QString &quality) {
+            return QStringList{u"-f"_s, selector, u"-x"_s, u"--audio-format"_s, codec, u"--audio-quality"_s,
+                               quality};
+        };
+        QTest::newRow("MP3 at its best variable bitrate")
+            << u"MP3"_s << 0 << audio(u"ba[acodec^=mp3]/ba/b"_s, u"mp3"_s, u"0"_s);
+        QTest::newRow("MP3 at 192") << u"MP3"_s << 192
+                                    << audio(u"ba[acodec^=mp3]/ba/b"_s, u"mp3"_s, u"192K"_s);
+        QTest::newRow("M4A") << u"M4A"_s << 192 << audio(u"ba[acodec^=mp4a]/ba/b"_s, u"m4a"_s, u"0"_s);
+        QTest::newRow("Opus") << u"OPUS"_s << 0 << audio(u"ba[acodec=opus]/ba/b"_s, u"opus"_s, u"0"_s);
+        QTest::newRow("FLAC") << u"FLAC"_s << 0 << audio(u"ba[acodec=flac]/ba/b"_s, u"flac"_s, u"0"_s);
+    }
+
+    void audioFormats()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, mp3Bitrate);
+        QFETCH(QStringList, expected);
+        for (const auto compatibility : {Compatibility::bestQuality, Compatibility::playsEverywhere}) {
+            auto j = job(u"720"_s, format);
+            j.mp3Bitrate = mp3Bitrate;
+            j.compatibility = compatibility;
+            QCOMPARE(formatArguments(j), expected);
+        }
+    }
+
+    // What the installed yt-dlp picks with these arguments from formats described as yt-dlp describes
+    // them: a YouTube-like list (H.264, VP9, AV1, HDR, audio in two languages, sizes known or not) and a
+    // site with one progressive format. Nothing is fetched.
+    void realDownloaderPicks_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<Compatibility>("compatibility");
+        QTest::addColumn<QString>("quality");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("picked");
+        const auto youTube = u"youtube-like.json"_s;
+        const auto any = Compatibility::bestQuality;
+        const auto everywhere = Compatibility::playsEverywhere;
+        const auto lighter = Compatibility::lighter;
+        QTest::newRow("any codec: the HDR 2160p60")
+            << youTube << any << u"best"_s << u"MKV"_s << u"337+251"_s;
+        QTest::newRow("any codec at 1080: the 60 frames")
+            << youTube << any << u"1080"_s << u"MP4"_s << u"303+251"_s;
+        QTest::newRow("everywhere at 1080: H.264 and AAC")
+            << youTube << everywhere << u"1080"_s << u"MP4"_s << u"137+140"_s;
+        QTest::newRow("everywhere at 720") << youTube << everywhere << u"720"_s << u"MKV"_s << u"136+140"_s;
+        QTest::newRow("everywhere at 2160: H.264 stops at 1080")
+            << youTube << everywhere << u"2160"_s << u"MP4"_s << u"137+140"_s;
+        QTest::newRow("lighter at 1080: AV1 and Opus")
+            << youTube << lighter << u"1080"_s << u"MP4"_s << u"399+251"_s;
+        QTest::newRow("lighter at 720: the smallest AV1")
+            << youTube << lighter << u"720"_s << u"MKV"_s << u"398+251"_s;
+        QTest::newRow("lighter at best: SDR rather than HDR")
+            << youTube << lighter << u"best"_s << u"MKV"_s << u"401+251"_s;
+        QTest::newRow("M4A copies the AAC track") << youTube << any << u"best"_s << u"M4A"_s << u"140"_s;
+        QTest::newRow("Opus copies the Opus track") << youTube << any << u"best"_s << u"OPUS"_s << u"251"_s;
+        QTest::newRow("MP3 without an MP3 source") << youTube << any << u"best"_s << u"MP3"_s << u"251"_s;
+        for (const auto compatibility : {any, everywhere, lighter}) {
+            QTest::addRow("one progressive format, %s", qPrintable(tokenOfCompatibility(compatibility)))
+                << u"one-progressive.json"_s << compatibility << u"720"_s << u"MP4"_s << u"0"_s;
+        }
+        QTest::newRow("one progressive format as MP3")
+            << u"one-progressive.json"_s << any << u"best"_s << u"MP3"_s << u"0"_s;
+    }
+
+    void realDownloaderPicks()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(Compatibility, compatibility);
+        QFETCH(QString, quality);
+        QFETCH(QString, format);
+        QFETCH(QString, picked);
+        const auto ytdlp = executable(QStringLiteral("yt-dlp"));
+        QVERIFY2(ytdlp, "yt-dlp is installed by scripts/install-deps");
+        auto j = job(quality, format);
+        j.compatibility = compatibility;
+        const auto options = QStringList{u"--ignore-config"_s, u"--load-info-json"_s,
+                                         testsDir() + u"/engine/formats/"_s + fixture}
+                             << formatArguments(j) << u"--simulate"_s << u"--print"_s << u"format_id"_s;
+        int exitCode = -1;
+        const auto output = QString::fromUtf8(runProgram(*ytdlp, options, &exitCode)).trimmed();
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        QCOMPARE(output.section(QLatin1Char('\n'), -1), picked);
     }
 
     void typicalJobs_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("count");
-        QTest::newRow("MP4") << QStringLiteral("MP4") << 47;
-        QTest::newRow("MP3") << QStringLiteral("MP3") << 48;
+        QTest::newRow("MP4") << QStringLiteral("MP4") << 49;
+        QTest::newRow("MP3") << QStringLiteral("MP3") << 50;
     }
 
     void typicalJobs()
@@ -462,10 +577,11 @@ private slots:
         QCOMPARE(valueAfter(list, QStringLiteral("--ffmpeg-location")), tools.path());
         QCOMPARE(list.mid(list.size() - 2), (QStringList{QStringLiteral("--"), j.url}));
         if (format == QLatin1String("MP3")) {
-            QCOMPARE(list.mid(28, 7), (QStringList{QStringLiteral("-f"), QStringLiteral("bestaudio/best"),
-                                                   QStringLiteral("-x"), QStringLiteral("--audio-format"),
-                                                   QStringLiteral("mp3"), QStringLiteral("--audio-quality"),
-                                                   QStringLiteral("0")}));
+            QCOMPARE(
+                list.mid(30, 7),
+                (QStringList{QStringLiteral("-f"), QStringLiteral("ba[acodec^=mp3]/ba/b"),
+                             QStringLiteral("-x"), QStringLiteral("--audio-format"), QStringLiteral("mp3"),
+                             QStringLiteral("--audio-quality"), QStringLiteral("0")}));
         }
     }
 
@@ -474,7 +590,7 @@ private slots:
         auto j = job(QStringLiteral("1080"), QStringLiteral("MP4"));
         j.url = QStringLiteral("--exec=touch /tmp/pwned");
         const auto list = arguments(j, {});
-        QCOMPARE(list.size(), 45);
+        QCOMPARE(list.size(), 47);
         QVERIFY(!list.contains(QStringLiteral("--ffmpeg-location")));
         QCOMPARE(list.at(list.size() - 2), QStringLiteral("--"));
         QCOMPARE(list.last(), j.url);

@@ -141,6 +141,8 @@ private slots:
         };
         QTest::newRow("MP3: the picture is the first video stream")
             << u"MP3"_s << u"/c/p.jpg"_s << general(u"/c/p.jpg"_s, u"0"_s);
+        QTest::newRow("FLAC, sound alone too")
+            << u"FLAC"_s << u"/c/p.jpg"_s << general(u"/c/p.jpg"_s, u"0"_s);
         QTest::newRow("MP4: the picture comes after the video")
             << u"MP4"_s << u"/c/p.png"_s << general(u"/c/p.png"_s, u"1"_s);
         QTest::newRow("mp3 in lower case is not MP3")

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,6 +41,13 @@ QString describe(const QString &path)
            streams.join(u", "_s);
 }
 
+// A checksum of the sound's packets as they are stored, whatever the container.
+QByteArray audioPackets(const QString &path)
+{
+    return runProgram(u"/usr/bin/ffmpeg"_s, {u"-v"_s, u"error"_s, u"-i"_s, path, u"-map"_s, u"0:a"_s, u"-c"_s,
+                                             u"copy"_s, u"-f"_s, u"md5"_s, u"-"_s});
+}
+
 } // namespace
 
 class EndToEndTest : public QObject
@@ -67,11 +75,11 @@ private slots:
         m_server = std::make_unique<LocalServer>(m_dir.filePath(u"served"_s));
         QVERIFY(m_server->isRunning());
 
-        // All six downloads go through one store, three at a time, as the application runs them.
+        // All eight downloads go through one store, three at a time, as the application runs them.
         QElapsedTimer timer;
         timer.start();
         m_store = std::make_unique<DownloadStore>(queuePath(), m_tools);
-        for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s}) {
+        for (const auto &format : {u"MP4"_s, u"MKV"_s, u"MP3"_s, u"M4A"_s}) {
             for (const auto &quality : {u"best"_s, u"720"_s}) {
                 // Links differ by their query (a waiting link is queued once), and each job has a folder
                 // of its own, since the same clip gives every job the same file name.
@@ -80,12 +88,12 @@ private slots:
                     {quality, format, m_dir.filePath(u"downloads/"_s + folderName(format, quality)), {}, {}});
             }
         }
-        QCOMPARE(m_store->queue().jobs().size(), 6);
+        QCOMPARE(m_store->queue().jobs().size(), 8);
         m_store->start();
         QVERIFY(m_store->scheduler().running());
         QCOMPARE(m_store->scheduler().runCount(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(!m_store->scheduler().running(), downloadTimeout);
-        qInfo("six real downloads took %lld ms", timer.elapsed());
+        qInfo("eight real downloads took %lld ms", timer.elapsed());
     }
 
     void download_data()
@@ -104,6 +112,10 @@ private slots:
         QTest::newRow("MKV 720") << u"MKV"_s << u"720"_s << u"mkv"_s << mkv;
         QTest::newRow("MP3 best") << u"MP3"_s << u"best"_s << u"mp3"_s << mp3;
         QTest::newRow("MP3 720") << u"MP3"_s << u"720"_s << u"mp3"_s << mp3;
+        QTest::newRow("M4A best") << u"M4A"_s << u"best"_s << u"m4a"_s
+                                  << u"mov,mp4,m4a,3gp,3g2,mj2: audio aac"_s;
+        QTest::newRow("M4A 720") << u"M4A"_s << u"720"_s << u"m4a"_s
+                                 << u"mov,mp4,m4a,3gp,3g2,mj2: audio aac"_s;
     }
 
     void download()
@@ -129,6 +141,17 @@ private slots:
         QVERIFY(job.log.contains(u"CLIP_PROGRESS:"_s));
         QVERIFY(QFile::exists(job.file));
         QCOMPARE(describe(job.file), streams);
+        // The row tells what the file holds, as ffprobe read it once it was in place.
+        const bool audio = isAudioFormat(format);
+        QCOMPARE(job.media.video, audio ? QString() : u"h264"_s);
+        QCOMPARE(job.media.height, audio ? 0 : 240);
+        // The site's AAC is copied into the M4A, not encoded again: the very same packets.
+        if (format == QLatin1String("M4A")) {
+            const auto packets = audioPackets(job.file);
+            QVERIFY2(packets.startsWith("MD5="), packets.constData());
+            QCOMPARE(packets, audioPackets(m_dir.filePath(u"served/clip.mp4"_s)));
+        }
+        QCOMPARE(job.media.size, QFileInfo(job.file).size());
 
         const auto saved = readQueueFile(queuePath());
         const auto savedJob =
@@ -138,6 +161,62 @@ private slots:
         QCOMPARE(savedJob->file, job.file);
         QCOMPARE(savedJob->progress, 1.0);
         QCOMPARE(savedJob->log, job.log);
+    }
+
+    // A site that offers VP9 and Opus only. Sold as playing everywhere, the file is converted to H.264 and
+    // AAC and says so; at the best quality in MKV it keeps the site's streams as they were.
+    void compatibility_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<Compatibility>("compatibility");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("streams");
+        QTest::addColumn<JobStatus>("status");
+        const auto h264 = u"mov,mp4,m4a,3gp,3g2,mj2: video h264, audio aac"_s;
+        // yt-dlp re-encodes the WebM into an MP4; the scheduler converts the streams of an MKV kept as MKV.
+        QTest::newRow("WebM playing everywhere in MP4") << u"vp9.webm"_s << Compatibility::playsEverywhere
+                                                        << u"MP4"_s << h264 << JobDetail::savedConverted;
+        QTest::newRow("MKV playing everywhere in MKV")
+            << u"vp9.mkv"_s << Compatibility::playsEverywhere << u"MKV"_s
+            << u"matroska,webm: video h264, audio aac"_s << JobDetail::savedConverted;
+        QTest::newRow("WebM at the best quality in MKV")
+            << u"vp9.webm"_s << Compatibility::bestQuality << u"MKV"_s
+            << u"matroska,webm: video vp9, audio opus"_s << JobDetail::saved;
+    }
+
+    void compatibility()
+    {
+        QFETCH(QString, source);
+        QFETCH(Compatibility, compatibility);
+        QFETCH(QString, format);
+        QFETCH(QString, streams);
+        QFETCH(JobStatus, status);
+        QTemporaryDir dir;
+        QVERIFY(
+            makeClip(dir.filePath(source), 2,
+                     {u"-c:v"_s, u"libvpx-vp9"_s, u"-deadline"_s, u"realtime"_s, u"-c:a"_s, u"libopus"_s}));
+        LocalServer server(dir.path());
+        QVERIFY(server.isRunning());
+        DownloadStore store(dir.filePath(u"queue.json"_s), m_tools);
+        DownloadStore::Choices choices{u"best"_s, format, dir.filePath(u"out"_s), {}, {}};
+        choices.compatibility = compatibility;
+        store.add(server.url(source), choices);
+        QList<JobStatus> seen;
+        connect(&store.queue(), &JobQueue::jobChanged, this,
+                [&](qsizetype row) { seen << store.queue().jobs().at(row).status; });
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
+        QVERIFY2(job.status == status, qPrintable(job.log));
+        QCOMPARE(seen.contains(JobDetail::converting), status == JobDetail::savedConverted);
+        QCOMPARE(describe(job.file), streams);
+        const auto [video, audio] =
+            status == JobDetail::saved ? std::pair(u"vp9"_s, u"opus"_s) : std::pair(u"h264"_s, u"aac"_s);
+        QCOMPARE(job.media, (MediaFacts{video, audio, 240, QFileInfo(job.file).size()}));
+        // Nothing of the conversion is left beside the file.
+        QCOMPARE(QDir(dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).media, job.media);
     }
 
     // A current yt-dlp installed by the user (pipx puts it in ~/.local/bin) is the one the store runs,

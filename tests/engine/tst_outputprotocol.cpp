@@ -106,6 +106,14 @@ private slots:
             << u"[EmbedThumbnail] ffmpeg: Adding thumbnail"_s << u"old"_s << QString() << 0.25 << stage;
         QTest::newRow("[VideoRemuxer]")
             << u"[VideoRemuxer] Remuxing video"_s << u"old"_s << QString() << 0.25 << stage;
+        QTest::newRow("the converter starts") << u"CLIP_STAGE:VideoConvertor|started"_s << u"old"_s
+                                              << QString() << 0.25 << u"Conversion en H.264…"_s;
+        QTest::newRow("the merger starts")
+            << u"CLIP_STAGE:Merger|started"_s << u"old"_s << QString() << 0.25 << stage;
+        QTest::newRow("a step ends: only the log")
+            << u"CLIP_STAGE:Metadata|finished"_s << u"old"_s << QString() << 0.25 << u"before"_s;
+        QTest::newRow("a step of its own: only the log")
+            << u"CLIP_STAGE:MoveFiles|started"_s << u"old"_s << QString() << 0.25 << u"before"_s;
         QTest::newRow("stage marker in other case: only the log")
             << u"[merger] x"_s << u"old"_s << QString() << 0.25 << u"before"_s;
         QTest::newRow("an error message: only the log") << u"ERROR: [generic] Unable to download webpage"_s

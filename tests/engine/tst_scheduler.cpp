@@ -54,6 +54,10 @@ public:
     {
         return make(u"cover"_s, job);
     }
+    std::unique_ptr<JobRun> convert(const QString &, const VideoJob &job) override
+    {
+        return make(u"convert"_s, job);
+    }
 
     explicit FakeRuns(int *waitCount)
         : waits(waitCount)

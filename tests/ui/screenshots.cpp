@@ -95,6 +95,7 @@ void fillQueue(DownloadStore &store, const QString &folder)
         job.progress = 1;
         job.status = JobDetail::savedWithCover;
         job.file = folder + QStringLiteral("/Nuit étoilée — Live à l’Olympia.mp4");
+        job.media = {QStringLiteral("h264"), QStringLiteral("aac"), 1080, 412'000'000};
     });
     store.queue().edit(jobs.at(1).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Tutoriel aquarelle : un ciel d’orage en 20 minutes");

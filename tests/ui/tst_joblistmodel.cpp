@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/DisplayText.h"
+#include "core/Languages.h"
 #include "core/QueueFile.h"
 #include "engine/DownloadStore.h"
 #include "ui/JobFilterProxy.h"
@@ -132,6 +133,55 @@ private slots:
         store.add(QStringLiteral("https://a.example/1"),
                   {QStringLiteral("best"), QStringLiteral("MP4"), m_dir.path(), tags, {}});
         QCOMPARE(model.index(0).data(JobListModel::TagsLineRole).toString(), line);
+    }
+
+    // What was asked while the job waits; once its file is read, what the file holds, in the row and in
+    // what a screen reader says of it.
+    void formatAndFileLines_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<Compatibility>("compatibility");
+        QTest::addColumn<int>("mp3Bitrate");
+        QTest::addColumn<MediaFacts>("media");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("MP4 playing everywhere, converted")
+            << QStringLiteral("MP4") << Compatibility::playsEverywhere << 0
+            << MediaFacts{QStringLiteral("h264"), QStringLiteral("aac"), 1080, 3 * 1024 * 1024}
+            << QStringLiteral("MP4 H.264") << QStringLiteral("1080p · H.264 + AAC · 3,00 Mio");
+        QTest::newRow("MKV lighter") << QStringLiteral("MKV") << Compatibility::lighter << 0
+                                     << MediaFacts{QStringLiteral("av1"), QStringLiteral("opus"), 720, 2048}
+                                     << QStringLiteral("MKV AV1/VP9")
+                                     << QStringLiteral("720p · AV1 + Opus · 2,00 Kio");
+        QTest::newRow("MP3 at 192, the codecs do not matter")
+            << QStringLiteral("MP3") << Compatibility::playsEverywhere << 192
+            << MediaFacts{{}, QStringLiteral("mp3"), 0, -1} << QStringLiteral("MP3 192 kbit/s")
+            << QStringLiteral("MP3");
+        QTest::newRow("Opus, not read") << QStringLiteral("OPUS") << Compatibility::bestQuality << 0
+                                        << MediaFacts{} << QStringLiteral("Opus") << QString();
+    }
+
+    void formatAndFileLines()
+    {
+        QFETCH(QString, format);
+        QFETCH(Compatibility, compatibility);
+        QFETCH(int, mp3Bitrate);
+        QFETCH(MediaFacts, media);
+        QFETCH(QString, asked);
+        QFETCH(QString, holds);
+        setCurrentLanguage(QStringLiteral("fr"));
+        ToolContext tools{QStringList()};
+        DownloadStore store(
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), tools);
+        JobListModel model(&store.queue());
+        DownloadStore::Choices choices{QStringLiteral("best"), format, m_dir.path(), {}, {}};
+        choices.compatibility = compatibility;
+        choices.mp3Bitrate = mp3Bitrate;
+        store.add(QStringLiteral("https://a.example/1"), choices);
+        QCOMPARE(model.index(0).data(JobListModel::FormatRole).toString(), asked);
+        store.queue().edit(store.queue().jobs().at(0).id, [&](VideoJob &job) { job.media = media; });
+        QCOMPARE(model.index(0).data(JobListModel::MediaRole).toString(), holds);
+        QCOMPARE(model.index(0).data(Qt::AccessibleTextRole).toString().endsWith(holds), true);
     }
 };
 

@@ -286,6 +286,61 @@ private slots:
                  QLocale(currentLanguage()).toString(5));
     }
 
+    // "Compatibilité" follows the format until it is chosen, serves video formats only, and, like the MP3
+    // bitrate that shows for MP3 alone, reaches every job added afterwards. All by keyboard.
+    void formatChoicesReachNewJobs()
+    {
+        Harness harness;
+        const auto addThroughTheWindow = [&](const QString &link) {
+            QTest::keyClicks(harness.input(), link);
+            harness.click(L("Ajouter à la file"));
+        };
+        auto *format = harness.named<QComboBox>(L("Format"));
+        auto *compatibility = harness.named<QComboBox>(L("Compatibilité"));
+        auto *bitrate = harness.named<QComboBox>(L("Débit MP3"));
+        auto *accessible = QAccessible::queryAccessibleInterface(compatibility);
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), L("Compatibilité"));
+        QCOMPARE(compatibility->currentText(), L("Lisible partout (H.264 + AAC)"));
+        QVERIFY(compatibility->isVisibleTo(harness.window.get()));
+        QVERIFY(!bitrate->isVisibleTo(harness.window.get()));
+        addThroughTheWindow(QStringLiteral("https://v.example/1"));
+        QCOMPARE(harness.store().queue().jobs().last().compatibility, Compatibility::playsEverywhere);
+
+        format->setFocus();
+        QTest::keyClick(format, Qt::Key_Down);
+        QCOMPARE(preferences()->format(), QStringLiteral("MKV"));
+        QCOMPARE(compatibility->currentText(), L("Meilleure qualité (tout codec)"));
+        compatibility->setFocus();
+        QTest::keyClick(compatibility, Qt::Key_Down);
+        QCOMPARE(preferences()->compatibility(), Compatibility::lighter);
+        addThroughTheWindow(QStringLiteral("https://v.example/2"));
+        QCOMPARE(harness.store().queue().jobs().last().compatibility, Compatibility::lighter);
+        QCOMPARE(harness.store().queue().jobs().last().format, QStringLiteral("MKV"));
+
+        format->setFocus();
+        QTest::keyClick(format, Qt::Key_Down);
+        QVERIFY(!compatibility->isVisibleTo(harness.window.get()));
+        QVERIFY(bitrate->isVisibleTo(harness.window.get()));
+        QCOMPARE(bitrate->currentText(), L("VBR haute qualité"));
+        bitrate->setFocus();
+        QTest::keyClick(bitrate, Qt::Key_Up);
+        addThroughTheWindow(QStringLiteral("https://v.example/3"));
+        QCOMPARE(harness.store().queue().jobs().last().format, QStringLiteral("MP3"));
+        QCOMPARE(harness.store().queue().jobs().last().mp3Bitrate, 320);
+
+        // Chosen once, kept: MP4 no longer brings its own default back.
+        Harness next;
+        next.named<QComboBox>(L("Format"))->setFocus();
+        QTest::keyClick(next.named<QComboBox>(L("Format")), Qt::Key_Up);
+        QTest::keyClick(next.named<QComboBox>(L("Format")), Qt::Key_Up);
+        QCOMPARE(preferences()->format(), QStringLiteral("MP4"));
+        QCOMPARE(next.named<QComboBox>(L("Compatibilité"))->currentText(), L("Plus léger (AV1/VP9 + Opus)"));
+        QCOMPARE(next.named<QComboBox>(L("Débit MP3"))->currentText(), LF("%d kbit/s", 320));
+    }
+
     void languagePickerSwitchesTheWindowAtOnce()
     {
         Harness harness;

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/MediaFile.h"
+
+#include "core/Files.h"
+#include "engine/CommandLine.h"
+#include "engine/CoverRun.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+QStringList probeArguments(const QString &path)
+{
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("stream=codec_type,codec_name,height:stream_disposition=attached_pic:format=size"),
+            QStringLiteral("-of"),
+            QStringLiteral("json"),
+            QStringLiteral("-i"),
+            path};
+}
+
+std::optional<ProbedFile> readProbe(const QByteArray &json)
+{
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const auto streams = document.object().value(QLatin1String("streams")).toArray();
+    ProbedFile probed;
+    probed.streams = streams.size();
+    for (const auto &value : streams) {
+        const auto stream = value.toObject();
+        const auto type = stream.value(QLatin1String("codec_type")).toString();
+        const auto codec = stream.value(QLatin1String("codec_name")).toString();
+        // A cover picture is a video stream too; the picture the file plays is not one.
+        const bool picture = stream.value(QLatin1String("disposition"))
+                                 .toObject()
+                                 .value(QLatin1String("attached_pic"))
+                                 .toInt();
+        if (type == QLatin1String("video") && !picture && probed.facts.video.isEmpty()) {
+            probed.facts.video = codec;
+            probed.facts.height = stream.value(QLatin1String("height")).toInt();
+        } else if (type == QLatin1String("audio") && probed.facts.audio.isEmpty()) {
+            probed.facts.audio = codec;
+        }
+    }
+    bool sized = false;
+    const auto size = document.object()
+                          .value(QLatin1String("format"))
+                          .toObject()
+                          .value(QLatin1String("size"))
+                          .toString()
+                          .toLongLong(&sized);
+    probed.facts.size = sized ? size : -1;
+    return probed;
+}
+
+bool needsConversion(const VideoJob &job, const MediaFacts &facts)
+{
+    if (job.compatibility != Compatibility::playsEverywhere || isAudioFormat(job.format) ||
+        job.status.kind() == JobStatus::Kind::savedConverted || facts.isEmpty())
+        return false;
+    const bool video = facts.video.isEmpty() || facts.video == QLatin1String("h264");
+    const bool audio = facts.audio.isEmpty() || facts.audio == QLatin1String("aac");
+    return !video || !audio;
+}
+
+QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary)
+{
+    QStringList list{QStringLiteral("-nostdin"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-i"),
+                     download,
+                     QStringLiteral("-map"),
+                     QStringLiteral("0"),
+                     QStringLiteral("-dn"),
+                     QStringLiteral("-ignore_unknown"),
+                     QStringLiteral("-map_metadata"),
+                     QStringLiteral("0"),
+                     QStringLiteral("-c"),
+                     QStringLiteral("copy")};
+    // "V": the picture that plays, not a cover picture, which stays as it is. 8-bit 4:2:0 is what every
+    // H.264 player decodes; a 10-bit HDR source would otherwise give a profile that few of them play.
+    if (facts.video != QLatin1String("h264"))
+        list << QStringLiteral("-c:V") << QStringLiteral("libx264") << QStringLiteral("-pix_fmt:V")
+             << QStringLiteral("yuv420p") << QStringLiteral("-crf") << QStringLiteral("20");
+    if (!facts.audio.isEmpty() && facts.audio != QLatin1String("aac"))
+        list << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a")
+             << QStringLiteral("192k");
+    list << temporary;
+    return list;
+}
+
+namespace {
+
+// Beside the download, hidden, named after the job: no other run writes it.
+QString temporaryConversion(const VideoJob &job)
+{
+    return QFileInfo(job.file).path() + QStringLiteral("/.lumatrek-h264-") + idText(job.id) +
+           QLatin1Char('.') + fileExtension(job.file);
+}
+
+} // namespace
+
+ConvertRun::ConvertRun(const QString &program, const VideoJob &job, const QProcessEnvironment &environment,
+                       StopDelays delays)
+    : ChildRun(program, conversionArguments(job.media, job.file, temporaryConversion(job)), environment,
+               ChildProcess::Channels::errorsOnly, delays)
+    , m_download(job.file)
+    , m_temporary(temporaryConversion(job))
+{}
+
+ConvertRun::~ConvertRun()
+{
+    QFile::remove(m_temporary);
+}
+
+void ConvertRun::received(const QByteArray &bytes)
+{
+    m_errors += bytes;
+}
+
+void ConvertRun::conclude(const ChildProcess::Exit &exit)
+{
+    if (exit.succeeded() && replaceFile(m_temporary, m_download).isEmpty()) {
+        emit ended(Outcome::finished, JobDetail::savedConverted, {});
+        return;
+    }
+    QFile::remove(m_temporary);
+    const auto outcome = stopping() ? Outcome::cancelled : Outcome::failed;
+    emit ended(outcome, JobDetail::conversionFailed, QString::fromUtf8(m_errors));
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "engine/JobRun.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// ffprobe's arguments for reading what `path` holds, as JSON.
+QStringList probeArguments(const QString &path);
+
+// What ffprobe said of a file: how many streams it has (none for a file that holds nothing playable) and
+// what they are; nothing when its answer cannot be read.
+struct ProbedFile
+{
+    qsizetype streams = 0;
+    MediaFacts facts;
+};
+std::optional<ProbedFile> readProbe(const QByteArray &json);
+
+// Whether a finished job's file, holding `facts`, must still be converted for what it was sold as: a
+// video sold as playing everywhere that is not H.264 with AAC. Never for a file converted already.
+bool needsConversion(const VideoJob &job, const MediaFacts &facts);
+
+// ffmpeg's arguments for a copy of `download` in `temporary` where the video is H.264 and the sound AAC:
+// a stream that already is one is copied, the other one encoded. Cover pictures and tags are kept.
+QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary);
+
+// ffmpeg writes the converted copy beside the download, which it replaces only once ffmpeg has
+// succeeded. The copy never outlives the run.
+class ConvertRun : public ChildRun
+{
+    Q_OBJECT
+
+public:
+    // `job` has its download in `file` and what it holds in `media`.
+    ConvertRun(const QString &program, const VideoJob &job, const QProcessEnvironment &environment,
+               StopDelays delays);
+    ~ConvertRun() override;
+
+private:
+    void received(const QByteArray &bytes) override;
+    void conclude(const ChildProcess::Exit &exit) override;
+
+    QString m_download;
+    QString m_temporary;
+    QByteArray m_errors;
+};
