@@ -56,6 +56,7 @@ void SubscriptionChecker::begin(Check &check)
 {
     const auto id = check.subscription.id;
     auto *reader = new PlaylistReader(m_tools, m_timeLimit, {}, this);
+    reader->setLowPriority();
     check.reader = reader;
     connect(
         reader, &PlaylistReader::entriesArrived, this, [this, id, reader](const QList<FoundVideo> &entries) {

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 QStringList readArguments(const QString &link, const QStringList &options)
@@ -141,6 +143,8 @@ void PlaylistReader::read(const QString &link)
         setMessage(QString::fromUtf8(QT_TRID_NOOP("La playlist ne répond plus. Réessayez plus tard.")));
     });
 
+    if (m_lowPriority)
+        query->setChildSetup([] { [[maybe_unused]] const int niceness = ::nice(10); });
     m_state = std::make_shared<PlaylistDecodeState>(PlaylistDecodeState{link, {}});
     m_query = query;
     query->start(m_timeLimit, ToolQuery::Limit::fromLastOutput);

@@ -45,6 +45,9 @@ public:
                             StopDelays stopDelays = {}, QObject *parent = nullptr);
     ~PlaylistReader() override;
 
+    // Reads from now on run at a lower scheduling priority: checks in the background, which must not
+    // slow what the user does.
+    void setLowPriority() { m_lowPriority = true; }
     bool busy() const { return m_busy; }
     // Empty, or why the list could not be read (in full): a French key to pass through L() when shown,
     // or a text already translated.
@@ -75,6 +78,7 @@ private:
     const std::chrono::milliseconds m_timeLimit;
     const StopDelays m_stopDelays;
     bool m_busy = false;
+    bool m_lowPriority = false;
     QString m_message;
     qsizetype m_count = 0;
     bool m_partial = false;

@@ -30,6 +30,11 @@ ToolQuery::ToolQuery(const QString &program, const QStringList &arguments,
     });
 }
 
+void ToolQuery::setChildSetup(std::function<void()> setup)
+{
+    m_child->setChildSetup(std::move(setup));
+}
+
 void ToolQuery::start(std::chrono::milliseconds timeLimit, Limit limit)
 {
     m_child->setTimeLimit(timeLimit, limit);

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 // One run of yt-dlp that answers a question rather than downloading: a search, or the entries of a
 // playlist. Both channels are read as they come (of the errors only the end is kept), and a time limit
@@ -29,6 +30,8 @@ public:
     ToolQuery(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
               StopDelays stopDelays, QObject *parent);
 
+    // Before start(): what the child does before it becomes the program (async-signal-safe calls only).
+    void setChildSetup(std::function<void()> setup);
     void start(std::chrono::milliseconds timeLimit, Limit limit);
     void stop();
 

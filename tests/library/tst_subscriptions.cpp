@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -204,6 +206,9 @@ private slots:
         LocalServer server(site.path());
         QVERIFY(server.isRunning());
         ToolContext system;
+        // The checks run yt-dlp at a low priority: on a machine busy with other tests it may stay silent
+        // for longer than a check would wait.
+        constexpr std::chrono::minutes patient{2};
         const auto path = data.filePath(u"library.sqlite"_s);
         qint64 id = 0;
         {
@@ -211,7 +216,7 @@ private slots:
             QTRY_VERIFY(library.isLoaded());
             id = follow(library, server.url(u"index.html"_s), {}).id;
             QVERIFY(id > 0);
-            SubscriptionChecker checker(library, system);
+            SubscriptionChecker checker(library, system, patient);
             QCOMPARE(checked(checker, id), (QStringList{u"clip1.mp4"_s, u"clip2.mp4"_s, u"clip3.mp4"_s}));
             QVERIFY(writePage(4));
             QCOMPARE(checked(checker, id), QStringList{u"clip4.mp4"_s});
@@ -220,8 +225,32 @@ private slots:
         }
         Library library(path);
         QTRY_VERIFY(library.isLoaded());
-        SubscriptionChecker checker(library, system);
+        SubscriptionChecker checker(library, system, patient);
         QCOMPARE(checked(checker, id), QStringList{});
+    }
+
+    // A check reads at a lower priority than the window's own work: yt-dlp runs at nice 10 more.
+    void checksAtLowPriority()
+    {
+        ToolFolder tools;
+        QFile fake(tools.path() + u"/yt-dlp"_s);
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        // Its one video is titled with the niceness it runs at.
+        fake.write("#!/usr/bin/python3\nimport json, os\nprint(json.dumps({'_type': 'url', "
+                   "'url': 'https://www.youtube.com/watch?v=abcdefghijk', 'title': str(os.nice(0))}))\n");
+        fake.close();
+        QVERIFY(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QTemporaryDir data;
+        Library library(data.filePath(u"library.sqlite"_s));
+        QTRY_VERIFY(library.isLoaded());
+        const auto id = follow(library, channel, {}).id;
+        SubscriptionChecker checker(library, tools.context());
+        QSignalSpy found(&checker, &SubscriptionChecker::found);
+        checker.check(id);
+        QTRY_COMPARE(found.size(), 1);
+        const auto videos = found.first().at(1).value<QList<FoundVideo>>();
+        QCOMPARE(videos.size(), 1);
+        QCOMPARE(videos.first().title.toInt(), ::getpriority(PRIO_PROCESS, 0) + 10);
     }
 
     // What is listed when the user follows counts as seen: only later videos are new.
