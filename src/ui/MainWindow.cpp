@@ -1184,7 +1184,13 @@ void MainWindow::editSubscription(qint64 id)
     for (const auto &subscription : m_library->subscriptions()) {
         if (subscription.id != id)
             continue;
-        SubscriptionDialog dialog(subscription, m_desktop.chooseFolder, this);
+        SubscriptionDialog::Choices qualityChoices;
+        for (const auto &choice : qualities)
+            qualityChoices.append({L(choice.text), QString::fromLatin1(choice.value)});
+        SubscriptionDialog::Choices formatChoices;
+        for (const auto &choice : formats)
+            formatChoices.append({L(choice.text), QString::fromLatin1(choice.value)});
+        SubscriptionDialog dialog(subscription, qualityChoices, formatChoices, m_desktop.chooseFolder, this);
         if (dialog.exec() == QDialog::Accepted)
             m_library->updateSubscription(dialog.edited());
         return;

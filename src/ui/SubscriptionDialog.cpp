@@ -5,6 +5,7 @@
 #include "ui/Style.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,11 +15,26 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-SubscriptionDialog::SubscriptionDialog(const Subscription &subscription, FolderPicker pickFolder,
-                                       QWidget *parent)
+namespace {
+
+void fill(QComboBox *picker, const SubscriptionDialog::Choices &choices, const QString &current)
+{
+    for (const auto &[text, value] : choices) {
+        picker->addItem(text, value);
+        if (value == current)
+            picker->setCurrentIndex(picker->count() - 1);
+    }
+}
+
+} // namespace
+
+SubscriptionDialog::SubscriptionDialog(const Subscription &subscription, const Choices &qualities,
+                                       const Choices &formats, FolderPicker pickFolder, QWidget *parent)
     : QDialog(parent)
     , m_subscription(subscription)
     , m_title(new QLineEdit(subscription.title, this))
+    , m_quality(new QComboBox(this))
+    , m_format(new QComboBox(this))
     , m_folder(new QLineEdit(subscription.folder, this))
     , m_noShorts(new QCheckBox(L("Sans les Shorts"), this))
     , m_noLives(new QCheckBox(L("Sans les directs"), this))
@@ -33,6 +49,10 @@ SubscriptionDialog::SubscriptionDialog(const Subscription &subscription, FolderP
     layout->setContentsMargins(Fonts::scaledMargins(20));
     auto *form = new QFormLayout;
     form->addRow(L("Nom"), m_title);
+    fill(m_quality, qualities, subscription.quality);
+    form->addRow(L("Qualité"), m_quality);
+    fill(m_format, formats, subscription.format);
+    form->addRow(L("Format"), m_format);
     auto *folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     auto *choose = new QPushButton(L("Choisir…"), this);
@@ -63,12 +83,15 @@ SubscriptionDialog::SubscriptionDialog(const Subscription &subscription, FolderP
     connect(m_publishedAfterSet, &QCheckBox::toggled, m_publishedAfter, &QWidget::setEnabled);
     form->addRow(m_publishedAfterSet, m_publishedAfter);
     layout->addLayout(form);
-    for (auto *field : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_folder),
+    for (auto *field : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_quality),
+                        static_cast<QWidget *>(m_format), static_cast<QWidget *>(m_folder),
                         static_cast<QWidget *>(m_minimumMinutes), static_cast<QWidget *>(m_titleContains)}) {
         if (auto *label = qobject_cast<QWidget *>(form->labelForField(field)))
             field->setAccessibleName(label->property("text").toString());
     }
     m_folder->setAccessibleName(L("Dossier"));
+    for (auto *box : {m_noShorts, m_noLives, m_publishedAfterSet})
+        box->setAccessibleName(box->text());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Save)->setText(L("Enregistrer"));
@@ -83,6 +106,8 @@ Subscription SubscriptionDialog::edited() const
     auto subscription = m_subscription;
     if (!m_title->text().trimmed().isEmpty())
         subscription.title = m_title->text().trimmed();
+    subscription.quality = m_quality->currentData().toString();
+    subscription.format = m_format->currentData().toString();
     if (!m_folder->text().trimmed().isEmpty())
         subscription.folder = m_folder->text().trimmed();
     subscription.filters.noShorts = m_noShorts->isChecked();

@@ -4,21 +4,30 @@
 #include "library/Subscription.h"
 
 #include <QDialog>
+#include <QList>
+
+#include <functional>
+#include <utility>
 
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 
-// "Modifier…" of a followed channel: its name, its folder and the filters its new videos pass.
+// "Modifier…" of a followed channel: its name, the quality, format and folder its new videos are
+// downloaded with, and the filters they pass.
 class SubscriptionDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     using FolderPicker = std::function<QString(QWidget *parent, const QString &current)>;
+    // What a picker shows and the value it stands for, in the order shown.
+    using Choices = QList<std::pair<QString, QString>>;
 
-    SubscriptionDialog(const Subscription &subscription, FolderPicker pickFolder, QWidget *parent = nullptr);
+    SubscriptionDialog(const Subscription &subscription, const Choices &qualities, const Choices &formats,
+                       FolderPicker pickFolder, QWidget *parent = nullptr);
 
     // The subscription as edited.
     Subscription edited() const;
@@ -26,6 +35,8 @@ public:
 private:
     Subscription m_subscription;
     QLineEdit *m_title;
+    QComboBox *m_quality;
+    QComboBox *m_format;
     QLineEdit *m_folder;
     QCheckBox *m_noShorts;
     QCheckBox *m_noLives;

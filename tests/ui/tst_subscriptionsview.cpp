@@ -5,14 +5,19 @@
 #include "engine/ToolContext.h"
 #include "library/Library.h"
 #include "library/SubscriptionChecker.h"
+#include "ui/SubscriptionDialog.h"
 #include "ui/SubscriptionsView.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -95,6 +100,55 @@ private slots:
         if (const auto folder = qEnvironmentVariable("LUMATREK_PICTURES"); !folder.isEmpty())
             view.grab().save(QDir(folder).filePath(u"subscriptions-ar.png"_s));
         setCurrentLanguage(u"fr"_s);
+    }
+
+    // "Modifier…": every field named for a screen reader, and what is changed comes back whole.
+    void editDialog()
+    {
+        Subscription subscription;
+        subscription.id = 7;
+        subscription.link = u"https://www.youtube.com/@chaine/videos"_s;
+        subscription.title = u"Chaîne"_s;
+        subscription.quality = u"1080"_s;
+        subscription.format = u"MP4"_s;
+        subscription.folder = u"/tmp/avant"_s;
+        subscription.filters.noShorts = true;
+        SubscriptionDialog dialog(subscription, {{u"1080p"_s, u"1080"_s}, {u"720p"_s, u"720"_s}},
+                                  {{u"MP4"_s, u"MP4"_s}, {u"MP3 · audio"_s, u"MP3"_s}},
+                                  [](QWidget *, const QString &) { return u"/tmp/après"_s; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.edited().quality, u"1080"_s);
+        QCOMPARE(dialog.edited().filters, subscription.filters);
+
+        const auto named = [&dialog](const QString &name) -> QWidget * {
+            for (auto *widget : dialog.findChildren<QWidget *>()) {
+                if (widget->accessibleName() == name)
+                    return widget;
+            }
+            return nullptr;
+        };
+        for (const auto *name :
+             {"Nom", "Qualité", "Format", "Dossier", "Durée minimale", "Titre contenant", "Sans les Shorts",
+              "Sans les directs", "Publiées après le", "Choisir le dossier"})
+            QVERIFY2(named(L(name)), name);
+        static_cast<QComboBox *>(named(L("Qualité")))->setCurrentIndex(1);
+        static_cast<QComboBox *>(named(L("Format")))->setCurrentIndex(1);
+        static_cast<QPushButton *>(named(L("Choisir le dossier")))->click();
+        static_cast<QCheckBox *>(named(L("Sans les directs")))->setChecked(true);
+        static_cast<QSpinBox *>(named(L("Durée minimale")))->setValue(5);
+        static_cast<QLineEdit *>(named(L("Titre contenant")))->setText(u"  épisode "_s);
+        const auto edited = dialog.edited();
+        QCOMPARE(edited.id, 7);
+        QCOMPARE(edited.quality, u"720"_s);
+        QCOMPARE(edited.format, u"MP3"_s);
+        QCOMPARE(edited.folder, u"/tmp/après"_s);
+        QVERIFY(edited.filters.noShorts && edited.filters.noLives);
+        QCOMPARE(edited.filters.minimumSeconds, 300);
+        QCOMPARE(edited.filters.titleContains, u"épisode"_s);
+        QVERIFY(!edited.filters.publishedAfter.isValid());
+        if (const auto folder = qEnvironmentVariable("LUMATREK_PICTURES"); !folder.isEmpty())
+            dialog.grab().save(QDir(folder).filePath(u"subscription-edit.png"_s));
     }
 };
 
