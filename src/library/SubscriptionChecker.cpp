@@ -3,6 +3,8 @@
 
 #include "library/Library.h"
 
+#include <algorithm>
+
 SubscriptionChecker::SubscriptionChecker(Library &library, const ToolContext &tools,
                                          std::chrono::milliseconds timeLimit, QObject *parent)
     : QObject(parent)
@@ -65,8 +67,11 @@ void SubscriptionChecker::begin(Check &check)
                 return;
             auto &reading = m_running[id];
             reading.listed.append(entries);
-            // A channel lists its newest first: past the first video seen before, nothing is new.
-            if (readSubscription(reading.subscription.link, reading.listed, reading.known, {}).reachedKnown)
+            // A channel lists its newest first: past the first video seen before, nothing is new. Only
+            // the new batch is looked at, so a long list costs once what it holds.
+            if (listsNewestFirst(reading.subscription.link) &&
+                std::any_of(entries.begin(), entries.end(),
+                            [&reading](const FoundVideo &video) { return reading.known.contains(video.id); }))
                 reader->cancel();
         });
     connect(reader, &PlaylistReader::busyChanged, this, [this, id](bool busy) {

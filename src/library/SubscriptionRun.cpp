@@ -4,8 +4,31 @@
 #include "core/Languages.h"
 #include "core/Preferences.h"
 #include "engine/DownloadStore.h"
+#include "engine/FromPreferences.h"
 #include "library/Library.h"
 #include "library/SubscriptionChecker.h"
+
+qsizetype queueSubscriptionVideos(DownloadStore &store, const Library &library,
+                                  const Preferences &preferences, const Subscription &subscription,
+                                  const QList<FoundVideo> &videos)
+{
+    QList<DownloadStore::Link> links;
+    for (const auto &video : videos) {
+        // Downloaded already, by hand or by another list that holds it.
+        if (!library.isDownloaded(video.url))
+            links.append({video.url, video.title});
+    }
+    if (links.isEmpty())
+        return 0;
+    auto choices = newJobChoices(preferences);
+    choices.quality = subscription.quality;
+    choices.format = subscription.format;
+    choices.compatibility = preferences.compatibilityFor(subscription.format);
+    choices.folder = subscription.folder;
+    store.add(links, choices);
+    store.persistence().waitForSaved();
+    return links.size();
+}
 
 SubscriptionRun::SubscriptionRun(DownloadStore &store, Library &library, SubscriptionChecker &checker,
                                  const Preferences &preferences, Say say, QObject *parent)
@@ -55,23 +78,12 @@ void SubscriptionRun::checksEnded()
 
 void SubscriptionRun::queue(const Subscription &subscription, const QList<FoundVideo> &videos)
 {
-    QList<DownloadStore::Link> links;
-    for (const auto &video : videos) {
-        if (!m_library.isDownloaded(video.url))
-            links.append({video.url, video.title});
-    }
-    m_say(LF(QT_TRID_NOOP("%@ : %d nouvelle(s) vidéo(s)"), subscription.title, int(links.size())));
-    auto &jobs = m_store.queue();
-    const auto before = jobs.jobs().size();
-    DownloadStore::Choices choices{
-        subscription.quality, subscription.format, subscription.folder, {}, {}, {}};
-    choices.compatibility = m_preferences.compatibilityFor(subscription.format);
-    choices.mp3Bitrate = m_preferences.mp3Bitrate();
-    m_store.add(links, choices);
-    // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
-    m_store.persistence().waitForSaved();
-    for (auto row = before; row < jobs.jobs().size(); ++row)
-        m_pending.insert(jobs.jobs().at(row).id);
+    const auto &jobs = m_store.queue().jobs();
+    const auto before = jobs.size();
+    const auto queued = queueSubscriptionVideos(m_store, m_library, m_preferences, subscription, videos);
+    m_say(LF(QT_TRID_NOOP("%@ : %d nouvelle(s) vidéo(s)"), subscription.title, int(queued)));
+    for (auto row = before; row < jobs.size(); ++row)
+        m_pending.insert(jobs.at(row).id);
 }
 
 void SubscriptionRun::jobChanged(qsizetype row)

@@ -16,6 +16,13 @@ class Library;
 class Preferences;
 class SubscriptionChecker;
 
+// Queues what a check of `subscription` found, with the subscription's quality, format and folder,
+// leaving out what the archive holds; returns how many were queued. Written to the queue file before it
+// returns: a check stores its videos as seen only afterwards, so a crash in between finds them again.
+qsizetype queueSubscriptionVideos(DownloadStore &store, const Library &library,
+                                  const Preferences &preferences, const Subscription &subscription,
+                                  const QList<FoundVideo> &videos);
+
 // One run of the due checks and of the downloads they queue, without a window (`lumatrek
 // --check-subscriptions`, started by a timer on a machine with nobody at it): each check and each
 // download ends with a line handed to `say`, and `finished` gives the status to end with, 1 when a check

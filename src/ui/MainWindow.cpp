@@ -8,8 +8,10 @@
 #include "engine/CommandLine.h"
 #include "engine/Connection.h"
 #include "engine/DownloadStore.h"
+#include "engine/FromPreferences.h"
 #include "engine/ToolStatus.h"
 #include "library/SubscriptionChecker.h"
+#include "library/SubscriptionRun.h"
 #include "services/LumatrekServices.h"
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
@@ -205,7 +207,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(m_history, &HistoryView::showFileRequested, this,
             [this](const QString &file) { m_desktop.showFile(file); });
     connect(m_history, &HistoryView::downloadAgainRequested, this, [this](const HistoryEntry &entry) {
-        m_store->add(QList<DownloadStore::Link>{{entry.link, entry.title}}, newJobChoices());
+        m_store->add(QList<DownloadStore::Link>{{entry.link, entry.title}}, newJobChoices(m_preferences));
     });
     connect(m_history, &HistoryView::removeRequested, m_library.get(), &Library::remove);
     connect(m_subscriptions, &SubscriptionsView::checkRequested, m_subscriptionChecker.get(),
@@ -899,15 +901,7 @@ void MainWindow::setCookiesBrowser(const QString &browser)
 
 void MainWindow::applyConnection()
 {
-    Connection connection;
-    connection.speedLimit = m_preferences.speedLimit();
-    connection.fragments = m_preferences.fragments();
-    if (auto proxy = proxyUrl(m_preferences.proxy())) {
-        if (!m_proxyPassword.isEmpty())
-            proxy->setPassword(m_proxyPassword);
-        connection.proxy = *proxy;
-    }
-    m_tools.setConnection(connection);
+    m_tools.setConnection(connectionFor(m_preferences, m_proxyPassword));
 }
 
 QString MainWindow::ytdlpReleaseBase() const
@@ -981,12 +975,6 @@ void MainWindow::setProxy(const QUrl &proxy)
     applyConnection();
 }
 
-DownloadStore::Choices MainWindow::newJobChoices() const
-{
-    return {m_preferences.quality(),    m_preferences.format(),        m_preferences.folder(),    {}, {},
-            m_preferences.fileNaming(), m_preferences.compatibility(), m_preferences.mp3Bitrate()};
-}
-
 void MainWindow::showFormatChoices()
 {
     const auto format = m_preferences.format();
@@ -1005,7 +993,7 @@ void MainWindow::addToQueue()
 {
     // What is no link stays, one per line, for the user to see and mend; the rest leaves the input.
     const auto firstAdded = m_store->queue().jobs().size();
-    const auto added = m_store->add(m_input->toPlainText(), newJobChoices());
+    const auto added = m_store->add(m_input->toPlainText(), newJobChoices(m_preferences));
     countDownloadedBefore(firstAdded);
     m_input->setPlainText(added.invalid.join(QLatin1Char('\n')));
     pickFromPlaylists(added.playlists);
@@ -1062,7 +1050,7 @@ void MainWindow::addLinks(const QStringList &links)
     for (const auto &link : links)
         whole.append({wholeLink(link), {}});
     const auto firstAdded = m_store->queue().jobs().size();
-    const auto added = m_store->add(whole, newJobChoices());
+    const auto added = m_store->add(whole, newJobChoices(m_preferences));
     countDownloadedBefore(firstAdded);
     addedFromOutside(added.playlists, added.invalid);
 }
@@ -1106,7 +1094,7 @@ void MainWindow::linksRead(const QString &path, const LinkFile &read)
     case LinkFile::Problem::none: {
         // Exactly the way of the input's text: split, checked, counted in the notice.
         const auto firstAdded = m_store->queue().jobs().size();
-        const auto added = m_store->add(read.links.join(QLatin1Char('\n')), newJobChoices());
+        const auto added = m_store->add(read.links.join(QLatin1Char('\n')), newJobChoices(m_preferences));
         countDownloadedBefore(firstAdded);
         addedFromOutside(added.playlists, added.invalid);
         return;
@@ -1134,7 +1122,7 @@ void MainWindow::addSearchResults(const QList<FoundVideo> &results)
     links.reserve(results.size());
     for (const auto &result : results)
         links.append({result.url, result.title});
-    m_store->add(links, newJobChoices());
+    m_store->add(links, newJobChoices(m_preferences));
 }
 
 void MainWindow::followList(const QString &link, const QString &title, const QList<FoundVideo> &listed)
@@ -1142,7 +1130,7 @@ void MainWindow::followList(const QString &link, const QString &title, const QLi
     Subscription subscription;
     subscription.link = link;
     subscription.title = title;
-    const auto choices = newJobChoices();
+    const auto choices = newJobChoices(m_preferences);
     subscription.quality = choices.quality;
     subscription.format = choices.format;
     subscription.folder = choices.folder;
@@ -1156,27 +1144,13 @@ void MainWindow::followList(const QString &link, const QString &title, const QLi
 
 void MainWindow::queueNewVideos(const Subscription &subscription, const QList<FoundVideo> &videos)
 {
-    QList<DownloadStore::Link> links;
-    for (const auto &video : videos) {
-        // Downloaded already, by hand or by another list that holds it.
-        if (!m_library->isDownloaded(video.url))
-            links.append({video.url, video.title});
-    }
-    if (links.isEmpty())
+    const auto queued = queueSubscriptionVideos(*m_store, *m_library, m_preferences, subscription, videos);
+    if (queued == 0)
         return;
-    auto choices = newJobChoices();
-    choices.quality = subscription.quality;
-    choices.format = subscription.format;
-    choices.compatibility = m_preferences.compatibilityFor(subscription.format);
-    choices.folder = subscription.folder;
-    m_store->add(links, choices);
-    // On disk before the check stores them as seen: a crash in between finds them again, never loses them.
-    m_store->persistence().waitForSaved();
     if (m_store->scheduler().running() || m_preferences.downloadNewVideos())
         m_store->start();
-    const auto text =
-        LF(QT_TRID_NOOP("%d nouvelle(s) vidéo(s) de %@"), int(links.size()), subscription.title);
-    notifyInBackground(L("Abonnements"), text);
+    notifyInBackground(L("Abonnements"),
+                       LF(QT_TRID_NOOP("%d nouvelle(s) vidéo(s) de %@"), int(queued), subscription.title));
 }
 
 void MainWindow::editSubscription(qint64 id)

@@ -160,8 +160,6 @@ private:
     KeyringSecret *proxyKeyring();
     // What the search sheet and the playlist picker ask of the archive.
     PlaylistPicker::DownloadedCheck downloadedCheck() const;
-    // What a job made now asks for, as the preferences say.
-    DownloadStore::Choices newJobChoices() const;
     // The compatibility and MP3 bitrate pickers as the preferences have them, shown for the format chosen.
     void showFormatChoices();
     // "Suivre" in a playlist picker.

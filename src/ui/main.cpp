@@ -6,9 +6,9 @@
 #include "core/QueueMigration.h"
 #include "core/StartArguments.h"
 #include "engine/CommandLine.h"
-#include "engine/Connection.h"
 #include "engine/DownloadActivity.h"
 #include "engine/DownloadStore.h"
+#include "engine/FromPreferences.h"
 #include "engine/JobRun.h"
 #include "engine/ToolStatus.h"
 #include "library/Library.h"
@@ -79,12 +79,7 @@ int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &inst
     ToolContext tools(defaultToolFolders());
     tools.setCookiesBrowser(preferences.cookiesBrowser());
     // The proxy's password stays in the desktop's keyring, which a machine without a session lacks.
-    Connection connection;
-    connection.speedLimit = preferences.speedLimit();
-    connection.fragments = preferences.fragments();
-    if (const auto proxy = proxyUrl(preferences.proxy()))
-        connection.proxy = *proxy;
-    tools.setConnection(connection);
+    tools.setConnection(connectionFor(preferences));
     ToolStatusChecker toolChecker(tools);
     DownloadStore store(queue.take(), queuePath, tools, std::make_unique<ProcessRunFactory>(tools));
     store.scheduler().setParallel(preferences.parallel());
@@ -98,14 +93,7 @@ int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &inst
     // A window started meanwhile hands its links over: they wait in the queue for the next window.
     QObject::connect(&instance, &SingleInstance::raiseRequested, &store, [&](const QStringList &links) {
         if (!links.contains(checkSubscriptionsRequest))
-            store.add(links.join(QLatin1Char('\n')), {preferences.quality(),
-                                                      preferences.format(),
-                                                      preferences.folder(),
-                                                      {},
-                                                      {},
-                                                      preferences.fileNaming(),
-                                                      preferences.compatibility(),
-                                                      preferences.mp3Bitrate()});
+            store.add(links.join(QLatin1Char('\n')), newJobChoices(preferences));
     });
     int status = 0;
     QObject::connect(&run, &SubscriptionRun::finished, &app, [&status](int ended) {
