@@ -169,6 +169,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!reading(picker), 30000);
         QVERIFY(follow->isEnabled());
         picker.results().toggle(picker.results().index(1));
+        if (const auto folder = qEnvironmentVariable("LUMATREK_PICTURES"); !folder.isEmpty())
+            picker.grab().save(QDir(folder).filePath(QStringLiteral("playlist-picker-follow.png")));
         follow->click();
         QCOMPARE(followed, playlist(QStringLiteral("three")));
         QCOMPARE(listed.size(), 3);
