@@ -69,6 +69,7 @@ int startupBench(const Options &options);
 int startupRun(const QStringList &arguments);
 int playlistBench(const Options &options);
 int subscriptionsBench(const Options &options);
+int formatsBench(const Options &options);
 int subscriptionsRun(const QStringList &arguments);
 int fragmentsBench(const Options &options);
 int playlistRun(const QStringList &arguments);

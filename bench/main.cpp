@@ -21,6 +21,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  fragments [--rate BYTES_PER_SECOND]\n"
                      "  history [--entries N]\n"
                      "  subscriptions [--videos N] [--checks N]\n"
+                     "  formats [--formats N] [--subtitles N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
 
 } // namespace
@@ -32,7 +33,7 @@ int main(int argc, char *argv[])
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const bool widgets = command == QLatin1String("list-run") || command == QLatin1String("startup-run") ||
                          command == QLatin1String("playlist-run") || command == QLatin1String("add") ||
-                         command == QLatin1String("history");
+                         command == QLatin1String("history") || command == QLatin1String("formats");
     std::unique_ptr<QCoreApplication> app;
     if (widgets)
         app = std::make_unique<QApplication>(argc, argv);
@@ -44,6 +45,8 @@ int main(int argc, char *argv[])
     const Options options(arguments);
     if (command == QLatin1String("queue"))
         return queueBench(options);
+    if (command == QLatin1String("formats"))
+        return formatsBench(options);
     if (command == QLatin1String("add"))
         return addBench(options);
     if (command == QLatin1String("lines"))

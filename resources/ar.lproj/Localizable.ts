@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>تعذّرت قراءة صيغ هذا الفيديو.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>الأصلية</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>الفيديو</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>الصوت</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>استخدام هذه الصيغ</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>صيغ الفيديو</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>جارٍ قراءة الصيغ…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>الدقة</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>الترميز</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>الحاوية</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>الحجم</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>صيغ الصورة</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>المسارات الصوتية</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>لا يوفّر هذا الفيديو أي صيغة.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d صيغة متاحة</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>التحديد: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>الحجم غير معروف</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>اختيار الصيغ…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>لم تعد هذه الصيغ متاحة.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>إعادة المحاولة بالخيارات المعتادة</translation>
+    </message>
 </context>
 </TS>

@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>Die Formate dieses Videos konnten nicht gelesen werden.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>Original</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>Video</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>Ton</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>Diese Formate verwenden</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>Formate des Videos</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>Formate werden gelesen …</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>Auflösung</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>Codec</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>Container</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>Größe</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>Videoformate</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>Tonspuren</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>Dieses Video bietet kein Format an.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d Formate verfügbar</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>Auswahl: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>Größe unbekannt</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>Formate wählen …</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>Diese Formate werden nicht mehr angeboten.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>Mit den üblichen Einstellungen erneut versuchen</translation>
+    </message>
 </context>
 </TS>

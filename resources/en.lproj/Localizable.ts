@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>Could not read this video's formats.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>original</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>Video</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>Sound</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>Use These Formats</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>Video Formats</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>Reading formats…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>Resolution</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>Codec</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>Container</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>Size</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>Video formats</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>Audio tracks</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>This video offers no format.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d formats offered</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>Selection: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>size unknown</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>Choose Formats…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>These formats are no longer offered.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>Retry with the Usual Choices</translation>
+    </message>
 </context>
 </TS>

@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>No se pudieron leer los formatos de este vídeo.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>original</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>Vídeo</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>Sonido</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>Usar estos formatos</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>Formatos del vídeo</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>Leyendo los formatos…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>Resolución</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>Códec</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>Contenedor</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>Formatos de vídeo</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>Pistas de audio</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>Este vídeo no ofrece ningún formato.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d formatos disponibles</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>Selección: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>tamaño desconocido</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>Elegir los formatos…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>Estos formatos ya no se ofrecen.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>Reintentar con las opciones habituales</translation>
+    </message>
 </context>
 </TS>

@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>Impossibile leggere i formati di questo video.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>originale</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>Video</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>Audio</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>Usa questi formati</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>Formati del video</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>Lettura dei formati…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>Codec</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>Contenitore</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>Formati video</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>Tracce audio</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>Questo video non offre alcun formato.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d formati disponibili</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>Selezione: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>dimensione sconosciuta</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>Scegli i formati…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>Questi formati non sono più disponibili.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>Riprova con le scelte abituali</translation>
+    </message>
 </context>
 </TS>

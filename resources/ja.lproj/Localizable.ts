@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>この動画の形式を読み取れませんでした。</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>オリジナル</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>映像</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>音声</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>これらの形式を使用</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>動画の形式</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>形式を読み取り中…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>解像度</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>コーデック</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>コンテナ</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>映像の形式</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>音声トラック</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>この動画には利用できる形式がありません。</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d 個の形式があります</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>選択: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>サイズ不明</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>形式を選択…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>これらの形式は提供されなくなりました。</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>通常の設定で再試行</translation>
+    </message>
 </context>
 </TS>

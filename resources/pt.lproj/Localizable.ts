@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>Não foi possível ler os formatos deste vídeo.</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>original</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>Vídeo</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>Som</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>Usar estes formatos</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>Formatos do vídeo</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>Lendo os formatos…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>Resolução</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>Codec</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>Contêiner</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>Formatos de vídeo</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>Faixas de áudio</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>Este vídeo não oferece nenhum formato.</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>%d formatos disponíveis</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>Seleção: %@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>tamanho desconhecido</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>Escolher os formatos…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>Estes formatos não são mais oferecidos.</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>Tentar novamente com as escolhas habituais</translation>
+    </message>
 </context>
 </TS>

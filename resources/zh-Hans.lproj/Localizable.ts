@@ -1359,5 +1359,81 @@
         <source></source>
         <translation>无法读取此视频的格式。</translation>
     </message>
+    <message id="originale">
+        <source></source>
+        <translation>原声</translation>
+    </message>
+    <message id="Vidéo">
+        <source></source>
+        <translation>视频</translation>
+    </message>
+    <message id="Son">
+        <source></source>
+        <translation>音频</translation>
+    </message>
+    <message id="Utiliser ces formats">
+        <source></source>
+        <translation>使用这些格式</translation>
+    </message>
+    <message id="Formats de la vidéo">
+        <source></source>
+        <translation>视频格式</translation>
+    </message>
+    <message id="Lecture des formats…">
+        <source></source>
+        <translation>正在读取格式…</translation>
+    </message>
+    <message id="Définition">
+        <source></source>
+        <translation>分辨率</translation>
+    </message>
+    <message id="Codec">
+        <source></source>
+        <translation>编解码器</translation>
+    </message>
+    <message id="Conteneur">
+        <source></source>
+        <translation>容器</translation>
+    </message>
+    <message id="Taille">
+        <source></source>
+        <translation>大小</translation>
+    </message>
+    <message id="Formats vidéo">
+        <source></source>
+        <translation>视频格式列表</translation>
+    </message>
+    <message id="Pistes audio">
+        <source></source>
+        <translation>音轨</translation>
+    </message>
+    <message id="Cette vidéo ne propose aucun format.">
+        <source></source>
+        <translation>此视频没有提供任何格式。</translation>
+    </message>
+    <message id="%d formats proposés">
+        <source></source>
+        <translation>提供 %d 种格式</translation>
+    </message>
+    <message id="Sélection : %@">
+        <source></source>
+        <translation>已选：%@</translation>
+    </message>
+    <message id="taille inconnue">
+        <source></source>
+        <translation>大小未知</translation>
+    </message>
+    <message id="Choisir les formats…">
+        <source></source>
+        <translation>选择格式…</translation>
+    </message>
+    <message id="Ces formats ne sont plus proposés.">
+        <source></source>
+        <translation>这些格式已不再提供。</translation>
+    </message>
+    <message id="Réessayer avec les choix habituels">
+        <source></source>
+        <translation>按常用选项重试</translation>
+    </message>
 </context>
 </TS>

@@ -71,7 +71,9 @@ enum class MemberKind {
     time,
     compatibility,
     bitrate,
-    media
+    media,
+    formatIds,
+    optionalText
 };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
@@ -80,7 +82,7 @@ struct JobMember
 {
     std::string_view key;
     MemberKind kind;
-    QString VideoJob::*text = nullptr; // for MemberKind::text
+    QString VideoJob::*text = nullptr; // for MemberKind::text and MemberKind::optionalText
     // Every file has it. A member added later is not required: a file from before it was added lacks
     // it, and the job then keeps the member's default from VideoJob.
     bool required = true;
@@ -89,6 +91,8 @@ struct JobMember
 // Sorted by key, the order in which QJsonObject keeps members, so that the encoder writes the very
 // bytes QJsonDocument writes.
 constexpr JobMember jobMembers[] = {
+    {"chosenFormats", MemberKind::formatIds, nullptr, false},
+    {"chosenFormatsLabel", MemberKind::optionalText, &VideoJob::chosenFormatsLabel, false},
     {"compatibility", MemberKind::compatibility, nullptr, false},
     {"cover", MemberKind::text, &VideoJob::cover},
     {"detail", MemberKind::status},
@@ -126,6 +130,10 @@ bool isWritten(const VideoJob &job, const JobMember &member)
         return job.mp3Bitrate != 0;
     case MemberKind::media:
         return !job.media.isEmpty();
+    case MemberKind::formatIds:
+        return !job.chosenFormats.isEmpty();
+    case MemberKind::optionalText:
+        return !(job.*member.text).isEmpty();
     default:
         return true;
     }
@@ -280,7 +288,10 @@ QString textOf(const VideoJob &job, const JobMember &member)
 {
     switch (member.kind) {
     case MemberKind::text:
+    case MemberKind::optionalText:
         return job.*member.text;
+    case MemberKind::formatIds:
+        return job.chosenFormats;
     case MemberKind::id:
         return idText(job.id);
     case MemberKind::state:
@@ -310,7 +321,13 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
 {
     switch (member.kind) {
     case MemberKind::text:
+    case MemberKind::optionalText:
         job.*member.text = std::move(text);
+        return true;
+    case MemberKind::formatIds:
+        // Anything but plain ids would reach yt-dlp's format selection as a selector of its own: the
+        // job then takes its quality and codecs again.
+        job.chosenFormats = isFormatIdList(text) ? std::move(text) : QString();
         return true;
     case MemberKind::id:
         if (!isIdText(text))
@@ -632,6 +649,8 @@ private:
             case MemberKind::compatibility:
             case MemberKind::bitrate:
             case MemberKind::media:
+            case MemberKind::formatIds:
+            case MemberKind::optionalText:
                 break;
             }
             QString text;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/VideoJob.h"
 
+#include <QRegularExpression>
+
 #include <QStringList>
 
 #include <utility>
@@ -80,6 +82,13 @@ std::optional<FileNaming> namingOfToken(QStringView token)
             return naming;
     }
     return std::nullopt;
+}
+
+bool isFormatIdList(const QString &ids)
+{
+    static const QRegularExpression list(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_.-]{1,64}(\\+[A-Za-z0-9_.-]{1,64}){0,3}")));
+    return list.match(ids).hasMatch();
 }
 
 QString idText(const QUuid &id)

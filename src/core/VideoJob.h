@@ -79,6 +79,10 @@ struct VideoJob
     Compatibility compatibility = Compatibility::bestQuality;
     // The MP3 bitrate in kbit/s; 0 for the best variable bitrate.
     int mp3Bitrate = 0;
+    // The formats the user picked from the video's own list, as yt-dlp's format ids ("137+140"), and
+    // how they were shown ("1080p · AV1 + Opus · 412 Mo"); empty while the quality and codecs choose.
+    QString chosenFormats;
+    QString chosenFormatsLabel;
     JobState state = JobState::waiting;
     double progress = 0;
     JobStatus status;
@@ -101,6 +105,10 @@ struct VideoJob
                            const QString &format, const QString &folder, const Tags &tags = {},
                            const QString &cover = {}, FileNaming naming = FileNaming::titleAndId);
 };
+
+// Whether `ids` is a list of yt-dlp format ids joined by "+" ("137+140", "hls-720p"), the only form of
+// chosen formats a job passes on: nothing of a selector's syntax (filters, fallbacks) gets through.
+bool isFormatIdList(const QString &ids);
 
 // The canonical upper-case 36-character text of an id, as the queue file and temporary names use it.
 QString idText(const QUuid &id);

@@ -258,7 +258,7 @@ QStringList formatArguments(const VideoJob &job)
                                  ? QString::number(job.mp3Bitrate) + QLatin1Char('K')
                                  : QStringLiteral("0");
         return {QStringLiteral("-f"),
-                audio.selector,
+                job.chosenFormats.isEmpty() ? QString(audio.selector) : job.chosenFormats,
                 QStringLiteral("-x"),
                 QStringLiteral("--audio-format"),
                 audio.extractedAs,
@@ -267,7 +267,9 @@ QStringList formatArguments(const VideoJob &job)
     }
     const auto limit = heightLimit(job.quality);
     const auto container = job.format.toLower();
-    QStringList list{QStringLiteral("-f"), QStringLiteral("bv*%1+ba/b%1").arg(limit)};
+    QStringList list{QStringLiteral("-f"), job.chosenFormats.isEmpty()
+                                               ? QStringLiteral("bv*%1+ba/b%1").arg(limit)
+                                               : job.chosenFormats};
     // Sorting rather than filtering: a site without the wanted codecs still gives its best, which the
     // scheduler converts where the file is sold as playing everywhere.
     switch (job.compatibility) {

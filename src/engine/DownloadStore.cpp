@@ -110,6 +110,43 @@ void DownloadStore::retryInBestQuality(const QUuid &id)
     retry(id);
 }
 
+void DownloadStore::chooseFormats(const QUuid &id, const QString &ids, const QString &label,
+                                  Compatibility compatibility)
+{
+    if (m_scheduler.runOf(id) || (!ids.isEmpty() && !isFormatIdList(ids)))
+        return;
+    const auto index = m_queue.indexOf(id);
+    if (index < 0)
+        return;
+    const bool failed = m_queue.jobs().at(index).hasFailed();
+    m_queue.edit(
+        id,
+        [&](VideoJob &job) {
+            job.chosenFormats = ids;
+            job.chosenFormatsLabel = ids.isEmpty() ? QString() : label;
+            job.compatibility = compatibility;
+        },
+        JobChange::choices);
+    if (failed)
+        retry(id);
+    else
+        m_persistence.save();
+}
+
+void DownloadStore::retryWithUsualChoices(const QUuid &id)
+{
+    if (m_scheduler.runOf(id))
+        return;
+    m_queue.edit(
+        id,
+        [](VideoJob &job) {
+            job.chosenFormats.clear();
+            job.chosenFormatsLabel.clear();
+        },
+        JobChange::choices);
+    retry(id);
+}
+
 void DownloadStore::removeFinished()
 {
     m_queue.removeFinished();

@@ -50,6 +50,13 @@ public:
     void retry(const QUuid &id);
     // A retry that asks for the best quality the site offers, for a job whose quality was not offered.
     void retryInBestQuality(const QUuid &id);
+    // Has a job that is not running take exactly these formats from the video's list (format ids with
+    // how to show them, and the codecs they amount to), or with empty ids its quality and codecs again.
+    // A job that failed goes back to the queue, as a retry.
+    void chooseFormats(const QUuid &id, const QString &ids, const QString &label,
+                       Compatibility compatibility);
+    // A retry without the formats picked from the video's list, for a job whose formats are gone.
+    void retryWithUsualChoices(const QUuid &id);
     // A retry that waits until `when` (a site that limits downloads asked to wait), the queue running.
     void retryAt(const QUuid &id, const QDateTime &when);
     void removeFinished();

@@ -133,8 +133,12 @@ FailureCause failureCause(const VideoJob &job)
 {
     if (!job.hasFailed())
         return FailureCause::unknown;
-    if (!job.log.isEmpty())
-        return failureCauseOfOutput(job.log);
+    if (!job.log.isEmpty()) {
+        const auto cause = failureCauseOfOutput(job.log);
+        return cause == FailureCause::formatUnavailable && !job.chosenFormats.isEmpty()
+                   ? FailureCause::chosenFormatsGone
+                   : cause;
+    }
     // Nothing ran: the detail is the system's text, from QProcess ("execvp: …") when the program could
     // not be started, or from the making of the destination folder.
     static const QRegularExpression startFailure(QStringLiteral("^exec\\w*: "));
@@ -160,6 +164,8 @@ const char *failureSentence(FailureCause cause)
             "YouTube demande un environnement JavaScript pour cette vidéo, et aucun n’est installé.");
     case FailureCause::formatUnavailable:
         return QT_TRID_NOOP("Cette qualité n’est pas proposée pour cette vidéo.");
+    case FailureCause::chosenFormatsGone:
+        return QT_TRID_NOOP("Ces formats ne sont plus proposés.");
     case FailureCause::unavailable:
         return QT_TRID_NOOP("Cette vidéo n’existe plus ou ce lien ne peut pas être enregistré.");
     case FailureCause::removed:
@@ -223,6 +229,8 @@ QList<FailureFix> failureFixes(FailureCause cause)
         return {FailureFix::installDeno};
     case FailureCause::formatUnavailable:
         return {FailureFix::retryInBestQuality};
+    case FailureCause::chosenFormatsGone:
+        return {FailureFix::retryWithUsualChoices};
     case FailureCause::diskFull:
     case FailureCause::notWritable:
         return {FailureFix::chooseFolder};
@@ -258,6 +266,8 @@ const char *fixLabel(FailureFix fix)
         return QT_TRID_NOOP("Ne plus utiliser de cookies");
     case FailureFix::retryLater:
         return QT_TRID_NOOP("Réessayer dans 10 minutes");
+    case FailureFix::retryWithUsualChoices:
+        return QT_TRID_NOOP("Réessayer avec les choix habituels");
     }
     return nullptr;
 }

@@ -14,6 +14,8 @@ enum class FailureCause {
     outdated,
     noJavaScriptRuntime,
     formatUnavailable,
+    // The formats the user picked from the video's list are no longer offered.
+    chosenFormatsGone,
     unavailable,
     removed,
     unsupportedUrl,
@@ -41,6 +43,7 @@ enum class FailureFix {
     chooseOtherBrowser,
     stopUsingCookies,
     retryLater,
+    retryWithUsualChoices,
 };
 
 // The cause told by the downloader's own error lines ("ERROR: …", "yt-dlp: error: …"); the last line

@@ -71,8 +71,8 @@ struct VideoInfo
 // without a stream (storyboards) and subtitle tracks without a language are left out.
 std::optional<VideoInfo> readVideoInfo(const QByteArray &json);
 
-// The codec of a codec text ("avc1.640028", "vp09.00.40.08", "opus") in words: "H.264", "VP9", "AV1",
-// "AAC", "Opus"…; the text itself for one without a common name.
+// The codec of a codec text, as yt-dlp ("avc1.640028", "vp09.00.40.08") or ffprobe ("h264", "hevc") name
+// it, in words: "H.264", "VP9", "AV1", "AAC", "Opus"…; the text itself for one without a common name.
 QString codecName(const QString &codec);
 
 // The formats a job's choices would take, as yt-dlp's selection and sorting for the job pick them: a

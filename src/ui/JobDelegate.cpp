@@ -123,6 +123,15 @@ QList<JobDelegate::Action> JobDelegate::actionsFor(JobState state)
     return {Action::Retry, Action::Details};
 }
 
+QList<JobDelegate::Action> JobDelegate::menuActionsFor(JobState state)
+{
+    auto actions = actionsFor(state);
+    // Formats are chosen before a run, or for the next one after a failure.
+    if (state == JobState::waiting || state == JobState::failed)
+        actions << Action::ChooseFormats;
+    return actions;
+}
+
 QString JobDelegate::tip(Action action)
 {
     return action == Action::ShowFile ? QString() : menuText(action);
@@ -139,6 +148,8 @@ QString JobDelegate::menuText(Action action)
         return L("Afficher le fichier");
     case Action::Details:
         return L("Voir les détails");
+    case Action::ChooseFormats:
+        return L("Choisir les formats…");
     }
     return {};
 }
@@ -154,6 +165,8 @@ QString JobDelegate::iconName(Action action)
         return QStringLiteral("folder");
     case Action::Details:
         return QStringLiteral("info.circle");
+    case Action::ChooseFormats:
+        return QStringLiteral("film.stack");
     }
     return {};
 }
@@ -193,6 +206,9 @@ void JobDelegate::trigger(Action action, const QModelIndex &index)
         break;
     case Action::Details:
         emit detailsRequested(id);
+        break;
+    case Action::ChooseFormats:
+        emit formatsRequested(id);
         break;
     }
 }
@@ -270,13 +286,15 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     // Status line: state, "· format · quality", then the detail pushed to the far end.
     painter->setLayoutDirection(direction);
     const auto stateText = index.data(JobListModel::StateTextRole).toString();
-    // Once the file is read, what it holds rather than what was asked.
-    const auto media = index.data(JobListModel::MediaRole).toString();
-    const auto meta =
-        QStringLiteral("· ") +
-        (media.isEmpty() ? index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
-                               qualityLabel(index.data(JobListModel::QualityRole).toString())
-                         : media);
+    // Once the file is read, what it holds; before, the formats picked from the video's list, or what
+    // was asked.
+    auto shown = index.data(JobListModel::MediaRole).toString();
+    if (shown.isEmpty())
+        shown = index.data(JobListModel::ChosenFormatsRole).toString();
+    if (shown.isEmpty())
+        shown = index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
+                qualityLabel(index.data(JobListModel::QualityRole).toString());
+    const auto meta = QStringLiteral("· ") + shown;
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
     painter->setPen(state == JobState::failed ? Theme::warning(palette) : Theme::secondaryText(palette));

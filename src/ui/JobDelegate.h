@@ -21,13 +21,16 @@ class JobDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    enum class Action { Cancel, Retry, ShowFile, Details };
+    // The row's painted buttons, then what only its context menu and shortcuts offer.
+    enum class Action { Cancel, Retry, ShowFile, Details, ChooseFormats };
     using Button = std::pair<Action, QRect>;
 
     explicit JobDelegate(QAbstractItemView *view);
 
     // The row's actions for a job state, left to right.
     static QList<Action> actionsFor(JobState state);
+    // The buttons' actions and those of the context menu alone.
+    static QList<Action> menuActionsFor(JobState state);
     // The help tip of an action's button (none for showing the file).
     static QString tip(Action action);
     // The action's entry in the row's context menu.
@@ -53,6 +56,7 @@ signals:
     void retryRequested(const QUuid &id);
     void showFileRequested(const QUuid &id);
     void detailsRequested(const QUuid &id);
+    void formatsRequested(const QUuid &id);
 
 private:
     std::optional<Action> actionAt(const QStyleOptionViewItem &option, const QModelIndex &index,

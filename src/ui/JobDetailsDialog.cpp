@@ -27,6 +27,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_url(new PlainText(3, this))
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
+    , m_chooseFormats(new QPushButton(this))
     , m_media(new QLabel(this))
     , m_cause(new QLabel(this))
     , m_fixes{new QPushButton(this), new QPushButton(this)}
@@ -60,6 +61,9 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
         setTabOrder(previous, m_fixes[i]);
         previous = m_fixes[i];
     }
+    connect(m_chooseFormats, &QPushButton::clicked, this, [this] { emit formatsRequested(m_id); });
+    fixes->addWidget(m_chooseFormats);
+    setTabOrder(previous, m_chooseFormats);
     fixes->addStretch(1);
 
     auto *logBackdrop = new Panel(&Theme::recess, 8, this);
@@ -113,6 +117,8 @@ void JobDetailsDialog::retranslate()
     setLayoutDirection(::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight);
     setWindowTitle(L("Voir les détails"));
     m_close->setText(L("Fermer"));
+    m_chooseFormats->setText(L("Choisir les formats…"));
+    m_chooseFormats->setAccessibleName(m_chooseFormats->text());
     m_close->setAccessibleName(m_close->text());
     m_log->setAccessibleName(L("Voir les détails"));
     m_shownLog.reset();
@@ -142,6 +148,7 @@ void JobDetailsDialog::refresh()
         m_fixes[i]->setAccessibleName(m_fixes[i]->text());
         m_fixes[i]->setVisible(shown);
     }
+    m_chooseFormats->setVisible(job.isWaiting() || job.hasFailed());
     if (m_shownLog && *m_shownLog == job.log)
         return;
     auto *bar = m_log->verticalScrollBar();

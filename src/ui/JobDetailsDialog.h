@@ -31,6 +31,8 @@ public:
 signals:
     // A fix button was pressed; the window carries it out.
     void fixRequested(const QUuid &id, FailureFix fix);
+    // "Choisir les formats…", offered for a waiting or failed job.
+    void formatsRequested(const QUuid &id);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -45,6 +47,7 @@ private:
     PlainText *m_url;
     QPlainTextEdit *m_log;
     QPushButton *m_close;
+    QPushButton *m_chooseFormats;
     // Made after the sheet's other parts; the tab order puts them where they are shown.
     QLabel *m_media;
     QLabel *m_cause;

@@ -50,7 +50,7 @@ public:
 private:
     QList<JobDelegate::Action> actions() const
     {
-        return JobDelegate::actionsFor(index().data(JobListModel::StateRole).value<JobState>());
+        return JobDelegate::menuActionsFor(index().data(JobListModel::StateRole).value<JobState>());
     }
 };
 

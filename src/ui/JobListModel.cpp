@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobListModel.h"
 
+#include "engine/VideoInfo.h"
+
 #include "core/DisplayText.h"
 #include "core/Languages.h"
 #include "engine/CommandLine.h"
@@ -64,28 +66,6 @@ QString JobListModel::stateText(JobState state)
     }
     return {};
 }
-
-namespace {
-
-// A codec as people know it, from ffprobe's name for it.
-QString codecName(const QString &codec)
-{
-    static const QHash<QString, QString> names{
-        {QStringLiteral("h264"), QStringLiteral("H.264")},
-        {QStringLiteral("hevc"), QStringLiteral("H.265")},
-        {QStringLiteral("vp9"), QStringLiteral("VP9")},
-        {QStringLiteral("vp8"), QStringLiteral("VP8")},
-        {QStringLiteral("av1"), QStringLiteral("AV1")},
-        {QStringLiteral("aac"), QStringLiteral("AAC")},
-        {QStringLiteral("opus"), QStringLiteral("Opus")},
-        {QStringLiteral("mp3"), QStringLiteral("MP3")},
-        {QStringLiteral("flac"), QStringLiteral("FLAC")},
-        {QStringLiteral("vorbis"), QStringLiteral("Vorbis")},
-    };
-    return names.value(codec, codec.toUpper());
-}
-
-} // namespace
 
 QString JobListModel::formatText(const VideoJob &job)
 {
@@ -233,6 +213,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return job.quality;
     case MediaRole:
         return mediaText(job.media);
+    case ChosenFormatsRole:
+        return job.chosenFormatsLabel;
     case FileRole:
         return job.file;
     case FolderRole:

@@ -28,7 +28,8 @@ public:
         QualityRole,
         FileRole,
         FolderRole,
-        MediaRole, // what the finished file holds (mediaText), or empty
+        MediaRole,         // what the finished file holds (mediaText), or empty
+        ChosenFormatsRole, // the formats picked from the video's list, as they were shown, or empty
     };
 
     explicit JobListModel(const JobQueue *queue, QObject *parent = nullptr);

@@ -50,6 +50,12 @@ void JobListView::mouseDoubleClickEvent(QMouseEvent *event)
 void JobListView::keyPressEvent(QKeyEvent *event)
 {
     const auto current = currentIndex();
+    if (current.isValid() && event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F)) {
+        if (JobDelegate::menuActionsFor(current.data(JobListModel::StateRole).value<JobState>())
+                .contains(JobDelegate::Action::ChooseFormats))
+            m_delegate->trigger(JobDelegate::Action::ChooseFormats, current);
+        return;
+    }
     if (!current.isValid() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QListView::keyPressEvent(event);
         return;
@@ -110,7 +116,8 @@ void JobListView::contextMenuEvent(QContextMenuEvent *event)
         return;
     const QPersistentModelIndex target(index);
     QMenu menu(this);
-    for (const auto action : JobDelegate::actionsFor(index.data(JobListModel::StateRole).value<JobState>())) {
+    for (const auto action :
+         JobDelegate::menuActionsFor(index.data(JobListModel::StateRole).value<JobState>())) {
         const auto icon = lumatrekIcon(JobDelegate::iconName(action), &Theme::accent);
         menu.addAction(icon, JobDelegate::menuText(action), this, [this, action, target] {
             if (target.isValid())

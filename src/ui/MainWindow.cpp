@@ -16,6 +16,7 @@
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
 #include "ui/Controls.h"
+#include "ui/FormatsDialog.h"
 #include "ui/HistoryView.h"
 #include "ui/Icons.h"
 #include "ui/JobDelegate.h"
@@ -292,6 +293,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(delegate, &JobDelegate::retryRequested, this, [this](const QUuid &id) { m_store->retry(id); });
     connect(delegate, &JobDelegate::showFileRequested, this, &MainWindow::showFile);
     connect(delegate, &JobDelegate::detailsRequested, this, &MainWindow::showDetails);
+    connect(delegate, &JobDelegate::formatsRequested, this, &MainWindow::chooseFormats);
 
     // The keys of the main commands, as in the desktop's other applications.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
@@ -1264,7 +1266,24 @@ void MainWindow::showDetails(const QUuid &id)
         m_details->close();
     m_details = new JobDetailsDialog(&m_store->queue(), id, this);
     connect(m_details, &JobDetailsDialog::fixRequested, this, &MainWindow::applyFix);
+    connect(m_details, &JobDetailsDialog::formatsRequested, this, &MainWindow::chooseFormats);
     m_details->show();
+}
+
+void MainWindow::chooseFormats(const QUuid &id)
+{
+    const auto row = m_store->queue().indexOf(id);
+    if (row < 0)
+        return;
+    const auto &job = m_store->queue().jobs().at(row);
+    if (!job.isWaiting() && !job.hasFailed())
+        return;
+    if (m_formats)
+        m_formats->close();
+    m_formats = new FormatsDialog(&m_tools, job, this);
+    m_formats->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_formats, &FormatsDialog::formatsChosen, m_store.get(), &DownloadStore::chooseFormats);
+    m_formats->show();
 }
 
 void MainWindow::applyFix(const QUuid &id, FailureFix fix)
@@ -1295,6 +1314,9 @@ void MainWindow::applyFix(const QUuid &id, FailureFix fix)
         break;
     case FailureFix::retryLater:
         m_store->retryAt(id, QDateTime::currentDateTimeUtc().addSecs(10 * 60));
+        break;
+    case FailureFix::retryWithUsualChoices:
+        m_store->retryWithUsualChoices(id);
         break;
     }
 }

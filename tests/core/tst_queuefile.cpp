@@ -83,18 +83,27 @@ private slots:
         QTest::addColumn<Compatibility>("compatibility");
         QTest::addColumn<int>("mp3Bitrate");
         QTest::addColumn<QString>("media");
+        QTest::addColumn<QString>("chosenFormats");
         QTest::newRow("written before they were kept")
-            << QString() << Compatibility::bestQuality << 0 << QString();
+            << QString() << Compatibility::bestQuality << 0 << QString() << QString();
+        QTest::newRow("formats picked from the video's list")
+            << R"(,"chosenFormats":"399+251-fr","chosenFormatsLabel":"1080p · AV1 + Opus · 41 Mo")"
+            << Compatibility::bestQuality << 0 << QString() << "399+251-fr";
+        // Only ids reach yt-dlp's -f: a selector of its own (a filter, a fallback) is dropped.
+        QTest::newRow("a selector in place of ids")
+            << R"(,"chosenFormats":"bv*[height>9]/b","chosenFormatsLabel":"x")" << Compatibility::bestQuality
+            << 0 << QString() << QString();
         QTest::newRow("everywhere, 320, read")
             << R"(,"compatibility":"everywhere","mp3Bitrate":"320","media":"vp9/opus/720/1234")"
-            << Compatibility::playsEverywhere << 320 << "vp9/opus/720/1234";
+            << Compatibility::playsEverywhere << 320 << "vp9/opus/720/1234" << QString();
         QTest::newRow("lighter, audio only") << R"(,"compatibility":"lighter","media":"/opus/0/-1")"
-                                             << Compatibility::lighter << 0 << "/opus/0/-1";
+                                             << Compatibility::lighter << 0 << "/opus/0/-1" << QString();
         QTest::newRow("a codec name that looks like a placeholder")
-            << R"(,"media":"h26%4/aac/1080/5")" << Compatibility::bestQuality << 0 << "h26%4/aac/1080/5";
+            << R"(,"media":"h26%4/aac/1080/5")" << Compatibility::bestQuality << 0 << "h26%4/aac/1080/5"
+            << QString();
         QTest::newRow("a later version's words")
             << R"(,"compatibility":"tv","mp3Bitrate":"999","media":"h264/aac/tall")"
-            << Compatibility::bestQuality << 0 << QString();
+            << Compatibility::bestQuality << 0 << QString() << QString();
     }
 
     void formatChoices()
@@ -103,6 +112,7 @@ private slots:
         QFETCH(Compatibility, compatibility);
         QFETCH(int, mp3Bitrate);
         QFETCH(QString, media);
+        QFETCH(QString, chosenFormats);
         const auto original =
             "[" + objectText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), members) + "]";
         const auto jobs = decodeQueue(original);
@@ -111,7 +121,9 @@ private slots:
         QCOMPARE(job.compatibility, compatibility);
         QCOMPARE(job.mp3Bitrate, mp3Bitrate);
         QCOMPARE(job.media, factsOfText(media).value_or(MediaFacts()));
+        QCOMPARE(job.chosenFormats, chosenFormats);
         const auto written = encodeQueue(*jobs);
+        QCOMPARE(written.contains("chosenFormats\""), !chosenFormats.isEmpty());
         QCOMPARE(written.contains("compatibility"), compatibility != Compatibility::bestQuality);
         QCOMPARE(written.contains("mp3Bitrate"), mp3Bitrate != 0);
         QCOMPARE(written.contains("media"), !media.isEmpty());

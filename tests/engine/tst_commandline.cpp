@@ -555,6 +555,33 @@ private slots:
         QCOMPARE(formatIdsOf(pickFormats(*info, j)), picked);
     }
 
+    // Formats picked from the video's list are exactly what the real yt-dlp takes, for a video and for
+    // the sound alone.
+    void chosenFormatsAreTaken_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("video") << u"MP4"_s << u"248+140-fr"_s;
+        QTest::newRow("sound") << u"MP3"_s << u"140-fr"_s;
+    }
+
+    void chosenFormatsAreTaken()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, chosen);
+        const auto ytdlp = executable(QStringLiteral("yt-dlp"));
+        QVERIFY(ytdlp);
+        auto j = job(u"720"_s, format);
+        j.chosenFormats = chosen;
+        const auto options = QStringList{u"--ignore-config"_s, u"--load-info-json"_s,
+                                         testsDir() + u"/engine/formats/youtube-like.json"_s}
+                             << formatArguments(j) << u"--simulate"_s << u"--print"_s << u"format_id"_s;
+        int exitCode = -1;
+        const auto output = QString::fromUtf8(runProgram(*ytdlp, options, &exitCode)).trimmed();
+        QVERIFY2(exitCode == 0, qPrintable(output));
+        QCOMPARE(output.section(QLatin1Char('\n'), -1), chosen);
+    }
+
     void typicalJobs_data()
     {
         QTest::addColumn<QString>("format");

@@ -420,6 +420,33 @@ private slots:
         QCOMPARE(store.queue().jobs().at(1).title, u"t"_s);
     }
 
+    // Formats picked from the video's list: kept with how they were shown, a failed job sent back to the
+    // queue with them, anything but plain ids refused, and the usual choices taken again on request.
+    void chosenFormats()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        const auto id = fixture.add(u"https://example.org/1"_s);
+        store.queue().edit(id, [](VideoJob &job) { job.state = JobState::failed; });
+        const auto job = [&] { return store.queue().jobs().first(); };
+
+        store.chooseFormats(id, u"bv*+ba/b"_s, u"x"_s, Compatibility::bestQuality);
+        QVERIFY(job().chosenFormats.isEmpty());
+        QVERIFY(job().hasFailed());
+
+        store.chooseFormats(id, u"399+251"_s, u"1080p · AV1 + Opus"_s, Compatibility::bestQuality);
+        QCOMPARE(job().chosenFormats, u"399+251"_s);
+        QCOMPARE(job().chosenFormatsLabel, u"1080p · AV1 + Opus"_s);
+        QVERIFY(job().isWaiting());
+        store.persistence().waitForSaved();
+        QCOMPARE(fixture.saved().first().chosenFormats, u"399+251"_s);
+
+        store.queue().edit(id, [](VideoJob &j) { j.state = JobState::failed; });
+        store.retryWithUsualChoices(id);
+        QVERIFY(job().chosenFormats.isEmpty() && job().chosenFormatsLabel.isEmpty());
+        QVERIFY(job().isWaiting());
+    }
+
     // Each row runs the fake downloader for a few jobs and walks through a scenario, one step per
     // entry: an action (start, pause, parallel N, stopAll, cancel R, retry R, release R...) or a check
     // ("running R..." the rows with a process; "is R = state / detail" now; "becomes ..." once the

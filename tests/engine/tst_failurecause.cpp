@@ -318,6 +318,21 @@ private slots:
         QCOMPARE(failureCause(job), cause);
     }
 
+    // yt-dlp says the same of formats picked from the video's list that it no longer offers; the mend is
+    // then to go back to the job's quality and codecs, not to the best quality.
+    void chosenFormatsGone()
+    {
+        auto job = VideoJob::create(u"https://example.org/v"_s, u"v"_s, u"1080"_s, u"MP4"_s, u"/tmp"_s);
+        job.state = JobState::failed;
+        job.log =
+            u"ERROR: [youtube] yt1: Requested format is not available. Use --list-formats for a list of "
+            "available formats\n"_s;
+        QCOMPARE(failureCause(job), FailureCause::formatUnavailable);
+        job.chosenFormats = u"999+140"_s;
+        QCOMPARE(failureCause(job), FailureCause::chosenFormatsGone);
+        QCOMPARE(failureFixes(failureCause(job)), QList<FailureFix>{FailureFix::retryWithUsualChoices});
+    }
+
     void everyCauseHasASentence()
     {
         for (int i = int(FailureCause::signIn); i <= int(FailureCause::cannotStart); ++i)

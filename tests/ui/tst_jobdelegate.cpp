@@ -199,7 +199,7 @@ private slots:
                                 view.viewport()->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::sendEvent(view.viewport(), &event);
 
-        QCOMPARE(offered, (QStringList{L("Réessayer"), L("Voir les détails")}));
+        QCOMPARE(offered, (QStringList{L("Réessayer"), L("Voir les détails"), L("Choisir les formats…")}));
         QCOMPARE(retried.size(), 1);
         QCOMPARE(retried.first().first().toUuid(), store.queue().jobs().first().id);
     }

@@ -1254,7 +1254,7 @@ private slots:
             row->rect().intersects(QRect(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size())));
         QCOMPARE(row->actionInterface()->actionNames(), (QStringList{L("Annuler"), L("Voir les détails")}));
         QCOMPARE(list->child(1)->actionInterface()->actionNames(),
-                 (QStringList{L("Réessayer"), L("Voir les détails")}));
+                 (QStringList{L("Réessayer"), L("Voir les détails"), L("Choisir les formats…")}));
 
         row->actionInterface()->doAction(L("Voir les détails"));
         auto *sheet = harness.window->findChild<JobDetailsDialog *>();

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TestSupport.h"
+#include "core/Languages.h"
+#include "ui/AppShell.h"
+#include "ui/FormatsDialog.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+class FormatsDialogTest : public QObject
+{
+    Q_OBJECT
+
+    ToolFolder *m_tools = nullptr;
+
+    static VideoJob job(const QString &video, const QString &quality, const QString &format,
+                        Compatibility compatibility)
+    {
+        auto j = VideoJob::create(u"https://www.youtube.com/watch?v="_s + video, u"Une vidéo"_s, quality,
+                                  format, QDir::tempPath());
+        j.compatibility = compatibility;
+        return j;
+    }
+
+    static QTreeView *list(FormatsDialog &dialog, const QString &name)
+    {
+        for (auto *view : dialog.findChildren<QTreeView *>()) {
+            if (view->accessibleName() == name)
+                return view;
+        }
+        return nullptr;
+    }
+
+    static QPushButton *button(FormatsDialog &dialog, const QString &name)
+    {
+        for (auto *button : dialog.findChildren<QPushButton *>()) {
+            if (button->accessibleName() == name)
+                return button;
+        }
+        return nullptr;
+    }
+
+    static bool showsText(FormatsDialog &dialog, const QString &text)
+    {
+        const auto labels = dialog.findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [&](QLabel *label) {
+            return label->isVisibleTo(&dialog) && label->text().contains(text);
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_tools = new ToolFolder;
+        QVERIFY(m_tools->link(u"yt-dlp"_s, testsDir() + u"/ui/fake-yt-dlp-info"_s));
+        applyInterfaceLanguage(u"fr"_s);
+    }
+
+    void cleanupTestCase() { delete m_tools; }
+
+    // What the job's choices would take is already selected, and handed over as it is.
+    void preselectsTheJobsPick_data()
+    {
+        QTest::addColumn<VideoJob>("job");
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("videosShown");
+        QTest::addColumn<Compatibility>("compatibility");
+        const auto everywhere = Compatibility::playsEverywhere;
+        const auto any = Compatibility::bestQuality;
+        QTest::newRow("plays everywhere at 1080")
+            << job(u"youtube-like"_s, u"1080"_s, u"MP4"_s, everywhere) << u"137+140"_s
+            << u"1080p · H.264 + AAC · "_s << true << everywhere;
+        QTest::newRow("any codec, best") << job(u"youtube-like"_s, u"best"_s, u"MKV"_s, any) << u"337+251"_s
+                                         << u"2160p60 HDR · VP9 + Opus"_s << true << any;
+        QTest::newRow("M4A: the sound list alone")
+            << job(u"youtube-like"_s, u"best"_s, u"M4A"_s, any) << u"140"_s << u"AAC · "_s << false << any;
+        QTest::newRow("one progressive format, taken whole")
+            << job(u"one-progressive"_s, u"720"_s, u"MP4"_s, everywhere) << u"0"_s << u"480p · VP8 + Vorbis"_s
+            << true << any;
+    }
+
+    void preselectsTheJobsPick()
+    {
+        QFETCH(VideoJob, job);
+        QFETCH(QString, ids);
+        QFETCH(QString, label);
+        QFETCH(bool, videosShown);
+        QFETCH(Compatibility, compatibility);
+        FormatsDialog dialog(&m_tools->context(), job);
+        dialog.show();
+        QSignalSpy chosen(&dialog, &FormatsDialog::formatsChosen);
+        auto *use = button(dialog, u"Utiliser ces formats"_s);
+        QVERIFY(use);
+        QTRY_VERIFY(use->isEnabled());
+        QCOMPARE(list(dialog, u"Formats vidéo"_s)->isVisible(), videosShown);
+        QCOMPARE(dialog.selectedIds(), ids);
+        QVERIFY2(dialog.selectedLabel().startsWith(label), qPrintable(dialog.selectedLabel()));
+        use->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(0).toUuid(), job.id);
+        QCOMPARE(chosen.first().at(1).toString(), ids);
+        QCOMPARE(chosen.first().at(3).value<Compatibility>(), compatibility);
+    }
+
+    // By keyboard alone: down the picture list, onto a format with its own sound (the sound list then
+    // has nothing to add), and Return takes it.
+    void keyboardAndScreenReader()
+    {
+        FormatsDialog dialog(&m_tools->context(),
+                             job(u"youtube-like"_s, u"1080"_s, u"MP4"_s, Compatibility::playsEverywhere));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *videos = list(dialog, u"Formats vidéo"_s);
+        auto *audios = list(dialog, u"Pistes audio"_s);
+        QTRY_VERIFY(videos->hasFocus());
+        QSignalSpy chosen(&dialog, &FormatsDialog::formatsChosen);
+        // Down to the progressive 360p, the one format with a sound of its own.
+        QTest::keyClick(videos, Qt::Key_Home);
+        for (int row = 0; row < videos->model()->rowCount() && dialog.selectedIds() != u"18"_s; ++row)
+            QTest::keyClick(videos, Qt::Key_Down);
+        QCOMPARE(dialog.selectedIds(), u"18"_s);
+        QVERIFY(!audios->isEnabled());
+        QTest::keyClick(videos, Qt::Key_Up);
+        QVERIFY(audios->isEnabled());
+        QTest::keyClick(videos, Qt::Key_Down);
+        QTest::keyClick(videos, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().at(1).toString(), u"18"_s);
+        QVERIFY(!dialog.isVisible());
+
+        for (const auto &[widget, role, name] :
+             {std::tuple<QWidget *, QAccessible::Role, QString>{videos, QAccessible::Tree,
+                                                                u"Formats vidéo"_s},
+              {audios, QAccessible::Tree, u"Pistes audio"_s},
+              {button(dialog, u"Utiliser ces formats"_s), QAccessible::Button, u"Utiliser ces formats"_s}}) {
+            auto *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), role);
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        }
+        // A row reads out its cells: the size of each format is there for the screen reader.
+        auto *table = QAccessible::queryAccessibleInterface(videos)->tableInterface();
+        QVERIFY(table);
+        QVERIFY(table->rowCount() >= 14);
+        VideoFormat largest;
+        largest.size = 400000000;
+        QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), formatSizeText(largest));
+    }
+
+    void failureIsShown()
+    {
+        FormatsDialog dialog(&m_tools->context(),
+                             job(u"gone"_s, u"1080"_s, u"MP4"_s, Compatibility::bestQuality));
+        dialog.show();
+        QTRY_VERIFY(showsText(dialog, L("Impossible de lire les formats de cette vidéo.")));
+        QVERIFY(
+            showsText(dialog, L("Cette vidéo a été supprimée, ou le compte qui la publiait a été fermé.")));
+        QVERIFY(!button(dialog, u"Utiliser ces formats"_s)->isEnabled());
+        QVERIFY(!list(dialog, u"Formats vidéo"_s)->isEnabled());
+    }
+
+    void inArabic()
+    {
+        applyInterfaceLanguage(u"ar"_s);
+        FormatsDialog dialog(&m_tools->context(),
+                             job(u"youtube-like"_s, u"720"_s, u"MKV"_s, Compatibility::lighter));
+        dialog.show();
+        QCOMPARE(dialog.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(dialog.windowTitle() != u"Formats de la vidéo"_s);
+        QCOMPARE(dialog.windowTitle(), L("Formats de la vidéo"));
+        auto *use = button(dialog, L("Utiliser ces formats"));
+        QVERIFY(use && use->text() != u"Utiliser ces formats"_s);
+        QTRY_VERIFY(use->isEnabled());
+        QCOMPARE(dialog.selectedIds(), u"398+251"_s);
+        if (!qEnvironmentVariableIsEmpty("LUMATREK_PICTURES"))
+            dialog.grab().save(qEnvironmentVariable("LUMATREK_PICTURES") + u"/formats-ar.png"_s);
+        applyInterfaceLanguage(u"fr"_s);
+    }
+};
+
+QTEST_MAIN(FormatsDialogTest)
+#include "tst_formatsdialog.moc"
