@@ -182,6 +182,13 @@ FormatsDialog::FormatsDialog(const ToolContext *tools, const VideoJob &job, QWid
 
 FormatsDialog::~FormatsDialog() = default;
 
+void FormatsDialog::done(int result)
+{
+    if (m_reader)
+        m_reader->cancel();
+    QDialog::done(result);
+}
+
 void FormatsDialog::showInfo(const VideoInfo &info)
 {
     m_info = info;

@@ -41,6 +41,9 @@ public:
     // The codecs the selection amounts to: playing everywhere for H.264 with AAC, any codec otherwise.
     Compatibility selectedCompatibility() const;
 
+    // However the dialog ends, a reading still under way ends with it.
+    void done(int result) override;
+
 signals:
     void formatsChosen(const QUuid &id, const QString &ids, const QString &label,
                        Compatibility compatibility);

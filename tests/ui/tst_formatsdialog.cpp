@@ -167,6 +167,24 @@ private slots:
         QVERIFY(!list(dialog, u"Formats vidéo"_s)->isEnabled());
     }
 
+    // Closing the dialog while yt-dlp still reads ends the reading: no child is left behind.
+    void cancelEndsTheReading()
+    {
+        const auto before = childProcesses();
+        {
+            FormatsDialog dialog(&m_tools->context(),
+                                 job(u"slow"_s, u"1080"_s, u"MP4"_s, Compatibility::bestQuality));
+            dialog.show();
+            QVERIFY(showsText(dialog, L("Lecture des formats…")));
+            QTRY_VERIFY(childProcesses().size() > before.size());
+            auto *cancel = button(dialog, L("Annuler"));
+            QVERIFY(cancel);
+            cancel->click();
+            QVERIFY(!dialog.isVisible());
+            QTRY_COMPARE(childProcesses(), before);
+        }
+    }
+
     void inArabic()
     {
         applyInterfaceLanguage(u"ar"_s);
