@@ -58,6 +58,7 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::converting, u"Conversion en H.264…"},
     {JobStatus::Kind::savedConverted, u"Vidéo convertie en H.264 + AAC et enregistrée"},
     {JobStatus::Kind::conversionFailed, u"Conversion en H.264 impossible ; vidéo conservée telle quelle"},
+    {JobStatus::Kind::savedWithoutSponsorBlock, u"Vidéo enregistrée ; SponsorBlock indisponible"},
 };
 
 enum class MemberKind {
@@ -71,7 +72,9 @@ enum class MemberKind {
     time,
     compatibility,
     bitrate,
-    media
+    media,
+    clip,
+    chapters
 };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
@@ -89,6 +92,8 @@ struct JobMember
 // Sorted by key, the order in which QJsonObject keeps members, so that the encoder writes the very
 // bytes QJsonDocument writes.
 constexpr JobMember jobMembers[] = {
+    {"chapters", MemberKind::chapters, nullptr, false},
+    {"clip", MemberKind::clip, nullptr, false},
     {"compatibility", MemberKind::compatibility, nullptr, false},
     {"cover", MemberKind::text, &VideoJob::cover},
     {"detail", MemberKind::status},
@@ -112,7 +117,8 @@ static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has 
 
 // Whether a member is written for a job. The members added later are written only when they differ
 // from what a job before them did (today's naming, any codec, the best MP3, no retry time, nothing read of
-// the file), so that a queue that does not use them is the very file that earlier versions wrote and read.
+// the file, the whole video with its chapters embedded), so that a queue that does not use them is the very
+// file that earlier versions wrote and read.
 bool isWritten(const VideoJob &job, const JobMember &member)
 {
     switch (member.kind) {
@@ -126,6 +132,10 @@ bool isWritten(const VideoJob &job, const JobMember &member)
         return job.mp3Bitrate != 0;
     case MemberKind::media:
         return !job.media.isEmpty();
+    case MemberKind::clip:
+        return job.clip.has_value();
+    case MemberKind::chapters:
+        return job.chapters != ChapterHandling::embed;
     default:
         return true;
     }
@@ -297,6 +307,10 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return QString::number(job.mp3Bitrate);
     case MemberKind::media:
         return textOfFacts(job.media);
+    case MemberKind::clip:
+        return textOfClip(*job.clip);
+    case MemberKind::chapters:
+        return tokenOfChapters(job.chapters);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -354,6 +368,12 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         job.media = factsOfText(text).value_or(MediaFacts());
         if (job.media.isEmpty())
             job.media = {};
+        return true;
+    case MemberKind::clip:
+        job.clip = clipOfText(text);
+        return true;
+    case MemberKind::chapters:
+        job.chapters = chaptersOfToken(text).value_or(ChapterHandling::embed);
         return true;
     case MemberKind::progress:
     case MemberKind::tags:
@@ -632,6 +652,8 @@ private:
             case MemberKind::compatibility:
             case MemberKind::bitrate:
             case MemberKind::media:
+            case MemberKind::clip:
+            case MemberKind::chapters:
                 break;
             }
             QString text;

@@ -272,11 +272,12 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const auto stateText = index.data(JobListModel::StateTextRole).toString();
     // Once the file is read, what it holds rather than what was asked.
     const auto media = index.data(JobListModel::MediaRole).toString();
-    const auto meta =
-        QStringLiteral("· ") +
-        (media.isEmpty() ? index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
-                               qualityLabel(index.data(JobListModel::QualityRole).toString())
-                         : media);
+    auto meta = QStringLiteral("· ") +
+                (media.isEmpty() ? index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
+                                       qualityLabel(index.data(JobListModel::QualityRole).toString())
+                                 : media);
+    if (const auto clip = index.data(JobListModel::ClipRole).toString(); !clip.isEmpty())
+        meta += QStringLiteral(" · ") + clip;
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
     painter->setPen(state == JobState::failed ? Theme::warning(palette) : Theme::secondaryText(palette));
