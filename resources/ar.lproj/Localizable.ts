@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>يتحقق من الاشتراكات المستحقة وينزّل فيديوهاتها الجديدة، دون نافذة.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>استجابة yt-dlp كبيرة جدًا.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>الفيديو لا يستجيب. حاول مرة أخرى لاحقًا.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>تعذّرت قراءة صيغ هذا الفيديو.</translation>
+    </message>
 </context>
 </TS>

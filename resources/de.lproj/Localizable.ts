@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>Prüft fällige Abonnements und lädt ihre neuen Videos herunter, ohne Fenster.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>Die Antwort von yt-dlp ist zu groß.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>Das Video antwortet nicht mehr. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>Die Formate dieses Videos konnten nicht gelesen werden.</translation>
+    </message>
 </context>
 </TS>

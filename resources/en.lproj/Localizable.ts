@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>Checks the subscriptions that are due and downloads their new videos, without a window.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>yt-dlp's answer is too large.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>The video is not responding. Try again later.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>Could not read this video's formats.</translation>
+    </message>
 </context>
 </TS>

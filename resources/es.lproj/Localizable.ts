@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>Comprueba las suscripciones pendientes y descarga sus vídeos nuevos, sin ventana.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>La respuesta de yt-dlp es demasiado grande.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>El vídeo no responde. Inténtelo más tarde.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>No se pudieron leer los formatos de este vídeo.</translation>
+    </message>
 </context>
 </TS>

@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>Controlla le iscrizioni in scadenza e scarica i nuovi video, senza finestra.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>La risposta di yt-dlp è troppo grande.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>Il video non risponde. Riprova più tardi.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>Impossibile leggere i formati di questo video.</translation>
+    </message>
 </context>
 </TS>

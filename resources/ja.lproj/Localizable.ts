@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>期限の来た登録を確認し、新しい動画をウィンドウなしでダウンロードします。</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>yt-dlp の応答が大きすぎます。</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>動画が応答しません。後でもう一度お試しください。</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>この動画の形式を読み取れませんでした。</translation>
+    </message>
 </context>
 </TS>

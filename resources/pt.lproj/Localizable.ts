@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>Verifica as subscrições em falta e transfere os vídeos novos, sem janela.</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>A resposta do yt-dlp é grande demais.</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>O vídeo não responde. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>Não foi possível ler os formatos deste vídeo.</translation>
+    </message>
 </context>
 </TS>

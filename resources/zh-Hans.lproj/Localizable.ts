@@ -1347,5 +1347,17 @@
         <source></source>
         <translation>检查到期的订阅并下载其新视频，无需窗口。</translation>
     </message>
+    <message id="La réponse de yt-dlp est trop volumineuse.">
+        <source></source>
+        <translation>yt-dlp 的响应过大。</translation>
+    </message>
+    <message id="La vidéo ne répond plus. Réessayez plus tard.">
+        <source></source>
+        <translation>视频没有响应。请稍后重试。</translation>
+    </message>
+    <message id="Impossible de lire les formats de cette vidéo.">
+        <source></source>
+        <translation>无法读取此视频的格式。</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "common/TestSupport.h"
 #include "engine/CommandLine.h"
 #include "engine/ToolStatus.h"
+#include "engine/VideoInfo.h"
 
 #include <QDir>
 #include <QFile>
@@ -547,6 +548,13 @@ private slots:
         const auto output = QString::fromUtf8(runProgram(*ytdlp, options, &exitCode)).trimmed();
         QVERIFY2(exitCode == 0, qPrintable(output));
         QCOMPARE(output.section(QLatin1Char('\n'), -1), picked);
+
+        // The formats dialog preselects what the job would take: the same pick, worked out here.
+        QFile file(testsDir() + u"/engine/formats/"_s + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto info = readVideoInfo(file.readAll());
+        QVERIFY(info);
+        QCOMPARE(formatIdsOf(pickFormats(*info, j)), picked);
     }
 
     void typicalJobs_data()
