@@ -31,6 +31,8 @@ public:
 signals:
     // A fix button was pressed; the window carries it out.
     void fixRequested(const QUuid &id, FailureFix fix);
+    // "Extrait…" was pressed, for a waiting job.
+    void clipRequested(const QUuid &id);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -50,6 +52,9 @@ private:
     QLabel *m_cause;
     // As many as a cause offers at most.
     std::array<QPushButton *, 2> m_fixes;
+    // The job's clip, and "Extrait…" while it waits.
+    QLabel *m_clip;
+    QPushButton *m_clipButton;
     QList<FailureFix> m_shownFixes;
     // The log as shown; nothing before the first refresh (or after a change of language).
     std::optional<QString> m_shownLog;

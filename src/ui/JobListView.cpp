@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JobListView.h"
 
+#include "core/Languages.h"
 #include "ui/Controls.h"
 #include "ui/Icons.h"
 #include "ui/JobDelegate.h"
@@ -115,6 +116,12 @@ void JobListView::contextMenuEvent(QContextMenuEvent *event)
         menu.addAction(icon, JobDelegate::menuText(action), this, [this, action, target] {
             if (target.isValid())
                 m_delegate->trigger(action, target);
+        });
+    }
+    if (index.data(JobListModel::StateRole).value<JobState>() == JobState::waiting) {
+        menu.addAction(L("Extrait…"), this, [this, target] {
+            if (target.isValid())
+                emit clipRequested(target.data(JobListModel::IdRole).toUuid());
         });
     }
     const auto position = event->reason() == QContextMenuEvent::Keyboard

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <QListView>
+#include <QUuid>
 
 class JobDelegate;
 
 // The job list: one painted row per job, uniform heights so that thousands of jobs scroll smoothly, the
 // row's actions also reachable from the keyboard and from a context menu. Return and a double click
 // open the details; the arrows across a row reach its buttons, which Return or Space then press; Delete
-// cancels.
+// cancels. The menu of a waiting job also offers "Extrait…".
 class JobListView : public QListView
 {
     Q_OBJECT
@@ -16,6 +17,10 @@ class JobListView : public QListView
 public:
     explicit JobListView(QWidget *parent = nullptr);
     JobDelegate *jobDelegate() const { return m_delegate; }
+
+signals:
+    // "Extrait…" was chosen for the job `id`.
+    void clipRequested(const QUuid &id);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

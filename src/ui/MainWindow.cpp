@@ -15,6 +15,7 @@
 #include "services/LumatrekServices.h"
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
+#include "ui/ClipDialog.h"
 #include "ui/Controls.h"
 #include "ui/HistoryView.h"
 #include "ui/Icons.h"
@@ -186,6 +187,10 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     fitToScreen();
 
     m_tools.setCookiesBrowser(m_preferences.cookiesBrowser());
+    // Downloads started from now on follow the choice; running ones keep what they were given.
+    m_tools.setSponsorBlock(m_preferences.sponsorBlock());
+    connect(&m_preferences, &Preferences::sponsorBlockChanged, this,
+            [this](const SponsorBlock &sponsorBlock) { m_tools.setSponsorBlock(sponsorBlock); });
     applyConnection();
     if (!m_preferences.proxy().isEmpty())
         proxyKeyring()->load();
@@ -292,6 +297,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(delegate, &JobDelegate::retryRequested, this, [this](const QUuid &id) { m_store->retry(id); });
     connect(delegate, &JobDelegate::showFileRequested, this, &MainWindow::showFile);
     connect(delegate, &JobDelegate::detailsRequested, this, &MainWindow::showDetails);
+    connect(m_list, &JobListView::clipRequested, this, &MainWindow::editClip);
 
     // The keys of the main commands, as in the desktop's other applications.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
@@ -303,6 +309,12 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
         {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { m_input->setFocus(Qt::ShortcutFocusReason); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { m_add->click(); }},
         {QKeySequence(Qt::CTRL | Qt::Key_Enter), [this] { m_add->click(); }},
+        // "Extrait…" of the job the list is on.
+        {QKeySequence(Qt::CTRL | Qt::Key_E),
+         [this] {
+             if (const auto current = m_list->currentIndex(); current.isValid())
+                 editClip(current.data(JobListModel::IdRole).toUuid());
+         }},
     };
     for (const auto &[sequence, act] : keys)
         connect(new QShortcut(sequence, this), &QShortcut::activated, this, act);
@@ -1264,7 +1276,22 @@ void MainWindow::showDetails(const QUuid &id)
         m_details->close();
     m_details = new JobDetailsDialog(&m_store->queue(), id, this);
     connect(m_details, &JobDetailsDialog::fixRequested, this, &MainWindow::applyFix);
+    connect(m_details, &JobDetailsDialog::clipRequested, this, &MainWindow::editClip);
     m_details->show();
+}
+
+void MainWindow::editClip(const QUuid &id)
+{
+    const auto row = m_store->queue().indexOf(id);
+    if (row < 0 || !m_store->queue().jobs().at(row).isWaiting())
+        return;
+    if (m_clipDialog)
+        m_clipDialog->close();
+    m_clipDialog = new ClipDialog(m_store->queue().jobs().at(row), m_tools, this);
+    m_clipDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_clipDialog, &QDialog::accepted, this,
+            [this, id, dialog = m_clipDialog] { m_store->setClips(id, dialog->clips()); });
+    m_clipDialog->open();
 }
 
 void MainWindow::applyFix(const QUuid &id, FailureFix fix)

@@ -26,6 +26,7 @@ class CapsuleLabel;
 
 class ElidedLabel;
 class HistoryView;
+class ClipDialog;
 class JobDetailsDialog;
 class JobFilterProxy;
 class JobListModel;
@@ -87,6 +88,8 @@ public:
     // links as if they had been pasted and added; a file that is no such list adds nothing and says why.
     void importLinks();
     void showDetails(const QUuid &id);
+    // "Extrait…" of a waiting job; the clips chosen go to the store.
+    void editClip(const QUuid &id);
     // A notice of the window's own, a key and its arguments for LF(), shown in the notice line in the
     // language of the moment until the store has something new to say.
     void showNotice(const char *key, const QVariantList &arguments);
@@ -188,6 +191,7 @@ private:
     };
     OwnNotice m_ownNotice;
     QPointer<JobDetailsDialog> m_details;
+    QPointer<ClipDialog> m_clipDialog;
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PlaylistPicker> m_playlistPicker;
     QStringList m_playlists;
