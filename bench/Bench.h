@@ -71,5 +71,6 @@ int playlistBench(const Options &options);
 int subscriptionsBench(const Options &options);
 int subscriptionsRun(const QStringList &arguments);
 int fragmentsBench(const Options &options);
+int clipsBench(const Options &options);
 int playlistRun(const QStringList &arguments);
 int historyBench(const Options &options);
