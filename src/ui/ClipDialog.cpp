@@ -157,9 +157,6 @@ ClipDialog::ClipDialog(const VideoJob &job, const ToolContext &tools, QWidget *p
     m_reader->read(job.url);
 }
 
-// The reader's child goes with the dialog.
-ClipDialog::~ClipDialog() = default;
-
 void ClipDialog::showInfo(const VideoInfo &info)
 {
     m_stopReading->hide();

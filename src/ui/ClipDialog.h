@@ -24,7 +24,6 @@ class ClipDialog : public QDialog
 
 public:
     ClipDialog(const VideoJob &job, const ToolContext &tools, QWidget *parent = nullptr);
-    ~ClipDialog() override;
 
     // Once accepted: the clips chosen, in the video's order; none for the whole video ("Sans extrait").
     const QList<Clip> &clips() const { return m_clips; }

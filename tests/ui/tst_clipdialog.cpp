@@ -75,7 +75,7 @@ class ClipDialogTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_tools.link(u"yt-dlp"_s, testsDir() + u"/ui/fake-yt-dlp-info"_s));
+        QVERIFY(m_tools.link(u"yt-dlp"_s, testsDir() + u"/ui/fake-yt-dlp-chapters"_s));
         setCurrentLanguage(u"fr"_s);
     }
 
