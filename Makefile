@@ -97,6 +97,7 @@ bench: deps
 	$(BENCH) startup --jobs 1000
 	$(BENCH) playlist --entries 5000
 	$(BENCH) history --entries 50000
+	$(BENCH) clips
 
 clean:
 	rm -rf build

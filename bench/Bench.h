@@ -72,5 +72,6 @@ int subscriptionsBench(const Options &options);
 int formatsBench(const Options &options);
 int subscriptionsRun(const QStringList &arguments);
 int fragmentsBench(const Options &options);
+int clipsBench(const Options &options);
 int playlistRun(const QStringList &arguments);
 int historyBench(const Options &options);

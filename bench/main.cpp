@@ -20,6 +20,7 @@ const char usage[] = "usage: lumatrek-bench <subcommand> [options]\n"
                      "  playlist [--entries N]\n"
                      "  fragments [--rate BYTES_PER_SECOND]\n"
                      "  history [--entries N]\n"
+                     "  clips [--minutes N] [--kbps N] [--rate BYTES_PER_SECOND]\n"
                      "  subscriptions [--videos N] [--checks N]\n"
                      "  formats [--formats N] [--subtitles N]\n"
                      "every subcommand takes --runs N (the number of runs whose median is printed)\n";
@@ -69,6 +70,8 @@ int main(int argc, char *argv[])
         return subscriptionsRun(arguments);
     if (command == QLatin1String("fragments"))
         return fragmentsBench(options);
+    if (command == QLatin1String("clips"))
+        return clipsBench(options);
     if (command == QLatin1String("playlist-run"))
         return playlistRun(arguments);
     if (command == QLatin1String("history"))

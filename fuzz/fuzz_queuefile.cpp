@@ -14,7 +14,8 @@ bool sameJob(const VideoJob &a, const VideoJob &b)
            a.tags.year == b.tags.year && a.tags.genre == b.tags.genre && a.tags.album == b.tags.album &&
            a.cover == b.cover && a.naming == b.naming && a.state == b.state && a.progress == b.progress &&
            a.status == b.status && a.file == b.file && a.log == b.log && a.retryAt == b.retryAt &&
-           a.compatibility == b.compatibility && a.mp3Bitrate == b.mp3Bitrate && a.media == b.media;
+           a.compatibility == b.compatibility && a.mp3Bitrate == b.mp3Bitrate && a.media == b.media &&
+           a.clip == b.clip && a.chapters == b.chapters;
 }
 
 } // namespace

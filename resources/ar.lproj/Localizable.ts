@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>إعادة المحاولة بالخيارات المعتادة</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>رعاية</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>ترويج ذاتي</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>تذكير بالتفاعل</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>مقدمة</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>خاتمة</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>معاينة</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>مقطع غير موسيقي</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>حشو</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>حُفظ الفيديو؛ SponsorBlock غير متاح</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>تعذّر الوصول إلى SponsorBlock: يُنزَّل الفيديو دون SponsorBlock.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>مقطع %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>مقطع…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>مقطع</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>إيقاف القراءة</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>الفصول</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>سريع (قص عند الإطارات الرئيسية)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>دقيق (مع إعادة الترميز)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>البداية</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>النهاية</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>يصبح كل فصل محدَّد مقطعًا مستقلًا.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>استخدام هذا المقطع</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>الفيديو كاملًا</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>المدة: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>المدة غير معروفة</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>أدخل البداية والنهاية.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>اكتب وقتًا مثل 1:02:10 أو 2:05 أو 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>هذا الوقت طويل جدًا.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>يجب أن تأتي النهاية بعد البداية.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>النهاية تتجاوز مدة الفيديو (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>تضمين (افتراضي)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>ملف لكل فصل</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>تجاهل</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>تمييزها كفصول (افتراضي)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>حذف المقاطع</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>معطَّل</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>لمقاطع YouTube: الأجزاء التي أبلغ عنها مستخدمو SponsorBlock، ضمن الفئات المحددة.</translation>
+    </message>
 </context>
 </TS>

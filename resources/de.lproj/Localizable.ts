@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>Mit den üblichen Einstellungen erneut versuchen</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>Sponsor</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>Eigenwerbung</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>Interaktionserinnerung</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>Intro</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>Outro</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>Vorschau</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>Nicht-Musik-Abschnitt</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>Füllmaterial</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>Video gespeichert; SponsorBlock nicht verfügbar</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>SponsorBlock ist nicht erreichbar: Das Video wird ohne SponsorBlock heruntergeladen.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>Ausschnitt %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>Ausschnitt…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>Ausschnitt</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>Lesen abbrechen</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>Kapitel</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>Schnell (Schnitt an Schlüsselbildern)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>Genau (neu kodiert)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>Anfang</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>Ende</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>Jedes angehakte Kapitel wird ein eigener Ausschnitt.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>Diesen Ausschnitt verwenden</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>Ganzes Video</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>Dauer: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>Dauer unbekannt</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>Geben Sie Anfang und Ende an.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>Schreiben Sie eine Zeit wie 1:02:10, 2:05 oder 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>Diese Zeit ist zu lang.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>Das Ende muss nach dem Anfang liegen.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>Das Ende liegt nach dem Ende des Videos (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>Einbetten (Standard)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>Eine Datei pro Kapitel</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>Als Kapitel markieren (Standard)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>Abschnitte entfernen</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>Aus</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>Für YouTube-Videos: die von SponsorBlock-Nutzern gemeldeten Abschnitte der angehakten Kategorien.</translation>
+    </message>
 </context>
 </TS>

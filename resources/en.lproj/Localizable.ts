@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>Retry with the Usual Choices</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>Sponsor</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>Self-promotion</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>Interaction reminder</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>Intro</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>Outro</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>Preview</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>Non-music section</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>Filler</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>Video saved; SponsorBlock unavailable</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>SponsorBlock cannot be reached: the video is downloaded without SponsorBlock.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>Clip %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>Clip…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>Clip</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>Stop reading</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>Chapters</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>Fast (cut at keyframes)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>Precise (re-encoded)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>Start</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>End</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>Each ticked chapter becomes a clip.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>Use this clip</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>Whole video</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>Duration: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>Duration unknown</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>Enter the start and the end.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>Write a time such as 1:02:10, 2:05 or 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>This time is too long.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>The end must come after the start.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>The end is past the video’s duration (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>Embed (default)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>One file per chapter</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>Ignore</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>Mark as chapters (default)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>Remove the segments</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>Off</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>For YouTube videos: the parts that SponsorBlock users have reported, in the ticked categories.</translation>
+    </message>
 </context>
 </TS>

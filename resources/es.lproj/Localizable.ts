@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>Reintentar con las opciones habituales</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>Patrocinio</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>Autopromoción</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>Recordatorio de interacción</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>Introducción</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>Cierre</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>Avance</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>Sección sin música</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>Relleno</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>Vídeo guardado; SponsorBlock no disponible</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>No se puede contactar con SponsorBlock: el vídeo se descarga sin SponsorBlock.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>Fragmento %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>Fragmento…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>Fragmento</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>Detener la lectura</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>Capítulos</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>Rápido (corte en fotogramas clave)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>Preciso (recodificado)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>Inicio</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>Fin</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>Cada capítulo marcado se convierte en un fragmento.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>Usar este fragmento</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>Vídeo completo</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>Duración: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>Duración desconocida</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>Indique el inicio y el fin.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>Escriba un tiempo como 1:02:10, 2:05 o 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>Este tiempo es demasiado largo.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>El fin debe ir después del inicio.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>El fin supera la duración del vídeo (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>Integrar (predeterminado)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>Un archivo por capítulo</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>Marcar como capítulos (predeterminado)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>Eliminar los segmentos</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>Desactivado</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>Para vídeos de YouTube: los tramos que los usuarios de SponsorBlock han señalado, en las categorías marcadas.</translation>
+    </message>
 </context>
 </TS>

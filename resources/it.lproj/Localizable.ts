@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>Riprova con le scelte abituali</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>Sponsor</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>Autopromozione</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>Promemoria di interazione</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>Intro</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>Outro</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>Anteprima</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>Sezione non musicale</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>Riempitivo</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>Video salvato; SponsorBlock non disponibile</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>SponsorBlock non è raggiungibile: il video viene scaricato senza SponsorBlock.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>Estratto %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>Estratto…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>Estratto</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>Interrompi la lettura</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>Capitoli</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>Veloce (taglio sui fotogrammi chiave)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>Preciso (ricodificato)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>Inizio</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>Fine</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>Ogni capitolo spuntato diventa un estratto.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>Usa questo estratto</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>Video intero</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>Durata: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>Durata sconosciuta</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>Indica l’inizio e la fine.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>Scrivi un tempo come 1:02:10, 2:05 o 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>Questo tempo è troppo lungo.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>La fine deve venire dopo l’inizio.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>La fine supera la durata del video (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>Incorpora (predefinito)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>Un file per capitolo</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>Ignora</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>Segna come capitoli (predefinito)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>Rimuovi i segmenti</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>Disattivato</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>Per i video di YouTube: i passaggi segnalati dagli utenti di SponsorBlock, nelle categorie spuntate.</translation>
+    </message>
 </context>
 </TS>

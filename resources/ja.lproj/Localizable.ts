@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>通常の設定で再試行</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>スポンサー</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>自己宣伝</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>高評価・登録の呼びかけ</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>イントロ</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>アウトロ</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>プレビュー</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>音楽以外の部分</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>余談</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>動画を保存しました（SponsorBlock は利用できません）</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>SponsorBlock に接続できません。SponsorBlock なしで動画をダウンロードします。</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>クリップ %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>クリップ…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>クリップ</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>読み込みを中止</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>チャプター</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>高速（キーフレームでカット）</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>正確（再エンコード）</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>開始</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>終了</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>チェックした各チャプターが 1 つのクリップになります。</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>このクリップを使用</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>動画全体</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>長さ: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>長さ不明</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>開始と終了を入力してください。</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>1:02:10、2:05、130 のように時間を入力してください。</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>この時間は長すぎます。</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>終了は開始より後にしてください。</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>終了が動画の長さ（%@）を超えています。</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>埋め込む（既定）</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>チャプターごとに 1 ファイル</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>無視する</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>チャプターとして示す（既定）</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>区間を削除</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>オフ</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>YouTube 動画のみ：SponsorBlock のユーザーが報告した区間のうち、チェックしたカテゴリのもの。</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>Tentar novamente com as escolhas habituais</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>Patrocínio</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>Autopromoção</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>Lembrete de interação</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>Introdução</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>Encerramento</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>Prévia</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>Trecho sem música</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>Enchimento</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>Vídeo salvo; SponsorBlock indisponível</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>Não foi possível contatar o SponsorBlock: o vídeo é baixado sem SponsorBlock.</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>Trecho %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>Trecho…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>Trecho</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>Parar a leitura</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>Capítulos</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>Rápido (corte nos quadros-chave)</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>Preciso (recodificado)</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>Início</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>Fim</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>Cada capítulo marcado se torna um trecho.</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>Usar este trecho</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>Vídeo inteiro</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>Duração: %@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>Duração desconhecida</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>Informe o início e o fim.</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>Escreva um tempo como 1:02:10, 2:05 ou 130.</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>Este tempo é longo demais.</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>O fim deve vir depois do início.</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>O fim ultrapassa a duração do vídeo (%@).</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>Incorporar (padrão)</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>Um arquivo por capítulo</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>Ignorar</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>Marcar como capítulos (padrão)</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>Remover os trechos</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>Desativado</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>Para vídeos do YouTube: os trechos que os usuários do SponsorBlock marcaram, nas categorias selecionadas.</translation>
+    </message>
 </context>
 </TS>

@@ -1435,5 +1435,149 @@
         <source></source>
         <translation>按常用选项重试</translation>
     </message>
+    <message id="Sponsor">
+        <source></source>
+        <translation>赞助</translation>
+    </message>
+    <message id="Auto-promotion">
+        <source></source>
+        <translation>自我推广</translation>
+    </message>
+    <message id="Rappel d’interaction">
+        <source></source>
+        <translation>互动提醒</translation>
+    </message>
+    <message id="Intro">
+        <source></source>
+        <translation>片头</translation>
+    </message>
+    <message id="Outro">
+        <source></source>
+        <translation>片尾</translation>
+    </message>
+    <message id="Aperçu">
+        <source></source>
+        <translation>预览</translation>
+    </message>
+    <message id="Musique hors sujet">
+        <source></source>
+        <translation>非音乐部分</translation>
+    </message>
+    <message id="Remplissage">
+        <source></source>
+        <translation>填充内容</translation>
+    </message>
+    <message id="Vidéo enregistrée ; SponsorBlock indisponible">
+        <source></source>
+        <translation>视频已保存；SponsorBlock 不可用</translation>
+    </message>
+    <message id="SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.">
+        <source></source>
+        <translation>无法连接 SponsorBlock：视频将在不使用 SponsorBlock 的情况下下载。</translation>
+    </message>
+    <message id="Extrait %@">
+        <source></source>
+        <translation>片段 %@</translation>
+    </message>
+    <message id="Extrait…">
+        <source></source>
+        <translation>片段…</translation>
+    </message>
+    <message id="Extrait">
+        <source></source>
+        <translation>片段</translation>
+    </message>
+    <message id="Arrêter la lecture">
+        <source></source>
+        <translation>停止读取</translation>
+    </message>
+    <message id="Chapitres">
+        <source></source>
+        <translation>章节</translation>
+    </message>
+    <message id="Rapide (coupe aux images clés)">
+        <source></source>
+        <translation>快速（在关键帧处剪切）</translation>
+    </message>
+    <message id="Précis (ré-encodé)">
+        <source></source>
+        <translation>精确（重新编码）</translation>
+    </message>
+    <message id="Début">
+        <source></source>
+        <translation>开始</translation>
+    </message>
+    <message id="Fin">
+        <source></source>
+        <translation>结束</translation>
+    </message>
+    <message id="Chaque chapitre coché devient un extrait.">
+        <source></source>
+        <translation>每个勾选的章节都会成为一个片段。</translation>
+    </message>
+    <message id="Utiliser cet extrait">
+        <source></source>
+        <translation>使用此片段</translation>
+    </message>
+    <message id="Sans extrait">
+        <source></source>
+        <translation>完整视频</translation>
+    </message>
+    <message id="Durée : %@">
+        <source></source>
+        <translation>时长：%@</translation>
+    </message>
+    <message id="Durée inconnue">
+        <source></source>
+        <translation>时长未知</translation>
+    </message>
+    <message id="Indiquez le début et la fin.">
+        <source></source>
+        <translation>请输入开始和结束时间。</translation>
+    </message>
+    <message id="Écrivez un temps comme 1:02:10, 2:05 ou 130.">
+        <source></source>
+        <translation>请输入类似 1:02:10、2:05 或 130 的时间。</translation>
+    </message>
+    <message id="Ce temps est trop long.">
+        <source></source>
+        <translation>这个时间太长了。</translation>
+    </message>
+    <message id="La fin doit venir après le début.">
+        <source></source>
+        <translation>结束时间必须晚于开始时间。</translation>
+    </message>
+    <message id="La fin dépasse la durée de la vidéo (%@).">
+        <source></source>
+        <translation>结束时间超出了视频时长（%@）。</translation>
+    </message>
+    <message id="Intégrer (par défaut)">
+        <source></source>
+        <translation>嵌入（默认）</translation>
+    </message>
+    <message id="Un fichier par chapitre">
+        <source></source>
+        <translation>每个章节一个文件</translation>
+    </message>
+    <message id="Ignorer">
+        <source></source>
+        <translation>忽略</translation>
+    </message>
+    <message id="Marquer comme chapitres (par défaut)">
+        <source></source>
+        <translation>标记为章节（默认）</translation>
+    </message>
+    <message id="Supprimer les segments">
+        <source></source>
+        <translation>删除片段</translation>
+    </message>
+    <message id="Désactivé">
+        <source></source>
+        <translation>关闭</translation>
+    </message>
+    <message id="Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock ont signalés, dans les catégories cochées.">
+        <source></source>
+        <translation>仅限 YouTube 视频：SponsorBlock 用户标记的、属于所勾选类别的片段。</translation>
+    </message>
 </context>
 </TS>

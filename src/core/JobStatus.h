@@ -40,6 +40,7 @@ public:
         converting,
         savedConverted,
         conversionFailed,
+        savedWithoutSponsorBlock,
         progress,
         systemText,
     };
@@ -87,4 +88,5 @@ inline const JobStatus retryLater{JobStatus::Kind::retryLater};
 inline const JobStatus converting{JobStatus::Kind::converting};
 inline const JobStatus savedConverted{JobStatus::Kind::savedConverted};
 inline const JobStatus conversionFailed{JobStatus::Kind::conversionFailed};
+inline const JobStatus savedWithoutSponsorBlock{JobStatus::Kind::savedWithoutSponsorBlock};
 } // namespace JobDetail

@@ -40,6 +40,9 @@ const QString ytdlpLastLookKey = QStringLiteral("ytdlpLastLook");
 const QString ytdlpLatestKey = QStringLiteral("ytdlpLatest");
 const QString subscriptionCheckHoursKey = QStringLiteral("subscriptionCheckHours");
 const QString downloadNewVideosKey = QStringLiteral("subscriptionAutoDownload");
+const QString chaptersKey = QStringLiteral("chapters");
+const QString sponsorBlockKey = QStringLiteral("sponsorBlock");
+const QString sponsorCategoriesKey = QStringLiteral("sponsorBlockCategories");
 constexpr int checkHourChoices[] = {0, 1, 6, 24};
 constexpr int defaultCheckHours = 6;
 
@@ -56,6 +59,7 @@ int storedNumber(const QVariant &stored, int lowest, int highest, int fallback)
 const QString appearanceWords[] = {QStringLiteral("system"), QStringLiteral("light"), QStringLiteral("dark")};
 const QString closeWords[] = {QStringLiteral("ask"), QStringLiteral("background"), QStringLiteral("quit")};
 const QString channelWords[] = {QStringLiteral("stable"), QStringLiteral("nightly")};
+const QString sponsorBlockWords[] = {QStringLiteral("mark"), QStringLiteral("remove"), QStringLiteral("off")};
 
 // The choice whose word is stored, or the first (the default) for anything else.
 template<typename Choice, std::size_t count>
@@ -535,4 +539,39 @@ void Preferences::setDownloadNewVideos(bool download)
 {
     if (download != downloadNewVideos())
         store(downloadNewVideosKey, download ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+ChapterHandling Preferences::chapters() const
+{
+    return chaptersOfToken(stored(chaptersKey).toString()).value_or(ChapterHandling::embed);
+}
+
+void Preferences::setChapters(ChapterHandling chapters)
+{
+    if (store(chaptersKey, tokenOfChapters(chapters)))
+        emit chaptersChanged(chapters);
+}
+
+SponsorBlock Preferences::sponsorBlock() const
+{
+    SponsorBlock sponsorBlock{choiceOf<SponsorBlock::Mode>(stored(sponsorBlockKey), sponsorBlockWords), {}};
+    const auto categories = stored(sponsorCategoriesKey);
+    if (!categories.isValid())
+        return {sponsorBlock.mode, allSponsorCategories()};
+    // In the order of the known categories, without a name of another version.
+    const auto chosen = categories.toString().split(QLatin1Char(','));
+    for (const auto &name : allSponsorCategories()) {
+        if (chosen.contains(name))
+            sponsorBlock.categories << name;
+    }
+    return sponsorBlock;
+}
+
+void Preferences::setSponsorBlock(const SponsorBlock &sponsorBlock)
+{
+    if (sponsorBlock == this->sponsorBlock())
+        return;
+    store(sponsorBlockKey, sponsorBlockWords[int(sponsorBlock.mode)]);
+    store(sponsorCategoriesKey, sponsorBlock.categories.join(QLatin1Char(',')));
+    emit sponsorBlockChanged(sponsorBlock);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/SponsorBlock.h"
 #include "core/VideoJob.h"
 
 #include <QByteArray>
@@ -115,6 +116,13 @@ public:
     // Whether a check starts the downloads it queues, even when the queue is not running; off by default.
     bool downloadNewVideos() const;
     void setDownloadNewVideos(bool download);
+    // What new jobs do with their video's chapters; embedded until another is chosen.
+    ChapterHandling chapters() const;
+    void setChapters(ChapterHandling chapters);
+    // What downloads of YouTube videos do with SponsorBlock's segments; until chosen, they are marked as
+    // chapters, of every category.
+    SponsorBlock sponsorBlock() const;
+    void setSponsorBlock(const SponsorBlock &sponsorBlock);
 
 signals:
     void languageChanged(const QString &code);
@@ -136,6 +144,8 @@ signals:
     void ytdlpChannelChanged(Preferences::YtDlpChannel channel);
     void ytdlpAutoUpdateChanged(bool automatic);
     void subscriptionCheckHoursChanged(int hours);
+    void chaptersChanged(ChapterHandling chapters);
+    void sponsorBlockChanged(const SponsorBlock &sponsorBlock);
     // A change could not be written (the system's description of why); it still holds for this run.
     void saveFailed(const QString &error);
 

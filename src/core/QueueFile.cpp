@@ -58,6 +58,7 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::converting, u"Conversion en H.264…"},
     {JobStatus::Kind::savedConverted, u"Vidéo convertie en H.264 + AAC et enregistrée"},
     {JobStatus::Kind::conversionFailed, u"Conversion en H.264 impossible ; vidéo conservée telle quelle"},
+    {JobStatus::Kind::savedWithoutSponsorBlock, u"Vidéo enregistrée ; SponsorBlock indisponible"},
 };
 
 enum class MemberKind {
@@ -73,7 +74,9 @@ enum class MemberKind {
     bitrate,
     media,
     formatIds,
-    optionalText
+    optionalText,
+    clip,
+    chapters
 };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
@@ -91,8 +94,10 @@ struct JobMember
 // Sorted by key, the order in which QJsonObject keeps members, so that the encoder writes the very
 // bytes QJsonDocument writes.
 constexpr JobMember jobMembers[] = {
+    {"chapters", MemberKind::chapters, nullptr, false},
     {"chosenFormats", MemberKind::formatIds, nullptr, false},
     {"chosenFormatsLabel", MemberKind::optionalText, &VideoJob::chosenFormatsLabel, false},
+    {"clip", MemberKind::clip, nullptr, false},
     {"compatibility", MemberKind::compatibility, nullptr, false},
     {"cover", MemberKind::text, &VideoJob::cover},
     {"detail", MemberKind::status},
@@ -116,7 +121,8 @@ static_assert(std::size(jobMembers) <= 32, "the reader marks the members it has 
 
 // Whether a member is written for a job. The members added later are written only when they differ
 // from what a job before them did (today's naming, any codec, the best MP3, no retry time, nothing read of
-// the file), so that a queue that does not use them is the very file that earlier versions wrote and read.
+// the file, the whole video with its chapters embedded), so that a queue that does not use them is the very
+// file that earlier versions wrote and read.
 bool isWritten(const VideoJob &job, const JobMember &member)
 {
     switch (member.kind) {
@@ -134,6 +140,10 @@ bool isWritten(const VideoJob &job, const JobMember &member)
         return !job.chosenFormats.isEmpty();
     case MemberKind::optionalText:
         return !(job.*member.text).isEmpty();
+    case MemberKind::clip:
+        return job.clip.has_value();
+    case MemberKind::chapters:
+        return job.chapters != ChapterHandling::embed;
     default:
         return true;
     }
@@ -308,6 +318,10 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return QString::number(job.mp3Bitrate);
     case MemberKind::media:
         return textOfFacts(job.media);
+    case MemberKind::clip:
+        return textOfClip(*job.clip);
+    case MemberKind::chapters:
+        return tokenOfChapters(job.chapters);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -371,6 +385,12 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         job.media = factsOfText(text).value_or(MediaFacts());
         if (job.media.isEmpty())
             job.media = {};
+        return true;
+    case MemberKind::clip:
+        job.clip = clipOfText(text);
+        return true;
+    case MemberKind::chapters:
+        job.chapters = chaptersOfToken(text).value_or(ChapterHandling::embed);
         return true;
     case MemberKind::progress:
     case MemberKind::tags:
@@ -651,6 +671,8 @@ private:
             case MemberKind::media:
             case MemberKind::formatIds:
             case MemberKind::optionalText:
+            case MemberKind::clip:
+            case MemberKind::chapters:
                 break;
             }
             QString text;

@@ -22,7 +22,32 @@ constexpr std::pair<Compatibility, QStringView> compatibilityTokens[] = {
     {Compatibility::lighter, u"lighter"},
 };
 
+constexpr std::pair<ChapterHandling, QStringView> chapterTokens[] = {
+    {ChapterHandling::embed, u"embed"},
+    {ChapterHandling::split, u"split"},
+    {ChapterHandling::ignore, u"ignore"},
+};
+
 } // namespace
+
+QString tokenOfChapters(ChapterHandling chapters)
+{
+    for (const auto &[known, token] : chapterTokens) {
+        if (known == chapters)
+            return token.toString();
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+std::optional<ChapterHandling> chaptersOfToken(QStringView token)
+{
+    for (const auto &[chapters, known] : chapterTokens) {
+        if (known == token)
+            return chapters;
+    }
+    return std::nullopt;
+}
 
 QString tokenOfCompatibility(Compatibility compatibility)
 {

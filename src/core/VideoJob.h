@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/Clip.h"
 #include "core/JobStatus.h"
 
 #include <QDateTime>
@@ -45,6 +46,17 @@ enum class Compatibility {
 QString tokenOfCompatibility(Compatibility compatibility);
 std::optional<Compatibility> compatibilityOfToken(QStringView token);
 
+// What becomes of a video's chapters.
+enum class ChapterHandling {
+    embed,  // kept as chapters of the file
+    split,  // one file per chapter as well, in a folder named after the video
+    ignore, // left out of the file
+};
+
+// The word that the queue file and the preferences store for a handling, and back.
+QString tokenOfChapters(ChapterHandling chapters);
+std::optional<ChapterHandling> chaptersOfToken(QStringView token);
+
 // What a finished file holds, as ffprobe read it: codec names as ffprobe gives them ("h264", "aac"),
 // empty for a stream the file lacks; a height of 0 for a file without a picture; a size of -1 when
 // unknown.
@@ -83,6 +95,9 @@ struct VideoJob
     // how they were shown ("1080p · AV1 + Opus · 412 Mo"); empty while the quality and codecs choose.
     QString chosenFormats;
     QString chosenFormatsLabel;
+    // Only this part of the video; none for the whole.
+    std::optional<Clip> clip;
+    ChapterHandling chapters = ChapterHandling::embed;
     JobState state = JobState::waiting;
     double progress = 0;
     JobStatus status;

@@ -217,17 +217,49 @@ constexpr AudioFormat audioFormats[] = {
     {QLatin1String("FLAC"), QLatin1String("flac"), QLatin1String("ba[acodec=flac]/ba/b")},
 };
 
-QString outputTemplate(FileNaming naming)
+// The name of the job's file without its extension.
+QString nameTemplate(const VideoJob &job)
 {
-    switch (naming) {
+    QString name;
+    switch (job.naming) {
     case FileNaming::titleAndId:
-        return QStringLiteral("%(title)s [%(id)s].%(ext)s");
+        name = QStringLiteral("%(title)s [%(id)s]");
+        break;
     case FileNaming::title:
-        return QStringLiteral("%(title)s.%(ext)s");
+        name = QStringLiteral("%(title)s");
+        break;
     case FileNaming::channelFolder:
-        return QStringLiteral("%(channel,uploader)s/%(title)s.%(ext)s");
+        name = QStringLiteral("%(channel,uploader)s/%(title)s");
+        break;
     case FileNaming::dateAndTitle:
-        return QStringLiteral("%(upload_date>%Y-%m-%d)s - %(title)s.%(ext)s");
+        name = QStringLiteral("%(upload_date>%Y-%m-%d)s - %(title)s");
+        break;
+    }
+    // The range is digits, "h", "m", "." and a dash only: nothing that a template reads as a field.
+    if (job.clip)
+        name += QLatin1Char(' ') + fileTime(job.clip->start) + QChar(0x2013) + fileTime(job.clip->end);
+    return name;
+}
+
+QStringList chapterArguments(const VideoJob &job)
+{
+    // yt-dlp embeds the whole video's chapter list in a clip, and a file split off a file with chapters
+    // keeps that list too: MP4 then counts the chapters' track in the file's length, and a 20-second clip
+    // says it lasts as long as the video. Neither gets chapters.
+    if (job.clip)
+        return {QStringLiteral("--no-embed-chapters")};
+    switch (job.chapters) {
+    case ChapterHandling::embed:
+        // --embed-metadata embeds them.
+        return {};
+    case ChapterHandling::ignore:
+        return {QStringLiteral("--no-embed-chapters")};
+    case ChapterHandling::split:
+        // Numbered so that the files sort in the video's order, in a folder named as the video's file.
+        return {QStringLiteral("--no-embed-chapters"), QStringLiteral("--split-chapters"),
+                QStringLiteral("-o"),
+                QStringLiteral("chapter:") + nameTemplate(job) +
+                    QStringLiteral("/%(section_number)02d - %(section_title)s.%(ext)s")};
     }
     Q_UNREACHABLE();
     return {};
@@ -317,7 +349,7 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
         QStringLiteral("-P"),
         job.folder,
         QStringLiteral("-o"),
-        outputTemplate(job.naming),
+        nameTemplate(job) + QStringLiteral(".%(ext)s"),
     };
     // yt-dlp keeps a field made only of dots as it is (and drops the control characters and blanks
     // around them): a channel named ".." would put its folder's files beside the chosen folder, "." in
@@ -328,6 +360,15 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
     list << markerArguments() << QStringLiteral("--no-simulate");
 
     list << formatArguments(job);
+
+    // Only the range is fetched: ffmpeg reads from the keyframe before it on. Precise re-encodes the
+    // range, so that it starts and ends at the very times asked rather than at keyframes.
+    if (job.clip) {
+        list << QStringLiteral("--download-sections") << sectionText(*job.clip);
+        if (job.clip->precise)
+            list << QStringLiteral("--force-keyframes-at-cuts");
+    }
+    list << chapterArguments(job);
 
     list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
          << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")
@@ -359,6 +400,19 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
 
     list << extraOptions << QStringLiteral("--") << job.url;
     return list;
+}
+
+QStringList sponsorBlockArguments(const VideoJob &job, const SponsorBlock &sponsorBlock,
+                                  const QString &service)
+{
+    // yt-dlp asks SponsorBlock about YouTube videos only. Removing segments from a clip would shift its
+    // range, and marking them adds little to a few seconds.
+    if (sponsorBlock.mode == SponsorBlock::Mode::off || sponsorBlock.categories.isEmpty() || job.clip ||
+        !videoIdentity(job.url).startsWith(QLatin1String("youtube:")))
+        return {};
+    return {sponsorBlock.mode == SponsorBlock::Mode::mark ? QStringLiteral("--sponsorblock-mark")
+                                                          : QStringLiteral("--sponsorblock-remove"),
+            sponsorBlock.categories.join(QLatin1Char(',')), QStringLiteral("--sponsorblock-api"), service};
 }
 
 QString videoIdentity(const QString &link)

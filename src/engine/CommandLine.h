@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/SponsorBlock.h"
 #include "core/VideoJob.h"
 
 #include <QProcessEnvironment>
@@ -56,6 +57,11 @@ bool isAudioFormat(const QString &format);
 // The format selection of a job's arguments: the formats to fetch, how they are sorted, and the
 // container or audio format they end in.
 QStringList formatArguments(const VideoJob &job);
+
+// The options that make yt-dlp act on the SponsorBlock segments of a job's video, asking `service` for
+// them; none for a job that is not a whole YouTube video.
+QStringList sponsorBlockArguments(const VideoJob &job, const SponsorBlock &sponsorBlock,
+                                  const QString &service);
 
 // The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
 // JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes

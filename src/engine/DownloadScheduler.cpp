@@ -2,6 +2,7 @@
 #include "engine/DownloadScheduler.h"
 
 #include "core/Files.h"
+#include "core/Languages.h"
 #include "engine/ChildProcess.h"
 #include "engine/CommandLine.h"
 #include "engine/CoverRun.h"
@@ -190,21 +191,25 @@ void DownloadScheduler::launch(const VideoJob &job)
         return;
     }
 
+    const bool again = m_withoutSponsorBlock.contains(id);
+    auto options = m_tools.connection().downloadOptions() + m_tools.ytdlpOptions(*program);
+    if (!again)
+        options << sponsorBlockArguments(job, m_tools.sponsorBlock(), m_tools.sponsorBlockService());
     // Started from a name of its own file: an update or a rollback meanwhile does not change the program
     // under a download that is still reading it.
     auto *run = track(id, m_runFactory->download(pinnedCopy(*program),
-                                                 arguments(job, m_tools.folders(),
-                                                           m_tools.connection().downloadOptions() +
-                                                               m_tools.ytdlpOptions(*program)),
-                                                 job.folder));
-    // The log is emptied below: its count is known from the first line on.
-    run->reader().restart();
-    m_queue.edit(id, [](VideoJob &started) {
+                                                 arguments(job, m_tools.folders(), options), job.folder));
+    // The log is emptied below, but for a download started again without SponsorBlock, whose log says
+    // why: its count is then found at the first line.
+    if (!again)
+        run->reader().restart();
+    m_queue.edit(id, [again](VideoJob &started) {
         started.retryAt = {};
         started.state = JobState::downloading;
         started.status = JobDetail::analysing;
         started.progress = 0;
-        started.log.clear();
+        if (!again)
+            started.log.clear();
     });
     // The cover path is the one the job had when it started.
     connect(
@@ -347,6 +352,9 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     const auto destination = m_destinations.take(id);
     if (!destination.isEmpty())
         m_writers.remove(destination);
+    if (retryWithoutSponsorBlock(id, outcome))
+        return;
+    const bool withoutSponsorBlock = m_withoutSponsorBlock.remove(id);
     const auto created = outcome == JobRun::Outcome::finished ? QStringList() : runOf(id)->createdFiles();
     untrack(id);
     // The file is read before the job says it is done: the row then tells what it holds, and a file sold
@@ -358,7 +366,8 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     m_queue.edit(id, [&](VideoJob &job) {
         job.status = status == JobDetail::saved && recodedByDownloader(job, destination)
                          ? JobDetail::savedConverted
-                         : status;
+                     : status == JobDetail::saved && withoutSponsorBlock ? JobDetail::savedWithoutSponsorBlock
+                                                                         : status;
         job.log += m_tools.connection().hidePassword(errors);
         switch (outcome) {
         case JobRun::Outcome::finished:
@@ -387,6 +396,23 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     }
     removeUnplayable(id, created);
     saveAndPump();
+}
+
+bool DownloadScheduler::retryWithoutSponsorBlock(const QUuid &id, JobRun::Outcome outcome)
+{
+    const auto row = m_queue.indexOf(id);
+    if (outcome != JobRun::Outcome::failed || row < 0 || m_withoutSponsorBlock.contains(id) ||
+        !m_queue.jobs().at(row).log.contains(QLatin1String("Unable to communicate with SponsorBlock API")))
+        return false;
+    untrack(id);
+    m_withoutSponsorBlock.insert(id);
+    m_queue.edit(id, [](VideoJob &job) {
+        job.log += L("SponsorBlock est injoignable : la vidéo est téléchargée sans SponsorBlock.") +
+                   QLatin1Char('\n');
+    });
+    const VideoJob job = m_queue.jobs().at(row);
+    launch(job);
+    return true;
 }
 
 void DownloadScheduler::probe(const QString &ffprobe, const QString &path,

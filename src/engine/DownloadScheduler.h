@@ -60,6 +60,9 @@ signals:
 
 private:
     void launch(const VideoJob &job);
+    // A run failed because SponsorBlock could not be reached (yt-dlp fails the whole download then): the
+    // job downloads again at once without it, keeping the log that says why. Returns whether it does.
+    bool retryWithoutSponsorBlock(const QUuid &id, JobRun::Outcome outcome);
     // Registers a run that is about to start (it takes a slot) and routes its lines to its job.
     JobRun *track(const QUuid &id, std::unique_ptr<JobRun> run);
     // The run of `id` has ended: frees its slot; the run goes once control is back in the event loop.
@@ -101,6 +104,8 @@ private:
     QSet<QUuid> m_checking;
     // Jobs whose finished file is being read; the queue runs until they are done.
     QSet<QUuid> m_inspecting;
+    // Jobs downloading again without SponsorBlock, whose service could not be reached.
+    QSet<QUuid> m_withoutSponsorBlock;
     std::vector<std::unique_ptr<ChildProcess>> m_probes;
     // The file each running download said it writes, and which job writes each file; the jobs that
     // stopped to wait for the writer of their file, with that writer.

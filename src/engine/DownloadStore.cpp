@@ -153,6 +153,36 @@ void DownloadStore::removeFinished()
     m_persistence.save();
 }
 
+void DownloadStore::setClips(const QUuid &id, const QList<Clip> &clips)
+{
+    const auto row = m_queue.indexOf(id);
+    if (row < 0 || !m_queue.jobs().at(row).isWaiting())
+        return;
+    QList<VideoJob> copies;
+    for (qsizetype i = 1; i < clips.size(); ++i) {
+        auto &copy = copies.emplace_back(m_queue.jobs().at(row));
+        copy.id = QUuid::createUuid();
+        copy.clip = clips.at(i);
+        copy.log.clear();
+    }
+    m_queue.edit(
+        id, [&](VideoJob &job) { job.clip = clips.isEmpty() ? std::nullopt : std::optional(clips.first()); },
+        JobChange::choices);
+    m_queue.insertAfter(id, std::move(copies));
+    m_persistence.save();
+    m_scheduler.pump();
+}
+
+void DownloadStore::setChapters(const QUuid &id, ChapterHandling chapters)
+{
+    const auto row = m_queue.indexOf(id);
+    if (row < 0 || !m_queue.jobs().at(row).isWaiting())
+        return;
+    m_queue.edit(
+        id, [&](VideoJob &job) { job.chapters = chapters; }, JobChange::choices);
+    m_persistence.save();
+}
+
 void DownloadStore::stopAll()
 {
     m_scheduler.stopAll();

@@ -60,6 +60,12 @@ public:
     // A retry that waits until `when` (a site that limits downloads asked to wait), the queue running.
     void retryAt(const QUuid &id, const QDateTime &when);
     void removeFinished();
+    // Gives a waiting job parts of its video: the first clip to the job itself, each further one to a
+    // copy of it that waits right after it (one file per clip, named after its range); no clip gives it
+    // back the whole video. A job that is not waiting is left as it is.
+    void setClips(const QUuid &id, const QList<Clip> &clips);
+    // What a waiting job does with its video's chapters.
+    void setChapters(const QUuid &id, ChapterHandling chapters);
     // Stops every run and waits until the queue file is complete: the application quits next.
     void stopAll();
 

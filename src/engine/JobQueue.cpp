@@ -137,6 +137,7 @@ JobQueue::Added JobQueue::add(const QList<Link> &links, const Choices &choices)
                                                 choices.folder, choices.tags, choices.cover, choices.naming));
         job.compatibility = choices.compatibility;
         job.mp3Bitrate = choices.mp3Bitrate;
+        job.chapters = choices.chapters;
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row, JobChange::title);
@@ -240,4 +241,17 @@ void JobQueue::removeFinished()
         emit jobsRemoved();
         last = first - 1;
     }
+}
+
+void JobQueue::insertAfter(const QUuid &id, QList<VideoJob> jobs)
+{
+    takeLogs();
+    const auto row = indexOf(id);
+    if (row < 0 || jobs.isEmpty())
+        return;
+    emit jobsAboutToBeInserted(row + 1, row + jobs.size());
+    m_jobs.insert(row + 1, jobs.size(), VideoJob());
+    std::move(jobs.begin(), jobs.end(), m_jobs.begin() + row + 1);
+    rebuildIndex();
+    emit jobsInserted();
 }

@@ -24,7 +24,7 @@ enum class JobChange {
     title = 0x8,
     log = 0x10,
     file = 0x20,
-    // What the job asks for: quality, format, folder, tags or cover.
+    // What the job asks for: quality, format, folder, tags, cover, clip or chapters.
     choices = 0x40,
 };
 Q_DECLARE_FLAGS(JobChanges, JobChange)
@@ -76,6 +76,7 @@ public:
         FileNaming naming = FileNaming::titleAndId;
         Compatibility compatibility = Compatibility::bestQuality;
         int mp3Bitrate = 0;
+        ChapterHandling chapters = ChapterHandling::embed;
     };
 
     // Starts from a queue read without its logs: they are decoded on a worker, so that the first window
@@ -103,6 +104,8 @@ public:
     // by comparing, but for a log edited in place: `certain` names what the caller knows it changes.
     void edit(const QUuid &id, const std::function<void(VideoJob &)> &edit, JobChanges certain = {});
     void removeFinished();
+    // Puts `jobs` right after the job `id`, in one insertion; nothing when that job is gone.
+    void insertAfter(const QUuid &id, QList<VideoJob> jobs);
 
 signals:
     void jobsAboutToBeInserted(qsizetype first, qsizetype last);

@@ -8,6 +8,7 @@
 ToolContext::ToolContext(QStringList folders, QObject *parent)
     : QObject(parent)
     , m_folders(std::move(folders))
+    , m_sponsorBlockService(QStringLiteral(LUMATREK_SPONSORBLOCK_API))
 {}
 
 QProcessEnvironment ToolContext::environment() const

@@ -53,6 +53,12 @@ public:
     // The user's proxy, speed limit and fragments at once.
     const Connection &connection() const { return m_connection; }
     void setConnection(const Connection &connection) { m_connection = connection; }
+    // What downloads do with SponsorBlock's segments; off until the owner of the preferences says.
+    const SponsorBlock &sponsorBlock() const { return m_sponsorBlock; }
+    void setSponsorBlock(const SponsorBlock &sponsorBlock) { m_sponsorBlock = sponsorBlock; }
+    // The address yt-dlp asks for the segments: the build's, or a test's own server.
+    const QString &sponsorBlockService() const { return m_sponsorBlockService; }
+    void setSponsorBlockService(const QString &service) { m_sponsorBlockService = service; }
 
 signals:
     void statusChanged(const ToolStatus &status);
@@ -63,4 +69,6 @@ private:
     bool m_checking = false;
     QString m_cookiesBrowser;
     Connection m_connection;
+    SponsorBlock m_sponsorBlock{SponsorBlock::Mode::off, {}};
+    QString m_sponsorBlockService;
 };

@@ -129,6 +129,8 @@ QList<JobDelegate::Action> JobDelegate::menuActionsFor(JobState state)
     // Formats are chosen before a run, or for the next one after a failure.
     if (state == JobState::waiting || state == JobState::failed)
         actions << Action::ChooseFormats;
+    if (state == JobState::waiting)
+        actions << Action::Clip;
     return actions;
 }
 
@@ -150,6 +152,8 @@ QString JobDelegate::menuText(Action action)
         return L("Voir les détails");
     case Action::ChooseFormats:
         return L("Choisir les formats…");
+    case Action::Clip:
+        return L("Extrait…");
     }
     return {};
 }
@@ -167,6 +171,8 @@ QString JobDelegate::iconName(Action action)
         return QStringLiteral("info.circle");
     case Action::ChooseFormats:
         return QStringLiteral("film.stack");
+    case Action::Clip:
+        return QStringLiteral("play.rectangle");
     }
     return {};
 }
@@ -209,6 +215,9 @@ void JobDelegate::trigger(Action action, const QModelIndex &index)
         break;
     case Action::ChooseFormats:
         emit formatsRequested(id);
+        break;
+    case Action::Clip:
+        emit clipRequested(id);
         break;
     }
 }
@@ -294,7 +303,9 @@ void JobDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     if (shown.isEmpty())
         shown = index.data(JobListModel::FormatRole).toString() + QStringLiteral(" · ") +
                 qualityLabel(index.data(JobListModel::QualityRole).toString());
-    const auto meta = QStringLiteral("· ") + shown;
+    auto meta = QStringLiteral("· ") + shown;
+    if (const auto clip = index.data(JobListModel::ClipRole).toString(); !clip.isEmpty())
+        meta += QStringLiteral(" · ") + clip;
     int x = text.left();
     const int stateWidth = qMin(advance(small, stateText), text.width());
     painter->setPen(state == JobState::failed ? Theme::warning(palette) : Theme::secondaryText(palette));

@@ -22,7 +22,7 @@ class JobDelegate : public QStyledItemDelegate
 
 public:
     // The row's painted buttons, then what only its context menu and shortcuts offer.
-    enum class Action { Cancel, Retry, ShowFile, Details, ChooseFormats };
+    enum class Action { Cancel, Retry, ShowFile, Details, ChooseFormats, Clip };
     using Button = std::pair<Action, QRect>;
 
     explicit JobDelegate(QAbstractItemView *view);
@@ -57,6 +57,7 @@ signals:
     void showFileRequested(const QUuid &id);
     void detailsRequested(const QUuid &id);
     void formatsRequested(const QUuid &id);
+    void clipRequested(const QUuid &id);
 
 private:
     std::optional<Action> actionAt(const QStyleOptionViewItem &option, const QModelIndex &index,

@@ -31,6 +31,8 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_media(new QLabel(this))
     , m_cause(new QLabel(this))
     , m_fixes{new QPushButton(this), new QPushButton(this)}
+    , m_clip(new QLabel(this))
+    , m_clipButton(new QPushButton(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // The usual size at the usual font; a larger font or a smaller screen lets the user resize it.
@@ -64,7 +66,11 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     connect(m_chooseFormats, &QPushButton::clicked, this, [this] { emit formatsRequested(m_id); });
     fixes->addWidget(m_chooseFormats);
     setTabOrder(previous, m_chooseFormats);
+    fixes->addWidget(m_clipButton);
+    setTabOrder(m_chooseFormats, m_clipButton);
+    connect(m_clipButton, &QPushButton::clicked, this, [this] { emit clipRequested(m_id); });
     fixes->addStretch(1);
+    m_clip->setTextFormat(Qt::PlainText);
 
     auto *logBackdrop = new Panel(&Theme::recess, 8, this);
     auto *logLayout = new QVBoxLayout(logBackdrop);
@@ -84,6 +90,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     layout->addWidget(m_title);
     layout->addWidget(m_url);
     layout->addWidget(m_media);
+    layout->addWidget(m_clip);
     layout->addWidget(m_cause);
     layout->addLayout(fixes);
     layout->addWidget(logBackdrop, 1);
@@ -120,6 +127,8 @@ void JobDetailsDialog::retranslate()
     m_chooseFormats->setText(L("Choisir les formats…"));
     m_chooseFormats->setAccessibleName(m_chooseFormats->text());
     m_close->setAccessibleName(m_close->text());
+    m_clipButton->setText(L("Extrait…"));
+    m_clipButton->setAccessibleName(m_clipButton->text());
     m_log->setAccessibleName(L("Voir les détails"));
     m_shownLog.reset();
     refresh();
@@ -137,6 +146,10 @@ void JobDetailsDialog::refresh()
     m_media->setText(media.isEmpty() ? QString() : LF(QT_TRID_NOOP("Contenu du fichier : %@"), media));
     m_media->setAccessibleName(m_media->text());
     m_media->setVisible(!media.isEmpty());
+    m_clip->setText(JobListModel::clipText(job));
+    m_clip->setAccessibleName(m_clip->text());
+    m_clip->setVisible(!m_clip->text().isEmpty());
+    m_clipButton->setVisible(job.isWaiting());
     const auto cause = failureCause(job);
     m_cause->setText(failureText(cause, job.log));
     m_cause->setAccessibleName(m_cause->text());

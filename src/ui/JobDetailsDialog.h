@@ -33,6 +33,8 @@ signals:
     void fixRequested(const QUuid &id, FailureFix fix);
     // "Choisir les formats…", offered for a waiting or failed job.
     void formatsRequested(const QUuid &id);
+    // "Extrait…" was pressed, for a waiting job.
+    void clipRequested(const QUuid &id);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -53,6 +55,9 @@ private:
     QLabel *m_cause;
     // As many as a cause offers at most.
     std::array<QPushButton *, 2> m_fixes;
+    // The job's clip, and "Extrait…" while it waits.
+    QLabel *m_clip;
+    QPushButton *m_clipButton;
     QList<FailureFix> m_shownFixes;
     // The log as shown; nothing before the first refresh (or after a change of language).
     std::optional<QString> m_shownLog;

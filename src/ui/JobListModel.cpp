@@ -104,6 +104,15 @@ QString JobListModel::mediaText(const MediaFacts &facts)
     return parts.join(QStringLiteral(" · "));
 }
 
+QString JobListModel::clipText(const VideoJob &job)
+{
+    if (!job.clip)
+        return {};
+    // Left to right: in Arabic the times read as a clock writes them.
+    return LF(QT_TRID_NOOP("Extrait %@"),
+              leftToRight(displayTime(job.clip->start) + QStringLiteral(" – ") + displayTime(job.clip->end)));
+}
+
 QString JobListModel::statusText(const VideoJob &job)
 {
     if (job.status.kind() == JobStatus::Kind::retryLater && job.retryAt.isValid()) {
@@ -156,6 +165,8 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Vidéo convertie en H.264 + AAC et enregistrée");
     case Kind::conversionFailed:
         return L("Conversion en H.264 impossible ; vidéo conservée telle quelle");
+    case Kind::savedWithoutSponsorBlock:
+        return L("Vidéo enregistrée ; SponsorBlock indisponible");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.
@@ -184,7 +195,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << statusText(job) << mediaText(job.media);
+        parts << clipText(job) << statusText(job) << mediaText(job.media);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }
@@ -215,6 +226,8 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         return mediaText(job.media);
     case ChosenFormatsRole:
         return job.chosenFormatsLabel;
+    case ClipRole:
+        return clipText(job);
     case FileRole:
         return job.file;
     case FolderRole:

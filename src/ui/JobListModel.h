@@ -30,6 +30,7 @@ public:
         FolderRole,
         MediaRole,         // what the finished file holds (mediaText), or empty
         ChosenFormatsRole, // the formats picked from the video's list, as they were shown, or empty
+        ClipRole,          // clipText, or empty
     };
 
     explicit JobListModel(const JobQueue *queue, QObject *parent = nullptr);
@@ -42,6 +43,9 @@ public:
     static QString formatText(const VideoJob &job);
     // What a file holds, in words: "1080p · H.264 + AAC · 56,3 Mo"; empty when nothing was read of it.
     static QString mediaText(const MediaFacts &facts);
+    // "Extrait 1:02:10 – 1:02:30" for a job that keeps a part of its video, the range left to right
+    // whatever the language; empty for the whole video.
+    static QString clipText(const VideoJob &job);
     // The same, with what only the job knows (the time of a retry the site asked to wait for).
     static QString statusText(const VideoJob &job);
 

@@ -50,11 +50,18 @@ void JobListView::mouseDoubleClickEvent(QMouseEvent *event)
 void JobListView::keyPressEvent(QKeyEvent *event)
 {
     const auto current = currentIndex();
-    if (current.isValid() && event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F)) {
-        if (JobDelegate::menuActionsFor(current.data(JobListModel::StateRole).value<JobState>())
-                .contains(JobDelegate::Action::ChooseFormats))
-            m_delegate->trigger(JobDelegate::Action::ChooseFormats, current);
-        return;
+    // The actions of the context menu alone have keys of their own.
+    const std::pair<QKeyCombination, JobDelegate::Action> menuKeys[] = {
+        {QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_F), JobDelegate::Action::ChooseFormats},
+        {QKeyCombination(Qt::CTRL, Qt::Key_E), JobDelegate::Action::Clip},
+    };
+    for (const auto &[keys, action] : menuKeys) {
+        if (current.isValid() && event->keyCombination() == keys) {
+            if (JobDelegate::menuActionsFor(current.data(JobListModel::StateRole).value<JobState>())
+                    .contains(action))
+                m_delegate->trigger(action, current);
+            return;
+        }
     }
     if (!current.isValid() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         QListView::keyPressEvent(event);

@@ -8,7 +8,7 @@ class JobDelegate;
 // The job list: one painted row per job, uniform heights so that thousands of jobs scroll smoothly, the
 // row's actions also reachable from the keyboard and from a context menu. Return and a double click
 // open the details; the arrows across a row reach its buttons, which Return or Space then press; Delete
-// cancels.
+// cancels; Ctrl+Shift+F and Ctrl+E open a job's formats and clip.
 class JobListView : public QListView
 {
     Q_OBJECT

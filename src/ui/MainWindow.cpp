@@ -15,6 +15,7 @@
 #include "services/LumatrekServices.h"
 #include "services/YtDlpReleaseCheck.h"
 #include "ui/AppShell.h"
+#include "ui/ClipDialog.h"
 #include "ui/Controls.h"
 #include "ui/FormatsDialog.h"
 #include "ui/HistoryView.h"
@@ -187,6 +188,10 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     fitToScreen();
 
     m_tools.setCookiesBrowser(m_preferences.cookiesBrowser());
+    // Downloads started from now on follow the choice; running ones keep what they were given.
+    m_tools.setSponsorBlock(m_preferences.sponsorBlock());
+    connect(&m_preferences, &Preferences::sponsorBlockChanged, this,
+            [this](const SponsorBlock &sponsorBlock) { m_tools.setSponsorBlock(sponsorBlock); });
     applyConnection();
     if (!m_preferences.proxy().isEmpty())
         proxyKeyring()->load();
@@ -294,6 +299,7 @@ MainWindow::MainWindow(QueueLoad queue, const QStringList &toolFolders, Preferen
     connect(delegate, &JobDelegate::showFileRequested, this, &MainWindow::showFile);
     connect(delegate, &JobDelegate::detailsRequested, this, &MainWindow::showDetails);
     connect(delegate, &JobDelegate::formatsRequested, this, &MainWindow::chooseFormats);
+    connect(delegate, &JobDelegate::clipRequested, this, &MainWindow::editClip);
 
     // The keys of the main commands, as in the desktop's other applications.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
@@ -1267,6 +1273,7 @@ void MainWindow::showDetails(const QUuid &id)
     m_details = new JobDetailsDialog(&m_store->queue(), id, this);
     connect(m_details, &JobDetailsDialog::fixRequested, this, &MainWindow::applyFix);
     connect(m_details, &JobDetailsDialog::formatsRequested, this, &MainWindow::chooseFormats);
+    connect(m_details, &JobDetailsDialog::clipRequested, this, &MainWindow::editClip);
     m_details->show();
 }
 
@@ -1284,6 +1291,20 @@ void MainWindow::chooseFormats(const QUuid &id)
     m_formats->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_formats, &FormatsDialog::formatsChosen, m_store.get(), &DownloadStore::chooseFormats);
     m_formats->show();
+}
+
+void MainWindow::editClip(const QUuid &id)
+{
+    const auto row = m_store->queue().indexOf(id);
+    if (row < 0 || !m_store->queue().jobs().at(row).isWaiting())
+        return;
+    if (m_clipDialog)
+        m_clipDialog->close();
+    m_clipDialog = new ClipDialog(m_store->queue().jobs().at(row), m_tools, this);
+    m_clipDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_clipDialog, &QDialog::accepted, this,
+            [this, id, dialog = m_clipDialog] { m_store->setClips(id, dialog->clips()); });
+    m_clipDialog->open();
 }
 
 void MainWindow::applyFix(const QUuid &id, FailureFix fix)

@@ -27,6 +27,7 @@ class CapsuleLabel;
 class ElidedLabel;
 class HistoryView;
 class FormatsDialog;
+class ClipDialog;
 class JobDetailsDialog;
 class JobFilterProxy;
 class JobListModel;
@@ -90,6 +91,8 @@ public:
     void showDetails(const QUuid &id);
     // "Formats de la vidéo" for a waiting or failed job.
     void chooseFormats(const QUuid &id);
+    // "Extrait…" of a waiting job; the clips chosen go to the store.
+    void editClip(const QUuid &id);
     // A notice of the window's own, a key and its arguments for LF(), shown in the notice line in the
     // language of the moment until the store has something new to say.
     void showNotice(const char *key, const QVariantList &arguments);
@@ -192,6 +195,7 @@ private:
     OwnNotice m_ownNotice;
     QPointer<JobDetailsDialog> m_details;
     QPointer<FormatsDialog> m_formats;
+    QPointer<ClipDialog> m_clipDialog;
     QPointer<VideoSearchSheet> m_searchSheet;
     QPointer<PlaylistPicker> m_playlistPicker;
     QStringList m_playlists;

@@ -408,6 +408,55 @@ QWidget *PreferencesDialog::buildFilesSection()
     layout->addWidget(m_namingLabel);
     layout->addWidget(m_naming);
     layout->addWidget(m_namingNote);
+
+    // In the order of the preferences' enums, the texts set with the others'.
+    m_chaptersLabel = new QLabel(section);
+    m_chapters = new QComboBox(section);
+    m_chaptersLabel->setBuddy(m_chapters);
+    for (int i = 0; i < 3; ++i)
+        m_chapters->addItem(QString());
+    m_chapters->setCurrentIndex(int(m_preferences.chapters()));
+    connect(m_chapters, &QComboBox::activated, this,
+            [this](int index) { m_preferences.setChapters(ChapterHandling(index)); });
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_chaptersLabel);
+    layout->addWidget(m_chapters);
+
+    const auto sponsorBlock = m_preferences.sponsorBlock();
+    m_sponsorBlockLabel = new QLabel(section);
+    m_sponsorBlock = new QComboBox(section);
+    m_sponsorBlockLabel->setBuddy(m_sponsorBlock);
+    for (int i = 0; i < 3; ++i)
+        m_sponsorBlock->addItem(QString());
+    m_sponsorBlock->setCurrentIndex(int(sponsorBlock.mode));
+    m_sponsorBlockNote = valueLabel(section);
+    auto *categories = new QGridLayout;
+    for (const auto &category : sponsorCategories) {
+        auto *box = new QCheckBox(section);
+        box->setChecked(sponsorBlock.categories.contains(category.name));
+        categories->addWidget(box, int(m_sponsorCategories.size() / 2), int(m_sponsorCategories.size() % 2));
+        m_sponsorCategories << box;
+    }
+    const auto storeSponsorBlock = [this] {
+        SponsorBlock chosen{SponsorBlock::Mode(m_sponsorBlock->currentIndex()), {}};
+        for (qsizetype i = 0; i < m_sponsorCategories.size(); ++i) {
+            if (m_sponsorCategories.at(i)->isChecked())
+                chosen.categories << sponsorCategories[i].name;
+        }
+        for (auto *box : std::as_const(m_sponsorCategories))
+            box->setEnabled(chosen.mode != SponsorBlock::Mode::off);
+        m_preferences.setSponsorBlock(chosen);
+    };
+    connect(m_sponsorBlock, &QComboBox::activated, this, storeSponsorBlock);
+    for (auto *box : std::as_const(m_sponsorCategories)) {
+        box->setEnabled(sponsorBlock.mode != SponsorBlock::Mode::off);
+        connect(box, &QCheckBox::toggled, this, storeSponsorBlock);
+    }
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_sponsorBlockLabel);
+    layout->addWidget(m_sponsorBlock);
+    layout->addLayout(categories);
+    layout->addWidget(m_sponsorBlockNote);
     layout->addStretch(1);
     return section;
 }
@@ -581,6 +630,26 @@ void PreferencesDialog::retranslate()
     m_namingNote->setText(L("Pour les vidéos ajoutées à la file à partir de maintenant ; celles qui y sont "
                             "déjà gardent leur nom."));
     m_namingNote->setAccessibleName(m_namingNote->text());
+    m_chaptersLabel->setText(L("Chapitres"));
+    m_chapters->setAccessibleName(m_chaptersLabel->text());
+    const char *chapterChoices[] = {QT_TRID_NOOP("Intégrer (par défaut)"),
+                                    QT_TRID_NOOP("Un fichier par chapitre"), QT_TRID_NOOP("Ignorer")};
+    for (int i = 0; i < m_chapters->count(); ++i)
+        m_chapters->setItemText(i, L(chapterChoices[i]));
+    m_sponsorBlockLabel->setText(QStringLiteral("SponsorBlock"));
+    m_sponsorBlock->setAccessibleName(m_sponsorBlockLabel->text());
+    const char *sponsorBlockChoices[] = {QT_TRID_NOOP("Marquer comme chapitres (par défaut)"),
+                                         QT_TRID_NOOP("Supprimer les segments"), QT_TRID_NOOP("Désactivé")};
+    for (int i = 0; i < m_sponsorBlock->count(); ++i)
+        m_sponsorBlock->setItemText(i, L(sponsorBlockChoices[i]));
+    for (qsizetype i = 0; i < m_sponsorCategories.size(); ++i) {
+        m_sponsorCategories.at(i)->setText(L(sponsorCategories[i].label));
+        m_sponsorCategories.at(i)->setAccessibleName(m_sponsorCategories.at(i)->text());
+    }
+    m_sponsorBlockNote->setText(
+        L("Pour les vidéos YouTube : les passages que les utilisateurs de SponsorBlock "
+          "ont signalés, dans les catégories cochées."));
+    m_sponsorBlockNote->setAccessibleName(m_sponsorBlockNote->text());
     m_sections->setTabText(int(Section::general), L("Général"));
     m_appearanceLabel->setText(L("Apparence"));
     m_appearance->setAccessibleName(m_appearanceLabel->text());

@@ -151,6 +151,13 @@ private:
     QLabel *m_namingLabel = nullptr;
     QComboBox *m_naming = nullptr;
     QLabel *m_namingNote = nullptr;
+    QLabel *m_chaptersLabel = nullptr;
+    QComboBox *m_chapters = nullptr;
+    QLabel *m_sponsorBlockLabel = nullptr;
+    QComboBox *m_sponsorBlock = nullptr;
+    QLabel *m_sponsorBlockNote = nullptr;
+    // One per category, in the order of sponsorCategories.
+    QList<QCheckBox *> m_sponsorCategories;
     QLabel *m_appearanceLabel = nullptr;
     QComboBox *m_appearance = nullptr;
     QCheckBox *m_preventSleep = nullptr;

@@ -78,6 +78,7 @@ int checkSubscriptionsWithoutWindow(int &argc, char **argv, SingleInstance &inst
     QueueLoad queue(queuePath);
     ToolContext tools(defaultToolFolders());
     tools.setCookiesBrowser(preferences.cookiesBrowser());
+    tools.setSponsorBlock(preferences.sponsorBlock());
     // The proxy's password stays in the desktop's keyring, which a machine without a session lacks.
     tools.setConnection(connectionFor(preferences));
     ToolStatusChecker toolChecker(tools);

@@ -5,6 +5,10 @@
 --cert/--key serve HTTPS with the given certificate. While a file NAME.cut exists beside NAME, NAME is
 sent without a length and the connection closed halfway through, as a server that drops it does.
 
+--ranges answers byte ranges (206), counts the media bytes it sends and tells the count at /served-bytes;
+it also answers SponsorBlock's /api/skipSegments/<prefix> with the file skipSegments.json of the root
+(404 without one), as the service does.
+
 --proxy USER:PASSWORD makes it a forward proxy on 127.0.0.1 instead, for those credentials only (Basic):
 it passes plain requests on and tunnels CONNECT, and appends "METHOD TARGET" for each one it let
 through to proxy.log in the root folder.
@@ -27,11 +31,91 @@ import urllib.parse
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     rate = 0
+    ranges = False
+    served = 0
+    lock = threading.Lock()
 
     def log_message(self, *args):
         pass
 
+    def send_bytes(self, data, status=200, content_type="application/octet-stream", extra=()):
+        self.send_response(status)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(data)))
+        for key, value in extra:
+            self.send_header(key, value)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(data)
+
+    def answer_range(self):
+        """Answers what --ranges adds; False for a request it leaves to the usual handler."""
+        route = urllib.parse.urlsplit(self.path).path
+        if route == "/served-bytes":
+            self.send_bytes(str(Handler.served).encode(), content_type="text/plain")
+            return True
+        if route.startswith("/api/skipSegments/"):
+            answer = os.path.join(self.directory, "skipSegments.json")
+            if not os.path.isfile(answer):
+                self.send_bytes(b"Not Found", status=404, content_type="text/plain")
+                return True
+            with open(answer, "rb") as source:
+                self.send_bytes(source.read(), content_type="application/json")
+            return True
+        path = self.translate_path(self.path)
+        if not os.path.isfile(path):
+            return False
+        size = os.path.getsize(path)
+        start, end, status = 0, size - 1, 200
+        wanted = self.headers.get("Range", "")
+        if wanted.startswith("bytes=") and "," not in wanted:
+            first, _, last = wanted[6:].partition("-")
+            if first:
+                start = int(first)
+                end = min(int(last), size - 1) if last else size - 1
+            elif last:
+                start = max(0, size - int(last))
+            status = 206
+        if start >= size or start > end:
+            self.send_bytes(b"", status=416, extra=[("Content-Range", f"bytes */{size}")])
+            return True
+        self.send_response(status)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Accept-Ranges", "bytes")
+        self.send_header("Content-Length", str(end - start + 1))
+        if status == 206:
+            self.send_header("Content-Range", f"bytes {start}-{end}/{size}")
+        self.end_headers()
+        if self.command == "HEAD":
+            return True
+        with open(path, "rb") as source:
+            source.seek(start)
+            left = end - start + 1
+            # Paced like the rest (--rate), so that what is counted is what the client took: unpaced, the
+            # system's buffers would take megabytes that the client never reads before it hangs up.
+            chunk = max(1, min(16384, self.rate // 10)) if self.rate else 65536
+            while left > 0:
+                data = source.read(min(left, chunk))
+                if not data:
+                    break
+                try:
+                    self.wfile.write(data)
+                except (BrokenPipeError, ConnectionResetError):
+                    break
+                with Handler.lock:
+                    Handler.served += len(data)
+                left -= len(data)
+                if self.rate:
+                    time.sleep(len(data) / self.rate)
+        return True
+
+    def do_HEAD(self):
+        if not (self.ranges and self.answer_range()):
+            super().do_HEAD()
+
     def do_GET(self):
+        if self.ranges and self.answer_range():
+            return
         path = self.translate_path(self.path)
         if not os.path.isfile(path + ".cut"):
             super().do_GET()
@@ -129,6 +213,7 @@ def main():
     parser.add_argument("--cert")
     parser.add_argument("--key")
     parser.add_argument("--proxy")
+    parser.add_argument("--ranges", action="store_true")
     options = parser.parse_args()
 
     if options.proxy:
@@ -141,6 +226,7 @@ def main():
         return
 
     Handler.rate = options.rate
+    Handler.ranges = options.ranges
     handler = functools.partial(Handler, directory=options.root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     server.daemon_threads = True

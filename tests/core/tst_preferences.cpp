@@ -265,6 +265,48 @@ private slots:
         }
     }
 
+    // Chapters embedded and SponsorBlock marking every category until chosen; a word or category of
+    // another version is as if nothing were chosen; what is chosen reads back in the next run.
+    void chaptersAndSponsorBlock_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<ChapterHandling>("chapters");
+        QTest::addColumn<SponsorBlock>("sponsorBlock");
+        const SponsorBlock marked{SponsorBlock::Mode::mark, allSponsorCategories()};
+        QTest::newRow("never chosen") << QByteArray() << ChapterHandling::embed << marked;
+        QTest::newRow("split, removed")
+            << "[General]\nchapters=split\nsponsorBlock=remove\nsponsorBlockCategories=\"intro,sponsor\"\n"_ba
+            << ChapterHandling::split << SponsorBlock{SponsorBlock::Mode::remove, {u"sponsor"_s, u"intro"_s}};
+        QTest::newRow("no category") << "[General]\nchapters=ignore\nsponsorBlockCategories=\n"_ba
+                                     << ChapterHandling::ignore << SponsorBlock{SponsorBlock::Mode::mark, {}};
+        QTest::newRow("words of another version")
+            << "[General]\nchapters=later\nsponsorBlock=later\nsponsorBlockCategories=later,filler\n"_ba
+            << ChapterHandling::embed << SponsorBlock{SponsorBlock::Mode::mark, {u"filler"_s}};
+    }
+
+    void chaptersAndSponsorBlock()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(ChapterHandling, chapters);
+        QFETCH(SponsorBlock, sponsorBlock);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        QCOMPARE(Preferences(path).chapters(), chapters);
+        QCOMPARE(Preferences(path).sponsorBlock(), sponsorBlock);
+
+        Preferences preferences(path);
+        QSignalSpy changed(&preferences, &Preferences::sponsorBlockChanged);
+        const SponsorBlock chosen{SponsorBlock::Mode::off, {u"outro"_s}};
+        preferences.setSponsorBlock(chosen);
+        preferences.setSponsorBlock(chosen);
+        QCOMPARE(changed.size(), 1);
+        preferences.setChapters(ChapterHandling::split);
+        QCOMPARE(Preferences(path).sponsorBlock(), chosen);
+        QCOMPARE(Preferences(path).chapters(), ChapterHandling::split);
+    }
+
     // Until one is chosen the codecs follow the format (H.264 and AAC for MP4, any codec otherwise, a
     // followed channel's format included); once chosen, they hold for every format. A word of another
     // version, or a bitrate not offered, is as if nothing were chosen.

@@ -53,6 +53,8 @@ QString describe(const std::optional<QList<VideoJob>> &jobs)
                              QString::number(bits, 16),
                              tokenOfStatus(job.status),
                              tokenOfNaming(job.naming),
+                             job.clip ? textOfClip(*job.clip) : u"whole"_s,
+                             tokenOfChapters(job.chapters),
                              job.file,
                              job.log,
                              job.tags.artist,
@@ -72,6 +74,8 @@ VideoJob jobWith(const QString &text, double progress = 0.5)
     job.status = statusOfToken(text);
     job.progress = progress;
     job.naming = FileNaming::dateAndTitle;
+    job.clip = Clip{3730000, 3750500, true};
+    job.chapters = ChapterHandling::split;
     return job;
 }
 
@@ -131,6 +135,10 @@ private slots:
         QCOMPARE(encodeQueue({}), qtEncoding({}));
         // Whatever Qt makes of the bytes, the queue's reader makes the same.
         QCOMPARE(describe(decodeQueue(encodeQueue(jobs))), describe(qtDecoding(qtEncoding(jobs))));
+        const auto back = decodeQueue(encodeQueue(jobs));
+        QVERIFY(back);
+        QCOMPARE(back->first().clip, jobs.first().clip);
+        QCOMPARE(back->first().chapters, jobs.first().chapters);
     }
 
     void decodingIsQtsDecoding_data()
@@ -173,6 +181,13 @@ private slots:
             << "[" + QByteArray(object).replace("\"log\":\"l\"", "\"log\":\"l\",\"naming\":\"x\"") + "]";
         QTest::newRow("naming as number")
             << "[" + QByteArray(object).replace("\"log\":\"l\"", "\"log\":\"l\",\"naming\":1") + "]";
+        // A clip or a chapter handling that this version cannot read leaves the whole video, embedded.
+        for (const auto &member :
+             {"\"clip\":\"10000-30000/fast\"", "\"clip\":\"30000-10000/fast\"", "\"clip\":\"10-20/later\"",
+              "\"clip\":1", "\"chapters\":\"ignore\"", "\"chapters\":\"later\""})
+            QTest::addRow("%s", member)
+                << "[" + QByteArray(object).replace("\"log\":\"l\"", "\"log\":\"l\"," + QByteArray(member)) +
+                       "]";
         QTest::newRow("text as number")
             << "[" + QByteArray(object).replace("\"title\":\"t\"", "\"title\":1") + "]";
         QTest::newRow("null member") << "[" +

@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::optional<Clip>)
+
 class CommandLineTest : public QObject
 {
     Q_OBJECT
@@ -665,6 +667,117 @@ private slots:
             expected.insert(expected.size() - 2, postprocessor);
         }
         QCOMPARE(list, expected);
+    }
+
+    // What a clip and the chapter handling add to a job's arguments, and the file name they give.
+    void clipAndChapters_data()
+    {
+        QTest::addColumn<std::optional<Clip>>("clip");
+        QTest::addColumn<ChapterHandling>("chapters");
+        QTest::addColumn<int>("naming");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("added"); // in order, the output template excepted
+        const auto titleAndId = int(FileNaming::titleAndId);
+        const auto noChapters = u"--no-embed-chapters"_s;
+        const auto chapterFiles = [&](const QString &name) {
+            return QStringList{noChapters, u"--split-chapters"_s, u"-o"_s,
+                               u"chapter:"_s + name + u"/%(section_number)02d - %(section_title)s.%(ext)s"_s};
+        };
+        QTest::newRow("whole video") << std::optional<Clip>() << ChapterHandling::embed << titleAndId
+                                     << u"%(title)s [%(id)s].%(ext)s"_s << QStringList();
+        QTest::newRow("fast clip") << std::optional(Clip{3730000, 3750000, false}) << ChapterHandling::embed
+                                   << titleAndId << u"%(title)s [%(id)s] 1h02m10\u20131h02m30.%(ext)s"_s
+                                   << QStringList{u"--download-sections"_s, u"*3730-3750"_s, noChapters};
+        QTest::newRow("precise clip") << std::optional(Clip{10500, 30000, true}) << ChapterHandling::embed
+                                      << titleAndId << u"%(title)s [%(id)s] 0m10.5\u20130m30.%(ext)s"_s
+                                      << QStringList{u"--download-sections"_s, u"*10.5-30"_s,
+                                                     u"--force-keyframes-at-cuts"_s, noChapters};
+        QTest::newRow("clip named by title")
+            << std::optional(Clip{0, 5000, false}) << ChapterHandling::embed << int(FileNaming::title)
+            << u"%(title)s 0m00\u20130m05.%(ext)s"_s
+            << QStringList{u"--download-sections"_s, u"*0-5"_s, noChapters};
+        QTest::newRow("clip in a channel folder")
+            << std::optional(Clip{0, 5000, false}) << ChapterHandling::embed << int(FileNaming::channelFolder)
+            << u"%(channel,uploader)s/%(title)s 0m00\u20130m05.%(ext)s"_s
+            << QStringList{u"--download-sections"_s, u"*0-5"_s, noChapters};
+        QTest::newRow("clip named by date")
+            << std::optional(Clip{0, 5000, false}) << ChapterHandling::embed << int(FileNaming::dateAndTitle)
+            << u"%(upload_date>%Y-%m-%d)s - %(title)s 0m00\u20130m05.%(ext)s"_s
+            << QStringList{u"--download-sections"_s, u"*0-5"_s, noChapters};
+        QTest::newRow("chapters left out") << std::optional<Clip>() << ChapterHandling::ignore << titleAndId
+                                           << u"%(title)s [%(id)s].%(ext)s"_s << QStringList{noChapters};
+        QTest::newRow("a file per chapter")
+            << std::optional<Clip>() << ChapterHandling::split << titleAndId
+            << u"%(title)s [%(id)s].%(ext)s"_s << chapterFiles(u"%(title)s [%(id)s]"_s);
+        QTest::newRow("a file per chapter in a channel folder")
+            << std::optional<Clip>() << ChapterHandling::split << int(FileNaming::channelFolder)
+            << u"%(channel,uploader)s/%(title)s.%(ext)s"_s
+            << chapterFiles(u"%(channel,uploader)s/%(title)s"_s);
+        QTest::newRow("a clip is not split") << std::optional(Clip{0, 5000, false}) << ChapterHandling::split
+                                             << titleAndId << u"%(title)s [%(id)s] 0m00\u20130m05.%(ext)s"_s
+                                             << QStringList{u"--download-sections"_s, u"*0-5"_s, noChapters};
+    }
+
+    void clipAndChapters()
+    {
+        QFETCH(std::optional<Clip>, clip);
+        QFETCH(ChapterHandling, chapters);
+        QFETCH(int, naming);
+        QFETCH(QString, output);
+        QFETCH(QStringList, added);
+        auto j = job(u"720"_s, u"MP4"_s);
+        j.naming = FileNaming(naming);
+        const auto plain = arguments(j, {});
+        j.clip = clip;
+        j.chapters = chapters;
+        const auto list = arguments(j, {});
+        QCOMPARE(valueAfter(list, u"-o"_s), output);
+        // The rest is the plain list with the additions after the format selection.
+        auto expected = plain;
+        expected[expected.indexOf(u"-o"_s) + 1] = output;
+        const auto after = expected.indexOf(u"--embed-metadata"_s);
+        for (qsizetype i = 0; i < added.size(); ++i)
+            expected.insert(after + i, added.at(i));
+        QCOMPARE(list, expected);
+    }
+
+    void sponsorBlock_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<SponsorBlock>("sponsorBlock");
+        QTest::addColumn<bool>("clipped");
+        QTest::addColumn<QStringList>("expected");
+        const auto youTube = u"https://youtu.be/abc123def45"_s;
+        const auto service = u"http://127.0.0.1:9"_s;
+        const SponsorBlock mark{SponsorBlock::Mode::mark, {u"sponsor"_s, u"selfpromo"_s}};
+        QTest::newRow("marked") << youTube << mark << false
+                                << QStringList{u"--sponsorblock-mark"_s, u"sponsor,selfpromo"_s,
+                                               u"--sponsorblock-api"_s, service};
+        QTest::newRow("removed") << u"https://www.youtube.com/watch?v=abc123def45"_s
+                                 << SponsorBlock{SponsorBlock::Mode::remove, allSponsorCategories()} << false
+                                 << QStringList{u"--sponsorblock-remove"_s,
+                                                u"sponsor,selfpromo,interaction,intro,outro,preview,"
+                                                "music_offtopic,filler"_s,
+                                                u"--sponsorblock-api"_s, service};
+        QTest::newRow("off") << youTube << SponsorBlock{SponsorBlock::Mode::off, allSponsorCategories()}
+                             << false << QStringList();
+        QTest::newRow("no category") << youTube << SponsorBlock{SponsorBlock::Mode::mark, {}} << false
+                                     << QStringList();
+        QTest::newRow("another site") << u"https://vimeo.com/123"_s << mark << false << QStringList();
+        QTest::newRow("a clip") << youTube << mark << true << QStringList();
+    }
+
+    void sponsorBlock()
+    {
+        QFETCH(QString, url);
+        QFETCH(SponsorBlock, sponsorBlock);
+        QFETCH(bool, clipped);
+        QFETCH(QStringList, expected);
+        auto j = job(u"720"_s, u"MP4"_s);
+        j.url = url;
+        if (clipped)
+            j.clip = Clip{0, 5000, false};
+        QCOMPARE(sponsorBlockArguments(j, sponsorBlock, u"http://127.0.0.1:9"_s), expected);
     }
 
     // The installed yt-dlp must accept our argument list and print the three marker kinds.

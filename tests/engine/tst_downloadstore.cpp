@@ -260,6 +260,46 @@ private slots:
     // Two links that turn out to be one file (a query string apart, say): the second stops before it
     // downloads anything, waits for the first, and ends with its file, not with an error. When the first
     // fails instead, the second waits in the queue again.
+    // Clips go to waiting jobs only: the first to the job, each further one to a copy right after it,
+    // the queue file keeping them; none gives the whole video back. The chapter handling likewise.
+    void clipsAndChapters()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        const auto first = fixture.add(u"https://www.youtube.com/watch?v=aaaaaaaaaaa"_s);
+        const auto last = fixture.add(u"https://www.youtube.com/watch?v=bbbbbbbbbbb"_s);
+        const QList<Clip> clips{{0, 1200000, true}, {1200000, 2700000, true}, {2700000, 3754000, true}};
+        store.setClips(first, clips);
+        const auto &jobs = store.queue().jobs();
+        QCOMPARE(jobs.size(), 4);
+        QCOMPARE(jobs.last().id, last);
+        QList<Clip> stored;
+        for (qsizetype row = 0; row < 3; ++row) {
+            QCOMPARE(jobs.at(row).url, jobs.first().url);
+            QVERIFY(jobs.at(row).isWaiting());
+            stored << *jobs.at(row).clip;
+        }
+        QCOMPARE(jobs.first().id, first);
+        QCOMPARE(stored, clips);
+        QVERIFY(!jobs.last().clip);
+        store.setChapters(last, ChapterHandling::split);
+        store.persistence().waitForSaved();
+        const auto saved = readQueueFile(fixture.queuePath());
+        QCOMPARE(saved.size(), 4);
+        QCOMPARE(*saved.at(2).clip, clips.at(2));
+        QCOMPARE(saved.at(3).chapters, ChapterHandling::split);
+
+        store.setClips(first, {});
+        QVERIFY(!store.queue().jobs().first().clip);
+        QCOMPARE(store.queue().jobs().size(), 4);
+        // A job that no longer waits keeps what it had.
+        store.queue().edit(last, [](VideoJob &job) { job.state = JobState::finished; });
+        store.setClips(last, {clips.first()});
+        store.setChapters(last, ChapterHandling::ignore);
+        QVERIFY(!store.queue().jobs().last().clip);
+        QCOMPARE(store.queue().jobs().last().chapters, ChapterHandling::split);
+    }
+
     void twoJobsOneFile_data()
     {
         QTest::addColumn<bool>("firstSucceeds");

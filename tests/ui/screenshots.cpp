@@ -314,6 +314,7 @@ int main(int argc, char *argv[])
             job.url = QStringLiteral("https://www.dailymotion.com/video/x8fonds?playlist=x6hynp&start=0&"
                                      "utm_source=newsletter&utm_medium=email&utm_campaign=") +
                       QString(120, QLatin1Char('z'));
+            job.clip = Clip{3730000, 3750000, true};
         });
         window.showDetails(window.store().queue().jobs().at(2).id);
         sheet = window.findChild<JobDetailsDialog *>();

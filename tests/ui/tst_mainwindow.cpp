@@ -9,6 +9,7 @@
 #include "engine/ToolStatus.h"
 #include "services/DenoInstaller.h"
 #include "ui/AppShell.h"
+#include "ui/ClipDialog.h"
 #include "ui/Controls.h"
 #include "ui/JobDelegate.h"
 #include "ui/JobDetailsDialog.h"
@@ -930,6 +931,53 @@ private slots:
         harness.setJob(1, [&](VideoJob &job) { job.file = file; });
         harness.clickRowButton(1, JobDelegate::Action::ShowFile);
         QCOMPARE(harness.shown.last(), file);
+    }
+
+    // "Extrait…" by the keyboard shortcut on the current row, then from the details sheet: the clip
+    // reaches the job and its row, "Sans extrait" takes it back; a job that no longer waits offers none.
+    void clipOfAWaitingJob()
+    {
+        Harness harness;
+        QVERIFY(QTest::qWaitForWindowActive(harness.window.get()));
+        harness.add(QStringLiteral("https://v.example/1 https://v.example/2"));
+        auto *list = harness.window->findChild<JobListView *>();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier);
+        auto *dialog = harness.window->findChild<ClipDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0:10"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0:30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(harness.store().queue().jobs().first().clip, std::optional(Clip{10000, 30000, true}));
+        const auto clipText = LF("Extrait %@", leftToRight(QStringLiteral("0:10 – 0:30")));
+        QVERIFY(list->model()->index(0, 0).data(Qt::AccessibleTextRole).toString().contains(clipText));
+
+        harness.clickRowButton(0, JobDelegate::Action::Details);
+        auto *sheet = harness.window->findChild<JobDetailsDialog *>();
+        QVERIFY(sheet);
+        const auto labels = sheet->findChildren<QLabel *>();
+        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel *label) {
+            return label->isVisible() && label->text() == clipText;
+        }));
+        const auto buttonNamed = [](QWidget *parent, const QString &name) -> QPushButton * {
+            for (auto *button : parent->findChildren<QPushButton *>()) {
+                if (button->accessibleName() == name)
+                    return button;
+            }
+            return nullptr;
+        };
+        auto *clipButton = buttonNamed(sheet, L("Extrait…"));
+        QVERIFY(clipButton && clipButton->isVisible());
+        clipButton->click();
+        QTRY_VERIFY((dialog = harness.window->findChild<ClipDialog *>()) && dialog->isVisible());
+        buttonNamed(dialog, L("Sans extrait"))->click();
+        QVERIFY(!harness.store().queue().jobs().first().clip);
+
+        harness.setJob(0, [](VideoJob &job) { job.state = JobState::finished; });
+        QTRY_VERIFY(!clipButton->isVisible());
     }
 
     // A choice that cannot be written is said in the notice line, where the queue's failed saves are, in
