@@ -40,6 +40,8 @@ public:
         converting,
         savedConverted,
         conversionFailed,
+        subtitlesSaved,
+        noSubtitles,
         progress,
         systemText,
     };
@@ -87,4 +89,6 @@ inline const JobStatus retryLater{JobStatus::Kind::retryLater};
 inline const JobStatus converting{JobStatus::Kind::converting};
 inline const JobStatus savedConverted{JobStatus::Kind::savedConverted};
 inline const JobStatus conversionFailed{JobStatus::Kind::conversionFailed};
+inline const JobStatus subtitlesSaved{JobStatus::Kind::subtitlesSaved};
+inline const JobStatus noSubtitles{JobStatus::Kind::noSubtitles};
 } // namespace JobDetail

@@ -58,6 +58,8 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::converting, u"Conversion en H.264…"},
     {JobStatus::Kind::savedConverted, u"Vidéo convertie en H.264 + AAC et enregistrée"},
     {JobStatus::Kind::conversionFailed, u"Conversion en H.264 impossible ; vidéo conservée telle quelle"},
+    {JobStatus::Kind::subtitlesSaved, u"Sous-titres enregistrés"},
+    {JobStatus::Kind::noSubtitles, u"Aucun des sous-titres demandés n’existe pour cette vidéo"},
 };
 
 enum class MemberKind {
@@ -71,7 +73,8 @@ enum class MemberKind {
     time,
     compatibility,
     bitrate,
-    media
+    media,
+    subtitles
 };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
@@ -104,6 +107,7 @@ constexpr JobMember jobMembers[] = {
     {"quality", MemberKind::text, &VideoJob::quality},
     {"retryAt", MemberKind::time, nullptr, false},
     {"state", MemberKind::state},
+    {"subtitles", MemberKind::subtitles, nullptr, false},
     {"tags", MemberKind::tags},
     {"title", MemberKind::text, &VideoJob::title},
     {"url", MemberKind::text, &VideoJob::url},
@@ -126,6 +130,8 @@ bool isWritten(const VideoJob &job, const JobMember &member)
         return job.mp3Bitrate != 0;
     case MemberKind::media:
         return !job.media.isEmpty();
+    case MemberKind::subtitles:
+        return !job.subtitles.isEmpty();
     default:
         return true;
     }
@@ -297,6 +303,8 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return QString::number(job.mp3Bitrate);
     case MemberKind::media:
         return textOfFacts(job.media);
+    case MemberKind::subtitles:
+        return textOfSubtitles(job.subtitles);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -354,6 +362,12 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         job.media = factsOfText(text).value_or(MediaFacts());
         if (job.media.isEmpty())
             job.media = {};
+        return true;
+    case MemberKind::subtitles:
+        // A form of a later version asks for none rather than setting the queue aside.
+        job.subtitles = subtitlesOfText(text).value_or(SubtitleChoice());
+        if (job.subtitles.isEmpty())
+            job.subtitles = {};
         return true;
     case MemberKind::progress:
     case MemberKind::tags:
@@ -632,6 +646,7 @@ private:
             case MemberKind::compatibility:
             case MemberKind::bitrate:
             case MemberKind::media:
+            case MemberKind::subtitles:
                 break;
             }
             QString text;

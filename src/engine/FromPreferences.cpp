@@ -5,8 +5,15 @@
 
 JobQueue::Choices newJobChoices(const Preferences &preferences)
 {
-    return {preferences.quality(),    preferences.format(),        preferences.folder(),    {}, {},
-            preferences.fileNaming(), preferences.compatibility(), preferences.mp3Bitrate()};
+    return {preferences.quality(),
+            preferences.format(),
+            preferences.folder(),
+            {},
+            {},
+            preferences.fileNaming(),
+            preferences.compatibility(),
+            preferences.mp3Bitrate(),
+            preferences.subtitles()};
 }
 
 Connection connectionFor(const Preferences &preferences, const QString &proxyPassword)

@@ -137,6 +137,7 @@ JobQueue::Added JobQueue::add(const QList<Link> &links, const Choices &choices)
                                                 choices.folder, choices.tags, choices.cover, choices.naming));
         job.compatibility = choices.compatibility;
         job.mp3Bitrate = choices.mp3Bitrate;
+        job.subtitles = choices.subtitles;
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row, JobChange::title);

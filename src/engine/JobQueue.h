@@ -24,7 +24,7 @@ enum class JobChange {
     title = 0x8,
     log = 0x10,
     file = 0x20,
-    // What the job asks for: quality, format, folder, tags or cover.
+    // What the job asks for: quality, format, folder, tags, cover or subtitles.
     choices = 0x40,
 };
 Q_DECLARE_FLAGS(JobChanges, JobChange)
@@ -76,6 +76,7 @@ public:
         FileNaming naming = FileNaming::titleAndId;
         Compatibility compatibility = Compatibility::bestQuality;
         int mp3Bitrate = 0;
+        SubtitleChoice subtitles = {};
     };
 
     // Starts from a queue read without its logs: they are decoded on a worker, so that the first window

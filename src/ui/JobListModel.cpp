@@ -176,6 +176,10 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Vidéo convertie en H.264 + AAC et enregistrée");
     case Kind::conversionFailed:
         return L("Conversion en H.264 impossible ; vidéo conservée telle quelle");
+    case Kind::subtitlesSaved:
+        return L("Sous-titres enregistrés");
+    case Kind::noSubtitles:
+        return L("Aucun des sous-titres demandés n’existe pour cette vidéo");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.
