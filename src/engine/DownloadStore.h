@@ -52,6 +52,9 @@ public:
     void retryInBestQuality(const QUuid &id);
     // A retry that waits until `when` (a site that limits downloads asked to wait), the queue running.
     void retryAt(const QUuid &id, const QDateTime &when);
+    // The subtitles a job asks for, for a job that waits or failed: a run under way keeps what it
+    // started with. False for any other job.
+    bool setSubtitles(const QUuid &id, const SubtitleChoice &subtitles);
     void removeFinished();
     // Stops every run and waits until the queue file is complete: the application quits next.
     void stopAll();

@@ -26,6 +26,15 @@ private slots:
         QTest::newRow("sound alone")
             << QByteArray(R"({"streams":[{"codec_name":"aac","codec_type":"audio"}],"format":{"size":"12"}})")
             << qsizetype(1) << MediaFacts{{}, u"aac"_s, 0, 12};
+        // Each language once; a track without a tag, or with one that is no code, is undetermined.
+        QTest::newRow("subtitles")
+            << QByteArray(R"({"streams":[{"codec_name":"h264","codec_type":"video","height":240},)"
+                          R"({"codec_name":"mov_text","codec_type":"subtitle","tags":{"language":"eng"}},)"
+                          R"({"codec_name":"mov_text","codec_type":"subtitle","tags":{"language":"eng"}},)"
+                          R"({"codec_name":"webvtt","codec_type":"subtitle"},)"
+                          R"({"codec_name":"ass","codec_type":"subtitle","tags":{"language":"fr/x"}}],)"
+                          R"("format":{"size":"9"}})")
+            << qsizetype(5) << MediaFacts{u"h264"_s, {}, 240, 9, {u"eng"_s, u"und"_s}};
         QTest::newRow("nothing playable")
             << QByteArray(R"({"streams":[],"format":{}})") << qsizetype(0) << MediaFacts{};
     }
