@@ -28,6 +28,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_log(new QPlainTextEdit(this))
     , m_close(new QPushButton(this))
     , m_media(new QLabel(this))
+    , m_missing(new QLabel(this))
     , m_cause(new QLabel(this))
     , m_fixes{new QPushButton(this), new QPushButton(this)}
 {
@@ -45,6 +46,9 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
 
     m_media->setTextFormat(Qt::PlainText);
     m_media->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_missing->setTextFormat(Qt::PlainText);
+    m_missing->setWordWrap(true);
+    m_missing->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
     m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -80,6 +84,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     layout->addWidget(m_title);
     layout->addWidget(m_url);
     layout->addWidget(m_media);
+    layout->addWidget(m_missing);
     layout->addWidget(m_cause);
     layout->addLayout(fixes);
     layout->addWidget(logBackdrop, 1);
@@ -131,6 +136,9 @@ void JobDetailsDialog::refresh()
     m_media->setText(media.isEmpty() ? QString() : LF(QT_TRID_NOOP("Contenu du fichier : %@"), media));
     m_media->setAccessibleName(m_media->text());
     m_media->setVisible(!media.isEmpty());
+    m_missing->setText(JobListModel::missingSubtitlesText(job));
+    m_missing->setAccessibleName(m_missing->text());
+    m_missing->setVisible(!m_missing->text().isEmpty());
     const auto cause = failureCause(job);
     m_cause->setText(failureText(cause, job.log));
     m_cause->setAccessibleName(m_cause->text());

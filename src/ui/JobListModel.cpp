@@ -6,6 +6,8 @@
 #include "engine/CommandLine.h"
 #include "engine/FailureCause.h"
 #include "engine/JobQueue.h"
+#include "engine/MediaFile.h"
+#include "ui/LanguageNames.h"
 
 #include <QHash>
 #include <QLocale>
@@ -121,7 +123,27 @@ QString JobListModel::mediaText(const MediaFacts &facts)
     parts << codecs.join(QStringLiteral(" + "));
     if (facts.size >= 0)
         parts << QLocale(currentLanguage()).formattedDataSize(facts.size);
+    if (!facts.subtitles.isEmpty())
+        parts << LF(QT_TRID_NOOP("Sous-titres : %@"), languageList(facts.subtitles));
+    parts.removeAll(QString());
     return parts.join(QStringLiteral(" · "));
+}
+
+QString JobListModel::languageList(const QStringList &codes)
+{
+    const auto language = currentLanguage();
+    QStringList names;
+    for (const auto &code : codes)
+        names << languageName(code, language);
+    return QLocale(language).createSeparatedList(names);
+}
+
+QString JobListModel::missingSubtitlesText(const VideoJob &job)
+{
+    const auto missing = missingSubtitles(job);
+    return missing.isEmpty()
+               ? QString()
+               : LF(QT_TRID_NOOP("Sous-titres absents de la vidéo : %@"), languageList(missing));
 }
 
 QString JobListModel::statusText(const VideoJob &job)
@@ -201,6 +223,9 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         // What a failure means, when its cause is one a person knows what to do about.
         if (const auto text = failureText(failureCause(job), job.log); !text.isEmpty())
             return text;
+        // What a finished job still lacks of what it asked for.
+        if (const auto text = missingSubtitlesText(job); !text.isEmpty())
+            return text;
         return {};
     case Qt::AccessibleTextRole: {
         QStringList parts{displayTitle(job.title), stateText(job.state)};
@@ -208,7 +233,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << statusText(job) << mediaText(job.media);
+        parts << statusText(job) << mediaText(job.media) << missingSubtitlesText(job);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }
