@@ -77,7 +77,9 @@ QStringList subtitlesBeside(const QString &path)
     QStringList languages;
     // Compared by hand: a name filter would read the brackets of "Titre [identifiant]" as a pattern.
     for (const auto &name : QDir(media.path()).entryList(QDir::Files)) {
-        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+        // "<name>.srt" itself starts and ends as one would, around no language.
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) ||
+            !name.endsWith(suffix))
             continue;
         const auto language = QStringView(name).sliced(prefix.size()).chopped(suffix.size());
         if (isLanguageCode(language))
