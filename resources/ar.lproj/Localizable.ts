@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>لمقاطع YouTube: الأجزاء التي أبلغ عنها مستخدمو SponsorBlock، ضمن الفئات المحددة.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>تم حفظ الترجمات</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>لا توجد أي من الترجمات المطلوبة لهذا الفيديو</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>الترجمات: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>ترجمات غير موجودة في الفيديو: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>دمج في الفيديو</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>ملف منفصل (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>الترجمات فقط</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>الترجمات</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>لغات الترجمة</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>ابحث عن لغة</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>تضمين الترجمات التلقائية</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>التي ينشئها الموقع بنفسه (التعرف على الكلام، الترجمة الآلية) حيث لم يكتب أحد ترجمة.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>شكل الترجمات</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>لم تُختر أي لغة: تُنزَّل مقاطع الفيديو بدون ترجمات.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>اللغات المختارة: %@</translation>
+    </message>
 </context>
 </TS>

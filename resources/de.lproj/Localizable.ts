@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>Für YouTube-Videos: die von SponsorBlock-Nutzern gemeldeten Abschnitte der angehakten Kategorien.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>Untertitel gespeichert</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>Keiner der gewünschten Untertitel ist für dieses Video vorhanden</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>Untertitel: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>Im Video fehlende Untertitel: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>In das Video einbetten</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>Separate Datei (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>Nur Untertitel</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>Untertitel</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>Untertitelsprachen</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>Sprache suchen</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>Automatische Untertitel einbeziehen</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>Die von der Website selbst erzeugten (Spracherkennung, Übersetzung), wo niemand welche geschrieben hat.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>Form der Untertitel</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>Keine Sprache gewählt: Videos werden ohne Untertitel heruntergeladen.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>Gewählte Sprachen: %@</translation>
+    </message>
 </context>
 </TS>

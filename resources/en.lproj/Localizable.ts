@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>For YouTube videos: the parts that SponsorBlock users have reported, in the ticked categories.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>Subtitles saved</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>None of the requested subtitles exist for this video</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>Subtitles: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>Subtitles the video does not have: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>Embed in the video</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>Separate file (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>Subtitles only</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>Subtitles</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>Subtitle languages</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>Search for a language</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>Include automatic subtitles</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>Those the site makes itself (speech recognition, translation) where nobody wrote any.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>Subtitle form</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>No language chosen: videos are downloaded without subtitles.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>Chosen languages: %@</translation>
+    </message>
 </context>
 </TS>

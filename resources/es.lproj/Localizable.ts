@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>Para vídeos de YouTube: los tramos que los usuarios de SponsorBlock han señalado, en las categorías marcadas.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>Subtítulos guardados</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>Ninguno de los subtítulos solicitados existe para este vídeo</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>Subtítulos: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>Subtítulos que el vídeo no tiene: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>Integrar en el vídeo</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>Archivo aparte (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>Solo subtítulos</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>Subtítulos</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>Idiomas de los subtítulos</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>Buscar un idioma</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>Incluir subtítulos automáticos</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>Los que el propio sitio genera (reconocimiento de voz, traducción) donde nadie los ha escrito.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>Forma de los subtítulos</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>Ningún idioma elegido: los vídeos se descargan sin subtítulos.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>Idiomas elegidos: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>Per i video di YouTube: i passaggi segnalati dagli utenti di SponsorBlock, nelle categorie spuntate.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>Sottotitoli salvati</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>Nessuno dei sottotitoli richiesti esiste per questo video</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>Sottotitoli: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>Sottotitoli assenti nel video: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>Incorpora nel video</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>File separato (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>Solo sottotitoli</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>Sottotitoli</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>Lingue dei sottotitoli</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>Cerca una lingua</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>Includi i sottotitoli automatici</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>Quelli che il sito genera da sé (riconoscimento vocale, traduzione) dove nessuno li ha scritti.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>Forma dei sottotitoli</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>Nessuna lingua scelta: i video vengono scaricati senza sottotitoli.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>Lingue scelte: %@</translation>
+    </message>
 </context>
 </TS>

@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>YouTube 動画のみ：SponsorBlock のユーザーが報告した区間のうち、チェックしたカテゴリのもの。</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>字幕を保存しました</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>指定した字幕はこの動画にはありません</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>字幕：%@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>動画にない字幕：%@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>動画に埋め込む</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>別ファイル (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>字幕のみ</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>字幕</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>字幕の言語</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>言語を検索</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>自動生成字幕を含める</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>誰も字幕を書いていない場合に、サイト自身が作成するもの（音声認識、翻訳）。</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>字幕の形式</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>言語が選択されていません：動画は字幕なしでダウンロードされます。</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>選択した言語：%@</translation>
+    </message>
 </context>
 </TS>

@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>Para vídeos do YouTube: os trechos que os usuários do SponsorBlock marcaram, nas categorias selecionadas.</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>Legendas salvas</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>Nenhuma das legendas pedidas existe para este vídeo</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>Legendas: %@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>Legendas que o vídeo não tem: %@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>Incorporar no vídeo</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>Arquivo separado (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>Somente legendas</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>Legendas</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>Idiomas das legendas</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>Pesquisar um idioma</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>Incluir legendas automáticas</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>As que o próprio site gera (reconhecimento de voz, tradução) onde ninguém escreveu nenhuma.</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>Forma das legendas</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>Nenhum idioma escolhido: os vídeos são baixados sem legendas.</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>Idiomas escolhidos: %@</translation>
+    </message>
 </context>
 </TS>

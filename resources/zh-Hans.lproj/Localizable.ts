@@ -1579,5 +1579,65 @@
         <source></source>
         <translation>仅限 YouTube 视频：SponsorBlock 用户标记的、属于所勾选类别的片段。</translation>
     </message>
+    <message id="Sous-titres enregistrés">
+        <source></source>
+        <translation>字幕已保存</translation>
+    </message>
+    <message id="Aucun des sous-titres demandés n’existe pour cette vidéo">
+        <source></source>
+        <translation>此视频没有所请求的任何字幕</translation>
+    </message>
+    <message id="Sous-titres : %@">
+        <source></source>
+        <translation>字幕：%@</translation>
+    </message>
+    <message id="Sous-titres absents de la vidéo : %@">
+        <source></source>
+        <translation>视频缺少的字幕：%@</translation>
+    </message>
+    <message id="Intégrer à la vidéo">
+        <source></source>
+        <translation>嵌入视频</translation>
+    </message>
+    <message id="Fichier à côté (SRT)">
+        <source></source>
+        <translation>单独文件 (SRT)</translation>
+    </message>
+    <message id="Sous-titres seulement">
+        <source></source>
+        <translation>仅字幕</translation>
+    </message>
+    <message id="Sous-titres">
+        <source></source>
+        <translation>字幕</translation>
+    </message>
+    <message id="Langues des sous-titres">
+        <source></source>
+        <translation>字幕语言</translation>
+    </message>
+    <message id="Rechercher une langue">
+        <source></source>
+        <translation>搜索语言</translation>
+    </message>
+    <message id="Inclure les sous-titres automatiques">
+        <source></source>
+        <translation>包括自动生成的字幕</translation>
+    </message>
+    <message id="Ceux que le site produit lui-même (reconnaissance vocale, traduction) là où personne n’en a écrit.">
+        <source></source>
+        <translation>在无人编写字幕时由网站自动生成的字幕（语音识别、翻译）。</translation>
+    </message>
+    <message id="Forme des sous-titres">
+        <source></source>
+        <translation>字幕形式</translation>
+    </message>
+    <message id="Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.">
+        <source></source>
+        <translation>未选择语言：视频将不带字幕下载。</translation>
+    </message>
+    <message id="Langues choisies : %@">
+        <source></source>
+        <translation>已选语言：%@</translation>
+    </message>
 </context>
 </TS>

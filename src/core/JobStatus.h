@@ -41,6 +41,8 @@ public:
         savedConverted,
         conversionFailed,
         savedWithoutSponsorBlock,
+        subtitlesSaved,
+        noSubtitles,
         progress,
         systemText,
     };
@@ -89,4 +91,6 @@ inline const JobStatus converting{JobStatus::Kind::converting};
 inline const JobStatus savedConverted{JobStatus::Kind::savedConverted};
 inline const JobStatus conversionFailed{JobStatus::Kind::conversionFailed};
 inline const JobStatus savedWithoutSponsorBlock{JobStatus::Kind::savedWithoutSponsorBlock};
+inline const JobStatus subtitlesSaved{JobStatus::Kind::subtitlesSaved};
+inline const JobStatus noSubtitles{JobStatus::Kind::noSubtitles};
 } // namespace JobDetail

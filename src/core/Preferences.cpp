@@ -23,6 +23,9 @@ const QString qualityKey = QStringLiteral("quality");
 const QString formatKey = QStringLiteral("format");
 const QString compatibilityKey = QStringLiteral("compatibility");
 const QString mp3BitrateKey = QStringLiteral("mp3Bitrate");
+const QString subtitleLanguagesKey = QStringLiteral("subtitleLanguages");
+const QString automaticSubtitlesKey = QStringLiteral("automaticSubtitles");
+const QString subtitleModeKey = QStringLiteral("subtitleMode");
 const QString folderKey = QStringLiteral("folder");
 const QString parallelKey = QStringLiteral("parallel");
 const QString fileNamingKey = QStringLiteral("fileNaming");
@@ -346,6 +349,51 @@ void Preferences::setMp3Bitrate(int kilobits)
 {
     if (store(mp3BitrateKey, QString::number(kilobits)))
         emit mp3BitrateChanged(kilobits);
+}
+
+SubtitleChoice Preferences::subtitles() const
+{
+    return {subtitleLanguages(), automaticSubtitles(), subtitleMode()};
+}
+
+QStringList Preferences::subtitleLanguages() const
+{
+    // Codes edited by hand into something else are not taken.
+    QStringList codes;
+    for (const auto &code : stored(subtitleLanguagesKey).toString().split(QLatin1Char(','))) {
+        if (isLanguageCode(code) && !codes.contains(code))
+            codes << code;
+    }
+    return codes;
+}
+
+void Preferences::setSubtitleLanguages(const QStringList &codes)
+{
+    if (codes != subtitleLanguages() && store(subtitleLanguagesKey, codes.join(QLatin1Char(','))))
+        emit subtitleLanguagesChanged(codes);
+}
+
+bool Preferences::automaticSubtitles() const
+{
+    return stored(automaticSubtitlesKey).toBool();
+}
+
+void Preferences::setAutomaticSubtitles(bool automatic)
+{
+    if (automatic != automaticSubtitles() &&
+        store(automaticSubtitlesKey, automatic ? QStringLiteral("true") : QStringLiteral("false")))
+        emit automaticSubtitlesChanged(automatic);
+}
+
+SubtitleMode Preferences::subtitleMode() const
+{
+    return subtitleModeOfToken(stored(subtitleModeKey).toString()).value_or(SubtitleMode::embed);
+}
+
+void Preferences::setSubtitleMode(SubtitleMode mode)
+{
+    if (mode != subtitleMode() && store(subtitleModeKey, tokenOfSubtitleMode(mode)))
+        emit subtitleModeChanged(mode);
 }
 
 QString Preferences::folder() const

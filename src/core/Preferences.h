@@ -61,6 +61,15 @@ public:
     // bitrate.
     int mp3Bitrate() const;
     void setMp3Bitrate(int kilobits);
+    // The subtitles asked of new jobs: the languages (codes such as "en", none by default), whether the
+    // site's automatic ones are taken (off by default), and how they come (embedded by default).
+    SubtitleChoice subtitles() const;
+    QStringList subtitleLanguages() const;
+    void setSubtitleLanguages(const QStringList &codes);
+    bool automaticSubtitles() const;
+    void setAutomaticSubtitles(bool automatic);
+    SubtitleMode subtitleMode() const;
+    void setSubtitleMode(SubtitleMode mode);
     // The folder new jobs download to; by default "Lumatrek" in the desktop's Videos folder.
     QString folder() const;
     void setFolder(const QString &folder);
@@ -130,6 +139,9 @@ signals:
     void formatChanged(const QString &format);
     void compatibilityChanged(Compatibility compatibility);
     void mp3BitrateChanged(int kilobits);
+    void subtitleLanguagesChanged(const QStringList &codes);
+    void automaticSubtitlesChanged(bool automatic);
+    void subtitleModeChanged(SubtitleMode mode);
     void folderChanged(const QString &folder);
     void parallelChanged(int parallel);
     void fileNamingChanged(FileNaming naming);

@@ -59,6 +59,8 @@ constexpr std::pair<JobStatus::Kind, QStringView> statusTokens[] = {
     {JobStatus::Kind::savedConverted, u"Vidéo convertie en H.264 + AAC et enregistrée"},
     {JobStatus::Kind::conversionFailed, u"Conversion en H.264 impossible ; vidéo conservée telle quelle"},
     {JobStatus::Kind::savedWithoutSponsorBlock, u"Vidéo enregistrée ; SponsorBlock indisponible"},
+    {JobStatus::Kind::subtitlesSaved, u"Sous-titres enregistrés"},
+    {JobStatus::Kind::noSubtitles, u"Aucun des sous-titres demandés n’existe pour cette vidéo"},
 };
 
 enum class MemberKind {
@@ -76,7 +78,8 @@ enum class MemberKind {
     formatIds,
     optionalText,
     clip,
-    chapters
+    chapters,
+    subtitles
 };
 
 // One member of a stored job. Both writers and both readers go through this table, so that a member
@@ -113,6 +116,7 @@ constexpr JobMember jobMembers[] = {
     {"quality", MemberKind::text, &VideoJob::quality},
     {"retryAt", MemberKind::time, nullptr, false},
     {"state", MemberKind::state},
+    {"subtitles", MemberKind::subtitles, nullptr, false},
     {"tags", MemberKind::tags},
     {"title", MemberKind::text, &VideoJob::title},
     {"url", MemberKind::text, &VideoJob::url},
@@ -144,6 +148,8 @@ bool isWritten(const VideoJob &job, const JobMember &member)
         return job.clip.has_value();
     case MemberKind::chapters:
         return job.chapters != ChapterHandling::embed;
+    case MemberKind::subtitles:
+        return !job.subtitles.isEmpty();
     default:
         return true;
     }
@@ -322,6 +328,8 @@ QString textOf(const VideoJob &job, const JobMember &member)
         return textOfClip(*job.clip);
     case MemberKind::chapters:
         return tokenOfChapters(job.chapters);
+    case MemberKind::subtitles:
+        return textOfSubtitles(job.subtitles);
     case MemberKind::progress:
     case MemberKind::tags:
         break;
@@ -391,6 +399,12 @@ bool setText(VideoJob &job, const JobMember &member, QString text)
         return true;
     case MemberKind::chapters:
         job.chapters = chaptersOfToken(text).value_or(ChapterHandling::embed);
+        return true;
+    case MemberKind::subtitles:
+        // A form of a later version asks for none rather than setting the queue aside.
+        job.subtitles = subtitlesOfText(text).value_or(SubtitleChoice());
+        if (job.subtitles.isEmpty())
+            job.subtitles = {};
         return true;
     case MemberKind::progress:
     case MemberKind::tags:
@@ -673,6 +687,7 @@ private:
             case MemberKind::optionalText:
             case MemberKind::clip:
             case MemberKind::chapters:
+            case MemberKind::subtitles:
                 break;
             }
             QString text;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 #include <QtGlobal>
 
@@ -56,6 +57,41 @@ enum class ChapterHandling {
 // The word that the queue file and the preferences store for a handling, and back.
 QString tokenOfChapters(ChapterHandling chapters);
 std::optional<ChapterHandling> chaptersOfToken(QStringView token);
+// How a job's subtitles come: embedded in the video file, as SRT files beside it, or alone, without the
+// video.
+enum class SubtitleMode { embed, beside, only };
+
+QString tokenOfSubtitleMode(SubtitleMode mode);
+std::optional<SubtitleMode> subtitleModeOfToken(QStringView token);
+
+// Whether `code` has the form of a language code as sites and ffprobe give them ("en", "fil", "en-US",
+// "zh-Hans"): also what makes it safe inside yt-dlp's language patterns.
+bool isLanguageCode(QStringView code);
+// A code and, where its language had another ISO 639-1 code before ("he" and "iw"), the code in that
+// spelling too, region kept: sites still give either.
+QStringList languageSpellings(QStringView code);
+// Whether two codes name the same language, whatever their region and their two- or three-letter form
+// ("en-GB" and "eng", "iw" and "he").
+bool sameLanguage(QStringView one, QStringView other);
+
+// The subtitles a job asks for: no language, none at all.
+struct SubtitleChoice
+{
+    // Language codes as the user chose them ("en", "fr"); each also stands for its regional forms.
+    QStringList languages;
+    // Whether subtitles that the site makes itself (speech recognition, translation) are taken where
+    // nobody wrote any.
+    bool automatic = false;
+    SubtitleMode mode = SubtitleMode::embed;
+
+    bool isEmpty() const { return languages.isEmpty(); }
+    bool operator==(const SubtitleChoice &other) const = default;
+};
+
+// The choice in the one-line form the queue file keeps ("embed/manual/en,fr"), and back: nothing for a
+// text of another form; a mode of a later version reads as embedded, codes that are none are dropped.
+QString textOfSubtitles(const SubtitleChoice &choice);
+std::optional<SubtitleChoice> subtitlesOfText(QStringView text);
 
 // What a finished file holds, as ffprobe read it: codec names as ffprobe gives them ("h264", "aac"),
 // empty for a stream the file lacks; a height of 0 for a file without a picture; a size of -1 when
@@ -66,13 +102,16 @@ struct MediaFacts
     QString audio;
     int height = 0;
     qint64 size = -1;
+    // The languages of the subtitles the file holds (as ffprobe tags them, "eng"), and of the SRT files
+    // beside it (as the site named them, "en-US").
+    QStringList subtitles = {};
 
-    bool isEmpty() const { return video.isEmpty() && audio.isEmpty(); }
+    bool isEmpty() const { return video.isEmpty() && audio.isEmpty() && subtitles.isEmpty(); }
     bool operator==(const MediaFacts &other) const = default;
 };
 
-// The facts in the one-line form the queue file keeps ("h264/aac/1080/123456"), and back: nothing for a
-// text of another form.
+// The facts in the one-line form the queue file keeps ("h264/aac/1080/123456", then "/eng,fra" when it
+// holds subtitles), and back: nothing for a text of another form.
 QString textOfFacts(const MediaFacts &facts);
 std::optional<MediaFacts> factsOfText(QStringView text);
 
@@ -98,6 +137,7 @@ struct VideoJob
     // Only this part of the video; none for the whole.
     std::optional<Clip> clip;
     ChapterHandling chapters = ChapterHandling::embed;
+    SubtitleChoice subtitles;
     JobState state = JobState::waiting;
     double progress = 0;
     JobStatus status;

@@ -272,6 +272,45 @@ QString quotedMetadata(const QString &key, const QString &value)
     return QLatin1Char('\'') + item + QLatin1Char('\'');
 }
 
+// The format, tags and picture options of a job that fetches the video.
+QStringList mediaArguments(const VideoJob &job)
+{
+    auto list = formatArguments(job);
+    // Only the range is fetched: ffmpeg reads from the keyframe before it on. Precise re-encodes the
+    // range, so that it starts and ends at the very times asked rather than at keyframes.
+    if (job.clip) {
+        list << QStringLiteral("--download-sections") << sectionText(*job.clip);
+        if (job.clip->precise)
+            list << QStringLiteral("--force-keyframes-at-cuts");
+    }
+    list << chapterArguments(job);
+    list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
+         << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")
+         << QStringLiteral("--parse-metadata") << QStringLiteral("%(artist,creator|)s:(?P<meta_artist>.*)")
+         << QStringLiteral("--parse-metadata")
+         << QStringLiteral("%(release_year,release_date|)s:(?P<meta_date>\\d{4}|)");
+
+    if (job.cover.isEmpty())
+        list << QStringLiteral("--write-thumbnail");
+
+    if (!job.tags.isEmpty()) {
+        const std::pair<QString, QString> pairs[] = {
+            {QStringLiteral("artist"), job.tags.artist},
+            {QStringLiteral("date"), job.tags.year},
+            {QStringLiteral("genre"), job.tags.genre},
+            {QStringLiteral("album"), job.tags.album},
+        };
+        QStringList options;
+        for (const auto &[key, value] : pairs) {
+            if (!value.isEmpty())
+                options << QStringLiteral("-metadata") << quotedMetadata(key, value);
+        }
+        list << QStringLiteral("--postprocessor-args")
+             << QStringLiteral("Metadata+ffmpeg_o:") + options.join(QLatin1Char(' '));
+    }
+    return list;
+}
+
 } // namespace
 
 bool isAudioFormat(const QString &format)
@@ -328,6 +367,53 @@ QStringList formatArguments(const VideoJob &job)
     return list;
 }
 
+bool subtitlesOnly(const VideoJob &job)
+{
+    return !job.subtitles.isEmpty() && job.subtitles.mode == SubtitleMode::only;
+}
+
+SubtitleChoice fetchedSubtitles(const VideoJob &job)
+{
+    if (job.subtitles.mode == SubtitleMode::embed && isAudioFormat(job.format))
+        return {};
+    return job.subtitles;
+}
+
+QStringList subtitleArguments(const VideoJob &job)
+{
+    const auto wanted = fetchedSubtitles(job);
+    if (wanted.isEmpty())
+        return {};
+    // yt-dlp takes each entry as a pattern of the whole code. Sites name a language with its region
+    // ("en-US", "pt-BR") or without, and YouTube adds "en-orig" beside "en" among its automatic ones: a
+    // language stands for all of its forms but that duplicate.
+    QStringList patterns;
+    for (const auto &code : wanted.languages) {
+        const auto spellings = languageSpellings(code);
+        patterns << (spellings.size() > 1
+                         ? QLatin1Char('(') + spellings.join(QLatin1Char('|')) + QLatin1Char(')')
+                         : spellings.first()) +
+                        QStringLiteral("(-.+)?");
+    }
+    if (wanted.automatic)
+        patterns << QStringLiteral("-.+-orig");
+    QStringList list{QStringLiteral("--write-subs")};
+    if (wanted.automatic)
+        list << QStringLiteral("--write-auto-subs");
+    list << QStringLiteral("--sub-langs") << patterns.join(QLatin1Char(','));
+    if (wanted.mode == SubtitleMode::embed) {
+        // Text formats that ffmpeg turns into MP4's mov_text and that Matroska keeps as they are. yt-dlp
+        // keeps the files it embedded when asked to write them, unless told otherwise.
+        list << QStringLiteral("--sub-format") << QStringLiteral("srt/vtt/best")
+             << QStringLiteral("--compat-options") << QStringLiteral("no-keep-subs")
+             << QStringLiteral("--embed-subs");
+    } else {
+        list << QStringLiteral("--sub-format") << QStringLiteral("srt/best")
+             << QStringLiteral("--convert-subs") << QStringLiteral("srt");
+    }
+    return list;
+}
+
 QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const QStringList &extraOptions)
 {
     QStringList list{
@@ -359,41 +445,13 @@ QStringList arguments(const VideoJob &job, const QStringList &toolFolders, const
              << QStringLiteral("^[\\s._\\-\\x00-\\x1f\\x7f]*$") << QStringLiteral("_");
     list << markerArguments() << QStringLiteral("--no-simulate");
 
-    list << formatArguments(job);
-
-    // Only the range is fetched: ffmpeg reads from the keyframe before it on. Precise re-encodes the
-    // range, so that it starts and ends at the very times asked rather than at keyframes.
-    if (job.clip) {
-        list << QStringLiteral("--download-sections") << sectionText(*job.clip);
-        if (job.clip->precise)
-            list << QStringLiteral("--force-keyframes-at-cuts");
+    // Subtitles alone: nothing of the video is fetched, nor its picture or tags.
+    if (subtitlesOnly(job)) {
+        list << QStringLiteral("--skip-download");
+    } else {
+        list << mediaArguments(job);
     }
-    list << chapterArguments(job);
-
-    list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
-         << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")
-         << QStringLiteral("--parse-metadata") << QStringLiteral("%(artist,creator|)s:(?P<meta_artist>.*)")
-         << QStringLiteral("--parse-metadata")
-         << QStringLiteral("%(release_year,release_date|)s:(?P<meta_date>\\d{4}|)");
-
-    if (job.cover.isEmpty())
-        list << QStringLiteral("--write-thumbnail");
-
-    if (!job.tags.isEmpty()) {
-        const std::pair<QString, QString> pairs[] = {
-            {QStringLiteral("artist"), job.tags.artist},
-            {QStringLiteral("date"), job.tags.year},
-            {QStringLiteral("genre"), job.tags.genre},
-            {QStringLiteral("album"), job.tags.album},
-        };
-        QStringList options;
-        for (const auto &[key, value] : pairs) {
-            if (!value.isEmpty())
-                options << QStringLiteral("-metadata") << quotedMetadata(key, value);
-        }
-        list << QStringLiteral("--postprocessor-args")
-             << QStringLiteral("Metadata+ffmpeg_o:") + options.join(QLatin1Char(' '));
-    }
+    list << subtitleArguments(job);
 
     if (const auto ffmpeg = executable(QStringLiteral("ffmpeg"), toolFolders))
         list << QStringLiteral("--ffmpeg-location") << QFileInfo(*ffmpeg).path();

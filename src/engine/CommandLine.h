@@ -62,6 +62,15 @@ QStringList formatArguments(const VideoJob &job);
 // them; none for a job that is not a whole YouTube video.
 QStringList sponsorBlockArguments(const VideoJob &job, const SponsorBlock &sponsorBlock,
                                   const QString &service);
+// Whether a job fetches subtitles alone, without the video.
+bool subtitlesOnly(const VideoJob &job);
+
+// The subtitles a job fetches: those it asks for, but none where they would have to be embedded in a
+// sound-only file, which no such format holds.
+SubtitleChoice fetchedSubtitles(const VideoJob &job);
+
+// The subtitle options of a job's arguments: nothing when it fetches none.
+QStringList subtitleArguments(const VideoJob &job);
 
 // The exact yt-dlp argument list for a job (the program itself not included). `extraOptions` (the
 // JavaScript runtime and browser cookie options, or nothing) go just before "--"; the link always comes

@@ -10,9 +10,9 @@
 // The text after the last dot of a path's file name, or empty when the name has none.
 QString fileExtension(const QString &path);
 
-// ffmpeg's arguments for putting `cover` into a copy of `download` written to `temporary`: a file
-// attachment for "MKV", an attached picture stream for every other format (the first stream of a file
-// that holds the sound alone).
+// ffmpeg's arguments for putting `cover` into a copy of `download` written to `temporary`, its video, sound
+// and subtitles copied as they are: a file attachment for "MKV", an attached picture stream for every
+// other format (the first stream of a file that holds the sound alone).
 QStringList coverArguments(const QString &format, const QString &download, const QString &cover,
                            const QString &temporary);
 

@@ -357,6 +357,11 @@ void DownloadScheduler::finish(const QUuid &id, JobRun::Outcome outcome, const J
     const bool withoutSponsorBlock = m_withoutSponsorBlock.remove(id);
     const auto created = outcome == JobRun::Outcome::finished ? QStringList() : runOf(id)->createdFiles();
     untrack(id);
+    if (const auto row = m_queue.indexOf(id);
+        outcome == JobRun::Outcome::finished && row >= 0 && subtitlesOnly(m_queue.jobs().at(row))) {
+        finishSubtitles(id, destination, errors);
+        return;
+    }
     // The file is read before the job says it is done: the row then tells what it holds, and a file sold
     // as playing everywhere is converted first when it does not.
     const auto ffprobe = m_tools.program(QStringLiteral("ffprobe"));
@@ -415,6 +420,28 @@ bool DownloadScheduler::retryWithoutSponsorBlock(const QUuid &id, JobRun::Outcom
     return true;
 }
 
+void DownloadScheduler::finishSubtitles(const QUuid &id, const QString &destination, const QString &errors)
+{
+    // No video was written: the subtitles lie where it would have been.
+    const auto languages = destination.isEmpty() ? QStringList() : subtitlesBeside(destination);
+    m_queue.edit(id, [&](VideoJob &job) {
+        job.log += m_tools.connection().hidePassword(errors);
+        job.media = {};
+        job.media.subtitles = languages;
+        job.progress = 1.0;
+        if (languages.isEmpty()) {
+            job.state = JobState::failed;
+            job.status = JobDetail::noSubtitles;
+            return;
+        }
+        job.state = JobState::finished;
+        job.status = JobDetail::subtitlesSaved;
+        job.file = subtitleFile(destination, languages.first());
+    });
+    settleDeferred(id);
+    saveAndPump();
+}
+
 void DownloadScheduler::probe(const QString &ffprobe, const QString &path,
                               const std::function<void(std::optional<ProbedFile>)> &read)
 {
@@ -471,7 +498,15 @@ void DownloadScheduler::inspect(const QUuid &id, const QString &ffprobe)
             pump();
             return;
         }
-        const auto facts = probed ? probed->facts : MediaFacts();
+        auto facts = probed ? probed->facts : MediaFacts();
+        // What lies beside the file counts as well as what it holds.
+        if (const auto wanted = fetchedSubtitles(m_queue.jobs().at(row));
+            !wanted.isEmpty() && wanted.mode == SubtitleMode::beside) {
+            for (const auto &language : subtitlesBeside(m_queue.jobs().at(row).file)) {
+                if (!facts.subtitles.contains(language))
+                    facts.subtitles << language;
+            }
+        }
         const auto ffmpeg = m_tools.program(QStringLiteral("ffmpeg"));
         if (ffmpeg && needsConversion(m_queue.jobs().at(row), facts)) {
             m_queue.edit(id, [&](VideoJob &job) {

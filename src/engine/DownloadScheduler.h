@@ -73,6 +73,9 @@ private:
     void finish(const QUuid &id, JobRun::Outcome outcome, const JobStatus &status, const QString &errors,
                 const QString &cover);
     void applyCover(const QUuid &id, const QString &cover);
+    // A run that fetched subtitles alone is done: it found some beside `destination`, the video's name, or
+    // none of those asked for.
+    void finishSubtitles(const QUuid &id, const QString &destination, const QString &errors);
     // Removes the files a failed or cancelled run made that hold nothing playable (a retry would skip
     // them and fail again); the job waits until they are checked.
     void removeUnplayable(const QUuid &id, const QStringList &created);

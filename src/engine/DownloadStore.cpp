@@ -147,6 +147,20 @@ void DownloadStore::retryWithUsualChoices(const QUuid &id)
     retry(id);
 }
 
+bool DownloadStore::setSubtitles(const QUuid &id, const SubtitleChoice &subtitles)
+{
+    const auto row = m_queue.indexOf(id);
+    if (row < 0 || m_scheduler.runOf(id))
+        return false;
+    const auto &job = m_queue.jobs().at(row);
+    if (!job.isWaiting() && !job.hasFailed())
+        return false;
+    m_queue.edit(
+        id, [&](VideoJob &edited) { edited.subtitles = subtitles; }, JobChange::choices);
+    m_persistence.save();
+    return true;
+}
+
 void DownloadStore::removeFinished()
 {
     m_queue.removeFinished();

@@ -59,6 +59,9 @@ public:
     void retryWithUsualChoices(const QUuid &id);
     // A retry that waits until `when` (a site that limits downloads asked to wait), the queue running.
     void retryAt(const QUuid &id, const QDateTime &when);
+    // The subtitles a job asks for, for a job that waits or failed: a run under way keeps what it
+    // started with. False for any other job.
+    bool setSubtitles(const QUuid &id, const SubtitleChoice &subtitles);
     void removeFinished();
     // Gives a waiting job parts of its video: the first clip to the job itself, each further one to a
     // copy of it that waits right after it (one file per clip, named after its range); no clip gives it

@@ -13,7 +13,8 @@ JobQueue::Choices newJobChoices(const Preferences &preferences)
             preferences.fileNaming(),
             preferences.compatibility(),
             preferences.mp3Bitrate(),
-            preferences.chapters()};
+            preferences.chapters(),
+            preferences.subtitles()};
 }
 
 Connection connectionFor(const Preferences &preferences, const QString &proxyPassword)

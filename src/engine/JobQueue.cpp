@@ -138,6 +138,7 @@ JobQueue::Added JobQueue::add(const QList<Link> &links, const Choices &choices)
         job.compatibility = choices.compatibility;
         job.mp3Bitrate = choices.mp3Bitrate;
         job.chapters = choices.chapters;
+        job.subtitles = choices.subtitles;
     }
     for (const auto row : std::as_const(renamed))
         emit jobChanged(row, JobChange::title);

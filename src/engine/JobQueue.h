@@ -24,7 +24,7 @@ enum class JobChange {
     title = 0x8,
     log = 0x10,
     file = 0x20,
-    // What the job asks for: quality, format, folder, tags, cover, clip or chapters.
+    // What the job asks for: quality, format, folder, tags, cover, clip, chapters or subtitles.
     choices = 0x40,
 };
 Q_DECLARE_FLAGS(JobChanges, JobChange)
@@ -77,6 +77,7 @@ public:
         Compatibility compatibility = Compatibility::bestQuality;
         int mp3Bitrate = 0;
         ChapterHandling chapters = ChapterHandling::embed;
+        SubtitleChoice subtitles = {};
     };
 
     // Starts from a queue read without its logs: they are decoded on a worker, so that the first window

@@ -5,6 +5,7 @@
 #include "engine/CommandLine.h"
 #include "engine/CoverRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -16,7 +17,8 @@ QStringList probeArguments(const QString &path)
     return {QStringLiteral("-v"),
             QStringLiteral("error"),
             QStringLiteral("-show_entries"),
-            QStringLiteral("stream=codec_type,codec_name,height:stream_disposition=attached_pic:format=size"),
+            QStringLiteral("stream=codec_type,codec_name,height:stream_disposition=attached_pic:"
+                           "stream_tags=language:format=size"),
             QStringLiteral("-of"),
             QStringLiteral("json"),
             QStringLiteral("-i"),
@@ -46,6 +48,14 @@ std::optional<ProbedFile> readProbe(const QByteArray &json)
             probed.facts.height = stream.value(QLatin1String("height")).toInt();
         } else if (type == QLatin1String("audio") && probed.facts.audio.isEmpty()) {
             probed.facts.audio = codec;
+        } else if (type == QLatin1String("subtitle")) {
+            // A track without a tag, or with one of another form, is "und" as ffprobe says of no tag.
+            auto language =
+                stream.value(QLatin1String("tags")).toObject().value(QLatin1String("language")).toString();
+            if (!isLanguageCode(language))
+                language = QStringLiteral("und");
+            if (!probed.facts.subtitles.contains(language))
+                probed.facts.subtitles << language;
         }
     }
     bool sized = false;
@@ -57,6 +67,48 @@ std::optional<ProbedFile> readProbe(const QByteArray &json)
                           .toLongLong(&sized);
     probed.facts.size = sized ? size : -1;
     return probed;
+}
+
+QStringList subtitlesBeside(const QString &path)
+{
+    const QFileInfo media(path);
+    const auto prefix = media.completeBaseName() + QLatin1Char('.');
+    const auto suffix = QStringLiteral(".srt");
+    QStringList languages;
+    // Compared by hand: a name filter would read the brackets of "Titre [identifiant]" as a pattern.
+    for (const auto &name : QDir(media.path()).entryList(QDir::Files)) {
+        // "<name>.srt" itself starts and ends as one would, around no language.
+        if (name.size() <= prefix.size() + suffix.size() || !name.startsWith(prefix) ||
+            !name.endsWith(suffix))
+            continue;
+        const auto language = QStringView(name).sliced(prefix.size()).chopped(suffix.size());
+        if (isLanguageCode(language))
+            languages << language.toString();
+    }
+    return languages;
+}
+
+QString subtitleFile(const QString &path, const QString &language)
+{
+    const QFileInfo media(path);
+    return media.path() + QLatin1Char('/') + media.completeBaseName() + QLatin1Char('.') + language +
+           QStringLiteral(".srt");
+}
+
+QStringList missingSubtitles(const VideoJob &job)
+{
+    const auto wanted = fetchedSubtitles(job);
+    const bool read =
+        job.isFinished() ? !job.media.isEmpty() : job.status.kind() == JobStatus::Kind::noSubtitles;
+    if (wanted.isEmpty() || !read)
+        return {};
+    QStringList missing;
+    for (const auto &code : wanted.languages) {
+        if (std::none_of(job.media.subtitles.cbegin(), job.media.subtitles.cend(),
+                         [&](const QString &held) { return sameLanguage(code, held); }))
+            missing << code;
+    }
+    return missing;
 }
 
 bool needsConversion(const VideoJob &job, const MediaFacts &facts)

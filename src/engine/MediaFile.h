@@ -19,6 +19,16 @@ struct ProbedFile
 };
 std::optional<ProbedFile> readProbe(const QByteArray &json);
 
+// The languages of the SRT files that lie beside `path` as yt-dlp names them ("<name>.<language>.srt"
+// for "<name>.<extension>"), whether `path` itself exists or not (subtitles fetched alone).
+QStringList subtitlesBeside(const QString &path);
+// The SRT file of `language` beside `path`.
+QString subtitleFile(const QString &path, const QString &language);
+
+// The languages a job asked for that its finished file lacks, once the file has been read; none for a
+// job that asked for none, is not over or was never read.
+QStringList missingSubtitles(const VideoJob &job);
+
 // Whether a finished job's file, holding `facts`, must still be converted for what it was sold as: a
 // video sold as playing everywhere that is not H.264 with AAC. Never for a file converted already.
 bool needsConversion(const VideoJob &job, const MediaFacts &facts);

@@ -29,6 +29,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     , m_close(new QPushButton(this))
     , m_chooseFormats(new QPushButton(this))
     , m_media(new QLabel(this))
+    , m_missing(new QLabel(this))
     , m_cause(new QLabel(this))
     , m_fixes{new QPushButton(this), new QPushButton(this)}
     , m_clip(new QLabel(this))
@@ -48,6 +49,9 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
 
     m_media->setTextFormat(Qt::PlainText);
     m_media->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_missing->setTextFormat(Qt::PlainText);
+    m_missing->setWordWrap(true);
+    m_missing->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_cause->setTextFormat(Qt::PlainText);
     m_cause->setWordWrap(true);
     m_cause->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -91,6 +95,7 @@ JobDetailsDialog::JobDetailsDialog(const JobQueue *queue, const QUuid &id, QWidg
     layout->addWidget(m_url);
     layout->addWidget(m_media);
     layout->addWidget(m_clip);
+    layout->addWidget(m_missing);
     layout->addWidget(m_cause);
     layout->addLayout(fixes);
     layout->addWidget(logBackdrop, 1);
@@ -150,6 +155,9 @@ void JobDetailsDialog::refresh()
     m_clip->setAccessibleName(m_clip->text());
     m_clip->setVisible(!m_clip->text().isEmpty());
     m_clipButton->setVisible(job.isWaiting());
+    m_missing->setText(JobListModel::missingSubtitlesText(job));
+    m_missing->setAccessibleName(m_missing->text());
+    m_missing->setVisible(!m_missing->text().isEmpty());
     const auto cause = failureCause(job);
     m_cause->setText(failureText(cause, job.log));
     m_cause->setAccessibleName(m_cause->text());

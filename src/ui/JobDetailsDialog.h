@@ -52,6 +52,8 @@ private:
     QPushButton *m_chooseFormats;
     // Made after the sheet's other parts; the tab order puts them where they are shown.
     QLabel *m_media;
+    // The subtitle languages asked for that the video lacks.
+    QLabel *m_missing;
     QLabel *m_cause;
     // As many as a cause offers at most.
     std::array<QPushButton *, 2> m_fixes;

@@ -8,6 +8,8 @@
 #include "engine/CommandLine.h"
 #include "engine/FailureCause.h"
 #include "engine/JobQueue.h"
+#include "engine/MediaFile.h"
+#include "ui/LanguageNames.h"
 
 #include <QHash>
 #include <QLocale>
@@ -101,6 +103,9 @@ QString JobListModel::mediaText(const MediaFacts &facts)
     parts << codecs.join(QStringLiteral(" + "));
     if (facts.size >= 0)
         parts << QLocale(currentLanguage()).formattedDataSize(facts.size);
+    if (!facts.subtitles.isEmpty())
+        parts << LF(QT_TRID_NOOP("Sous-titres : %@"), languageList(facts.subtitles));
+    parts.removeAll(QString());
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -111,6 +116,23 @@ QString JobListModel::clipText(const VideoJob &job)
     // Left to right: in Arabic the times read as a clock writes them.
     return LF(QT_TRID_NOOP("Extrait %@"),
               leftToRight(displayTime(job.clip->start) + QStringLiteral(" – ") + displayTime(job.clip->end)));
+}
+
+QString JobListModel::languageList(const QStringList &codes)
+{
+    const auto language = currentLanguage();
+    QStringList names;
+    for (const auto &code : codes)
+        names << languageName(code, language);
+    return QLocale(language).createSeparatedList(names);
+}
+
+QString JobListModel::missingSubtitlesText(const VideoJob &job)
+{
+    const auto missing = missingSubtitles(job);
+    return missing.isEmpty()
+               ? QString()
+               : LF(QT_TRID_NOOP("Sous-titres absents de la vidéo : %@"), languageList(missing));
 }
 
 QString JobListModel::statusText(const VideoJob &job)
@@ -167,6 +189,10 @@ QString JobListModel::statusText(const JobStatus &status)
         return L("Conversion en H.264 impossible ; vidéo conservée telle quelle");
     case Kind::savedWithoutSponsorBlock:
         return L("Vidéo enregistrée ; SponsorBlock indisponible");
+    case Kind::subtitlesSaved:
+        return L("Sous-titres enregistrés");
+    case Kind::noSubtitles:
+        return L("Aucun des sous-titres demandés n’existe pour cette vidéo");
     case Kind::progress:
     case Kind::systemText:
         // The downloader's figures and the system's own words are shown as they were written.
@@ -188,6 +214,9 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
         // What a failure means, when its cause is one a person knows what to do about.
         if (const auto text = failureText(failureCause(job), job.log); !text.isEmpty())
             return text;
+        // What a finished job still lacks of what it asked for.
+        if (const auto text = missingSubtitlesText(job); !text.isEmpty())
+            return text;
         return {};
     case Qt::AccessibleTextRole: {
         QStringList parts{displayTitle(job.title), stateText(job.state)};
@@ -195,7 +224,7 @@ QVariant JobListModel::data(const QModelIndex &index, int role) const
             const QLocale locale(currentLanguage());
             parts << locale.toString(qRound(job.progress * 100)) + locale.percent();
         }
-        parts << clipText(job) << statusText(job) << mediaText(job.media);
+        parts << clipText(job) << statusText(job) << mediaText(job.media) << missingSubtitlesText(job);
         parts.removeAll(QString());
         return parts.join(QStringLiteral(", "));
     }

@@ -41,11 +41,17 @@ public:
     // What a job asks for beyond its quality: its format, with the codecs or the MP3 bitrate when they
     // are not the format's plain best ("MP4 H.264", "MP3 192 kbit/s").
     static QString formatText(const VideoJob &job);
-    // What a file holds, in words: "1080p · H.264 + AAC · 56,3 Mo"; empty when nothing was read of it.
+    // What a file holds, in words: "1080p · H.264 + AAC · 56,3 Mo · Sous-titres : anglais et allemand";
+    // empty when nothing was read of it.
     static QString mediaText(const MediaFacts &facts);
     // "Extrait 1:02:10 – 1:02:30" for a job that keeps a part of its video, the range left to right
     // whatever the language; empty for the whole video.
     static QString clipText(const VideoJob &job);
+    // The names of languages in the interface language, as a list in words ("anglais et allemand").
+    static QString languageList(const QStringList &codes);
+    // The sentence that names the subtitle languages a finished job asked for and its video lacks;
+    // empty when none.
+    static QString missingSubtitlesText(const VideoJob &job);
     // The same, with what only the job knows (the time of a retry the site asked to wait for).
     static QString statusText(const VideoJob &job);
 

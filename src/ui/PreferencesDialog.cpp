@@ -9,17 +9,21 @@
 #include "core/Preferences.h"
 #include "engine/ToolStatus.h"
 #include "ui/Controls.h"
+#include "ui/LanguageNames.h"
 #include "ui/Style.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -89,6 +93,13 @@ QString speedLimitText(int limit)
     return LF(QT_TRID_NOOP("%d Kio/s"), limit);
 }
 
+// The choices of the subtitles' form, in the order shown.
+const std::pair<SubtitleMode, const char *> subtitleModes[] = {
+    {SubtitleMode::embed, QT_TRID_NOOP("Intégrer à la vidéo")},
+    {SubtitleMode::beside, QT_TRID_NOOP("Fichier à côté (SRT)")},
+    {SubtitleMode::only, QT_TRID_NOOP("Sous-titres seulement")},
+};
+
 // The choices of "Nom des fichiers", in the order shown.
 const std::pair<FileNaming, const char *> namings[] = {
     {FileNaming::titleAndId, QT_TRID_NOOP("Titre [identifiant]")},
@@ -122,6 +133,7 @@ PreferencesDialog::PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &
     m_sections->addTab(buildSignInSection(browsers, cookiesBrowser), QString());
     m_sections->addTab(buildFilesSection(), QString());
     m_sections->addTab(buildGeneralSection(), QString());
+    m_sections->addTab(buildSubtitlesSection(), QString());
     layout->addWidget(m_sections, 1);
     layout->addWidget(m_close, 0, Qt::AlignRight);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
@@ -530,6 +542,120 @@ QWidget *PreferencesDialog::buildGeneralSection()
     return section;
 }
 
+QWidget *PreferencesDialog::buildSubtitlesSection()
+{
+    auto *section = new QWidget(this);
+    auto *layout = new QVBoxLayout(section);
+    layout->setContentsMargins(Fonts::scaledMargins(16));
+    layout->setSpacing(Fonts::scaled(8));
+    m_subtitleLanguagesLabel = new QLabel(section);
+    m_subtitleSearch = new QLineEdit(section);
+    m_subtitleSearch->setClearButtonEnabled(true);
+    m_subtitleLanguagesLabel->setBuddy(m_subtitleSearch);
+    m_subtitleLanguages = new QListWidget(section);
+    m_subtitleLanguages->setUniformItemSizes(true);
+    connect(m_subtitleSearch, &QLineEdit::textChanged, this, &PreferencesDialog::filterSubtitleLanguages);
+    // From the search, Enter or Down goes to the first language found, where Space checks it; Enter
+    // would otherwise close the dialog.
+    m_subtitleSearch->installEventFilter(this);
+    connect(m_subtitleLanguages, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        // In the order chosen: the first one chosen stays first.
+        auto codes = m_preferences.subtitleLanguages();
+        const auto code = item->data(Qt::UserRole).toString();
+        codes.removeAll(code);
+        if (item->checkState() == Qt::Checked)
+            codes << code;
+        m_preferences.setSubtitleLanguages(codes);
+    });
+    // Chosen here or elsewhere.
+    connect(&m_preferences, &Preferences::subtitleLanguagesChanged, this,
+            &PreferencesDialog::showChosenLanguages);
+    m_chosenLanguages = valueLabel(section);
+    m_automaticSubtitles = new QCheckBox(section);
+    m_automaticSubtitles->setChecked(m_preferences.automaticSubtitles());
+    connect(m_automaticSubtitles, &QCheckBox::toggled, &m_preferences, &Preferences::setAutomaticSubtitles);
+    m_subtitleModeLabel = new QLabel(section);
+    m_subtitleMode = new QComboBox(section);
+    m_subtitleModeLabel->setBuddy(m_subtitleMode);
+    for (const auto &[mode, text] : subtitleModes) {
+        m_subtitleMode->addItem(QString(), int(mode));
+        if (mode == m_preferences.subtitleMode())
+            m_subtitleMode->setCurrentIndex(m_subtitleMode->count() - 1);
+    }
+    connect(m_subtitleMode, &QComboBox::activated, this, [this](int index) {
+        m_preferences.setSubtitleMode(SubtitleMode(m_subtitleMode->itemData(index).toInt()));
+    });
+
+    layout->addWidget(m_subtitleLanguagesLabel);
+    layout->addWidget(m_subtitleSearch);
+    layout->addWidget(m_subtitleLanguages, 1);
+    layout->addWidget(m_chosenLanguages);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_automaticSubtitles);
+    layout->addSpacing(Fonts::scaled(8));
+    layout->addWidget(m_subtitleModeLabel);
+    layout->addWidget(m_subtitleMode);
+    return section;
+}
+
+void PreferencesDialog::fillSubtitleLanguages()
+{
+    const auto language = currentLanguage();
+    QList<std::pair<QString, QString>> named;
+    for (const auto &code : subtitleLanguageCodes())
+        named.append({languageName(code, language), code});
+    QCollator collator{QLocale(language)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(named.begin(), named.end(), [&](const auto &one, const auto &other) {
+        return collator.compare(one.first, other.first) < 0;
+    });
+    const QSignalBlocker quiet(m_subtitleLanguages);
+    const auto current = m_subtitleLanguages->currentItem()
+                             ? m_subtitleLanguages->currentItem()->data(Qt::UserRole).toString()
+                             : QString();
+    m_subtitleLanguages->clear();
+    for (const auto &[name, code] : named) {
+        auto *item = new QListWidgetItem(name, m_subtitleLanguages);
+        item->setData(Qt::UserRole, code);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        if (code == current)
+            m_subtitleLanguages->setCurrentItem(item);
+    }
+    filterSubtitleLanguages();
+    showChosenLanguages();
+}
+
+void PreferencesDialog::filterSubtitleLanguages()
+{
+    const auto search = m_subtitleSearch->text().trimmed();
+    for (int row = 0; row < m_subtitleLanguages->count(); ++row) {
+        auto *item = m_subtitleLanguages->item(row);
+        item->setHidden(!item->text().contains(search, Qt::CaseInsensitive) &&
+                        item->data(Qt::UserRole).toString().compare(search, Qt::CaseInsensitive) != 0);
+    }
+}
+
+void PreferencesDialog::showChosenLanguages()
+{
+    const auto codes = m_preferences.subtitleLanguages();
+    {
+        const QSignalBlocker quiet(m_subtitleLanguages);
+        for (int row = 0; row < m_subtitleLanguages->count(); ++row) {
+            auto *item = m_subtitleLanguages->item(row);
+            item->setCheckState(codes.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked
+                                                                                    : Qt::Unchecked);
+        }
+    }
+    QStringList names;
+    for (const auto &code : codes)
+        names << languageName(code, currentLanguage());
+    m_chosenLanguages->setText(
+        codes.isEmpty() ? L("Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.")
+                        : LF(QT_TRID_NOOP("Langues choisies : %@"),
+                             QLocale(currentLanguage()).createSeparatedList(names)));
+    m_chosenLanguages->setAccessibleName(m_chosenLanguages->text());
+}
+
 void PreferencesDialog::showSection(Section section)
 {
     m_sections->setCurrentIndex(int(section));
@@ -542,6 +668,8 @@ void PreferencesDialog::showSection(Section section)
         m_naming->setFocus();
     else if (section == Section::general)
         m_appearance->setFocus();
+    else if (section == Section::subtitles)
+        m_subtitleSearch->setFocus();
     else
         m_sections->tabBar()->setFocus();
 }
@@ -584,6 +712,23 @@ bool PreferencesDialog::event(QEvent *event)
             setMinimumHeight(height);
     }
     return handled;
+}
+
+bool PreferencesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_subtitleSearch || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Down)
+        return false;
+    for (int row = 0; row < m_subtitleLanguages->count(); ++row) {
+        if (!m_subtitleLanguages->item(row)->isHidden()) {
+            m_subtitleLanguages->setCurrentRow(row);
+            m_subtitleLanguages->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 void PreferencesDialog::changeEvent(QEvent *event)
@@ -673,6 +818,21 @@ void PreferencesDialog::retranslate()
         m_subscriptionChecks->setItemText(i, L(checkChoices[i]));
     m_downloadNewVideos->setText(L("Télécharger automatiquement les nouvelles vidéos"));
     m_downloadNewVideos->setAccessibleName(m_downloadNewVideos->text());
+    m_sections->setTabText(int(Section::subtitles), L("Sous-titres"));
+    m_subtitleLanguagesLabel->setText(L("Langues des sous-titres"));
+    m_subtitleSearch->setPlaceholderText(L("Rechercher une langue"));
+    m_subtitleSearch->setAccessibleName(L("Rechercher une langue"));
+    nameClearButton(m_subtitleSearch);
+    m_subtitleLanguages->setAccessibleName(m_subtitleLanguagesLabel->text());
+    fillSubtitleLanguages();
+    m_automaticSubtitles->setText(L("Inclure les sous-titres automatiques"));
+    m_automaticSubtitles->setAccessibleName(m_automaticSubtitles->text());
+    m_automaticSubtitles->setToolTip(L("Ceux que le site produit lui-même (reconnaissance vocale, "
+                                       "traduction) là où personne n’en a écrit."));
+    m_subtitleModeLabel->setText(L("Forme des sous-titres"));
+    m_subtitleMode->setAccessibleName(m_subtitleModeLabel->text());
+    for (int i = 0; i < m_subtitleMode->count(); ++i)
+        m_subtitleMode->setItemText(i, L(subtitleModes[i].second));
     m_runtimeName->setText(L("Environnement JavaScript"));
     // A line that is only a path reads as left to right and Qt would align it to the left: every line of
     // a tool starts at the same edge, the right one in Arabic.

@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -28,7 +29,8 @@ class ToolStatusChecker;
 // application's own yt-dlp, and its own Deno where no runtime was found or once it has one. The sign-in
 // section picks the browser whose cookies yt-dlp reads; the files section, how new downloads are named.
 // The general section sets the look, whether the computer stays awake while downloading, and what
-// closing the window does while downloads wait or run, straight into `preferences`. The dialog only
+// closing the window does while downloads wait or run, straight into `preferences`, and the subtitles
+// section the languages, the automatic ones and the form of new jobs' subtitles. The dialog only
 // shows and asks: the checker and the installers belong to the main window and go on while the dialog
 // is closed, and the window keeps the choices.
 class PreferencesDialog : public QDialog
@@ -36,7 +38,7 @@ class PreferencesDialog : public QDialog
     Q_OBJECT
 
 public:
-    enum class Section { tools, signIn, files, general };
+    enum class Section { tools, signIn, files, general, subtitles };
 
     // `browsers` are those offered besides none; `cookiesBrowser` is the one chosen, "" for none.
     PreferencesDialog(ToolStatusChecker &checker, ToolInstaller &ytdlp, ToolInstaller &deno,
@@ -68,6 +70,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -107,6 +110,15 @@ private:
     void rollBack();
     QWidget *buildFilesSection();
     QWidget *buildGeneralSection();
+    // The languages of new jobs' subtitles, searched by name, whether the site's automatic ones are
+    // taken, and how they come.
+    QWidget *buildSubtitlesSection();
+    // Lists every language by its name in the interface language, in its alphabetical order, those
+    // chosen checked; the search in progress still applies.
+    void fillSubtitleLanguages();
+    void filterSubtitleLanguages();
+    // Checks the languages chosen and names them below the list.
+    void showChosenLanguages();
     void retranslate();
     void refreshTools();
     void refreshInstall(InstallControls &controls);
@@ -166,5 +178,12 @@ private:
     QLabel *m_subscriptionChecksLabel = nullptr;
     QComboBox *m_subscriptionChecks = nullptr;
     QCheckBox *m_downloadNewVideos = nullptr;
+    QLabel *m_subtitleLanguagesLabel = nullptr;
+    QLineEdit *m_subtitleSearch = nullptr;
+    QListWidget *m_subtitleLanguages = nullptr;
+    QLabel *m_chosenLanguages = nullptr;
+    QCheckBox *m_automaticSubtitles = nullptr;
+    QLabel *m_subtitleModeLabel = nullptr;
+    QComboBox *m_subtitleMode = nullptr;
     QPushButton *m_close = nullptr;
 };

@@ -352,6 +352,53 @@ private slots:
         QCOMPARE(next.mp3Bitrate(), 128);
     }
 
+    // The subtitles of new jobs: none until languages are chosen, then read back as set, here and by
+    // QSettings; codes edited by hand into something else, and a mode of another version, are not taken.
+    void subtitles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<SubtitleMode>("mode");
+        QTest::newRow("none chosen") << QByteArray() << QStringList() << false << SubtitleMode::embed;
+        QTest::newRow("two beside, automatic")
+            << "[General]\nsubtitleLanguages=\"en,pt-BR\"\nautomaticSubtitles=true\nsubtitleMode=srt\n"_ba
+            << QStringList{u"en"_s, u"pt-BR"_s} << true << SubtitleMode::beside;
+        QTest::newRow("alone") << "[General]\nsubtitleLanguages=ar\nsubtitleMode=only\n"_ba
+                               << QStringList{u"ar"_s} << false << SubtitleMode::only;
+        QTest::newRow("edited by hand, another version")
+            << "[General]\nsubtitleLanguages=\"fr,,fr,e*,x|y\"\nsubtitleMode=burnt\n"_ba
+            << QStringList{u"fr"_s} << false << SubtitleMode::embed;
+    }
+
+    void subtitles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, languages);
+        QFETCH(bool, automatic);
+        QFETCH(SubtitleMode, mode);
+        QTemporaryDir dir;
+        const auto path = dir.filePath(u"Lumatrek.conf"_s);
+        if (!file.isNull())
+            QVERIFY(write(path, file));
+        QCOMPARE(Preferences(path).subtitles(), (SubtitleChoice{languages, automatic, mode}));
+
+        const auto other = dir.filePath(u"other.conf"_s);
+        {
+            Preferences preferences(other);
+            QSignalSpy changed(&preferences, &Preferences::subtitleLanguagesChanged);
+            preferences.setSubtitleLanguages(languages);
+            preferences.setAutomaticSubtitles(automatic);
+            preferences.setSubtitleMode(mode);
+            // Setting what is already there (none, by default) says nothing.
+            QCOMPARE(changed.size(), languages.isEmpty() ? 0 : 1);
+        }
+        QCOMPARE(Preferences(other).subtitles(), (SubtitleChoice{languages, automatic, mode}));
+        const QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.value(u"subtitleLanguages"_s).toString(), languages.join(u','));
+        QCOMPARE(settings.value(u"automaticSubtitles"_s, false).toBool(), automatic);
+    }
+
     // The choices stored as words: read back as set, by this class and by QSettings; a word this version
     // does not know, or none, is the default.
     void choices_data()

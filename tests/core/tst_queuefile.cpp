@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class QueueFileTest : public QObject
 {
     Q_OBJECT
@@ -24,7 +26,9 @@ class QueueFileTest : public QObject
         job.naming = FileNaming::channelFolder;
         job.compatibility = Compatibility::playsEverywhere;
         job.mp3Bitrate = 256;
-        job.media = {QStringLiteral("h264"), QStringLiteral("aac"), 1080, 56'300'000};
+        job.media = {
+            QStringLiteral("h264"), QStringLiteral("aac"), 1080, 56'300'000, {QStringLiteral("eng")}};
+        job.subtitles = {{QStringLiteral("en"), QStringLiteral("pt-BR")}, true, SubtitleMode::beside};
         return job;
     }
 
@@ -71,6 +75,7 @@ private slots:
         QCOMPARE(read.compatibility, job.compatibility);
         QCOMPARE(read.mp3Bitrate, job.mp3Bitrate);
         QCOMPARE(read.media, job.media);
+        QCOMPARE(read.subtitles, job.subtitles);
         QCOMPARE(read.state, JobState::waiting);
     }
 
@@ -130,6 +135,61 @@ private slots:
         if (members.isEmpty())
             QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(original));
         QCOMPARE(QJsonDocument(jobsToJson(*jobs)), QJsonDocument::fromJson(written));
+        QCOMPARE(decodeQueue(written)->first().media, job.media);
+    }
+
+    // The subtitles asked for, and those a file holds, are kept only when there are some: a file from
+    // before them loads as it did, and facts without subtitles keep the form earlier versions read. What
+    // a later version may write there asks for none rather than setting the queue aside.
+    void subtitles_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<SubtitleMode>("mode");
+        QTest::addColumn<QStringList>("held");
+        const auto embed = SubtitleMode::embed;
+        QTest::newRow("written before they were kept")
+            << QString() << QStringList() << false << embed << QStringList();
+        QTest::newRow("embedded, held")
+            << R"(,"subtitles":"embed/manual/en,fr","media":"h264/aac/720/9/eng,und")"
+            << QStringList{u"en"_s, u"fr"_s} << false << embed << QStringList{u"eng"_s, u"und"_s};
+        QTest::newRow("beside, automatic, regional")
+            << R"(,"subtitles":"srt/auto/pt-BR,es-419")" << QStringList{u"pt-BR"_s, u"es-419"_s} << true
+            << SubtitleMode::beside << QStringList();
+        QTest::newRow("alone, nothing but subtitles held")
+            << R"(,"subtitles":"only/manual/de","media":"//0/-1/de")" << QStringList{u"de"_s} << false
+            << SubtitleMode::only << QStringList{u"de"_s};
+        QTest::newRow("a later version's mode")
+            << R"(,"subtitles":"burnt/auto/en")" << QStringList{u"en"_s} << true << embed << QStringList();
+        QTest::newRow("codes that are none")
+            << R"(,"subtitles":"embed/manual/e*,(x)|y,","media":"h264/aac/1/1/e.g")" << QStringList() << false
+            << embed << QStringList();
+        QTest::newRow("another form") << R"(,"subtitles":"en","media":"h264/aac/1/1/en/x")" << QStringList()
+                                      << false << embed << QStringList();
+    }
+
+    void subtitles()
+    {
+        QFETCH(QString, members);
+        QFETCH(QStringList, languages);
+        QFETCH(bool, automatic);
+        QFETCH(SubtitleMode, mode);
+        QFETCH(QStringList, held);
+        const auto original =
+            "[" + objectText(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF"), members) + "]";
+        const auto jobs = decodeQueue(original);
+        QVERIFY(jobs);
+        const auto &job = jobs->first();
+        QCOMPARE(job.subtitles, (SubtitleChoice{languages, automatic, mode}));
+        QCOMPARE(job.media.subtitles, held);
+        const auto written = encodeQueue(*jobs);
+        QCOMPARE(written.contains("subtitles"), !languages.isEmpty());
+        QCOMPARE(written.contains("\"media\""), !held.isEmpty());
+        if (members.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(original));
+        QCOMPARE(QJsonDocument(jobsToJson(*jobs)), QJsonDocument::fromJson(written));
+        QCOMPARE(decodeQueue(written)->first().subtitles, job.subtitles);
         QCOMPARE(decodeQueue(written)->first().media, job.media);
     }
 

@@ -633,6 +633,64 @@ private slots:
         QCOMPARE(list.last(), j.url);
     }
 
+    // The subtitle options of each mode, for a video in either container and for the sound alone: a
+    // language stands for its regional forms and its withdrawn code; MP4 and MKV both embed (yt-dlp
+    // writes MP4's as mov_text itself); the sound alone embeds nothing; alone, nothing of the video is
+    // fetched.
+    void subtitles_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<SubtitleChoice>("choice");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("fetchesMedia");
+        const QStringList embed{u"--sub-format"_s, u"srt/vtt/best"_s, u"--compat-options"_s,
+                                u"no-keep-subs"_s, u"--embed-subs"_s};
+        const QStringList srt{u"--sub-format"_s, u"srt/best"_s, u"--convert-subs"_s, u"srt"_s};
+        const QStringList english{u"--write-subs"_s, u"--sub-langs"_s, u"en(-.+)?"_s};
+        const SubtitleChoice embedded{{u"en"_s}, false, SubtitleMode::embed};
+        const SubtitleChoice beside{{u"en"_s}, false, SubtitleMode::beside};
+        const SubtitleChoice alone{{u"en"_s}, false, SubtitleMode::only};
+        QTest::newRow("none") << u"MP4"_s << SubtitleChoice() << QStringList() << true;
+        QTest::newRow("MP4 embedded") << u"MP4"_s << embedded << english + embed << true;
+        QTest::newRow("MKV embedded") << u"MKV"_s << embedded << english + embed << true;
+        QTest::newRow("MP3 embedded: none") << u"MP3"_s << embedded << QStringList() << true;
+        QTest::newRow("M4A embedded: none") << u"M4A"_s << embedded << QStringList() << true;
+        QTest::newRow("MP4 beside") << u"MP4"_s << beside << english + srt << true;
+        QTest::newRow("MKV beside") << u"MKV"_s << beside << english + srt << true;
+        QTest::newRow("MP3 beside") << u"MP3"_s << beside << english + srt << true;
+        QTest::newRow("MP4 alone") << u"MP4"_s << alone << english + srt << false;
+        QTest::newRow("OPUS alone") << u"OPUS"_s << alone << english + srt << false;
+        QTest::newRow("automatic, several, withdrawn codes")
+            << u"MKV"_s << SubtitleChoice{{u"fr"_s, u"he"_s, u"pt-BR"_s}, true, SubtitleMode::embed}
+            << QStringList{u"--write-subs"_s, u"--write-auto-subs"_s, u"--sub-langs"_s,
+                           u"fr(-.+)?,(he|iw)(-.+)?,pt-BR(-.+)?,-.+-orig"_s} +
+                   embed
+            << true;
+    }
+
+    void subtitles()
+    {
+        QFETCH(QString, format);
+        QFETCH(SubtitleChoice, choice);
+        QFETCH(QStringList, options);
+        QFETCH(bool, fetchesMedia);
+        auto j = job(u"1080"_s, format);
+        const auto usual = arguments(j, {});
+        j.subtitles = choice;
+        QCOMPARE(subtitleArguments(j), options);
+        const auto list = arguments(j, {});
+        QCOMPARE(list.mid(list.size() - 2), (QStringList{u"--"_s, j.url}));
+        if (fetchesMedia) {
+            // The usual arguments, the subtitle options after the video's.
+            const auto end = usual.indexOf(u"--"_s);
+            QCOMPARE(list, usual.mid(0, end) + options + usual.mid(end));
+        } else {
+            QVERIFY(list.contains(u"--skip-download"_s));
+            for (const auto &option : {u"-f"_s, u"--embed-thumbnail"_s, u"--write-thumbnail"_s, u"-x"_s})
+                QVERIFY2(!list.contains(option), qPrintable(option));
+        }
+    }
+
     void tagsAndCover_data()
     {
         QTest::addColumn<Tags>("tags");

@@ -87,6 +87,18 @@ private slots:
                        &status);
             QCOMPARE(status, 0);
         }
+        // A video with an English subtitle track, which the pass must keep.
+        QFile subtitle(source(u"en.srt"_s));
+        QVERIFY(subtitle.open(QIODevice::WriteOnly));
+        subtitle.write("1\n00:00:00,000 --> 00:00:01,000\nHello\n");
+        subtitle.close();
+        int status = -1;
+        runProgram(u"/usr/bin/ffmpeg"_s,
+                   {u"-nostdin"_s, u"-v"_s, u"error"_s, u"-i"_s, source(u"clip.mp4"_s), u"-i"_s,
+                    subtitle.fileName(), u"-map"_s, u"0"_s, u"-map"_s, u"1"_s, u"-c"_s, u"copy"_s, u"-c:s"_s,
+                    u"mov_text"_s, u"-metadata:s:s:0"_s, u"language=eng"_s, source(u"subtitled.mp4"_s)},
+                   &status);
+        QCOMPARE(status, 0);
     }
 
     void coverArguments_data()
@@ -106,6 +118,8 @@ private slots:
                                u"0:V?"_s,
                                u"-map"_s,
                                u"0:a?"_s,
+                               u"-map"_s,
+                               u"0:s?"_s,
                                u"-map"_s,
                                u"1:v:0"_s,
                                u"-map_metadata"_s,
@@ -127,6 +141,8 @@ private slots:
                                u"0:V?"_s,
                                u"-map"_s,
                                u"0:a?"_s,
+                               u"-map"_s,
+                               u"0:s?"_s,
                                u"-map_metadata"_s,
                                u"0"_s,
                                u"-c"_s,
@@ -184,6 +200,10 @@ private slots:
         QTest::newRow("MP4 with a JPEG cover")
             << u"MP4"_s << u"clip.mp4"_s << u"cover.jpg"_s << saved
             << QStringList{u"video h264"_s, u"audio aac"_s, u"video mjpeg attached_pic"_s};
+        QTest::newRow("MP4 with subtitles")
+            << u"MP4"_s << u"subtitled.mp4"_s << u"cover.jpg"_s << saved
+            << QStringList{u"video h264"_s, u"audio aac"_s, u"subtitle mov_text"_s,
+                           u"video mjpeg attached_pic"_s};
         QTest::newRow("MP3 with a PNG cover") << u"MP3"_s << u"clip.mp3"_s << u"cover.png"_s << saved
                                               << QStringList{u"audio mp3"_s, u"video mjpeg attached_pic"_s};
         QTest::newRow("MP3 with a JPEG cover") << u"MP3"_s << u"clip.mp3"_s << u"cover.jpg"_s << saved

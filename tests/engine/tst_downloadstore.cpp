@@ -441,6 +441,39 @@ private slots:
         QCOMPARE(store.queue().indexOf(failed), 1);
     }
 
+    // A job's own subtitles are set while it waits or after it failed, and saved; a running or finished
+    // job keeps what it had.
+    void setSubtitles()
+    {
+        StoreFixture fixture;
+        auto &store = fixture.open();
+        // The one slot is taken by the first job, so that the others stay as they are put.
+        store.scheduler().setParallel(1);
+        const auto running = fixture.add(fakeLink(u"running"_s, {u"wait=never"_s}));
+        store.start();
+        QTRY_VERIFY(store.scheduler().runOf(running));
+        const QList<JobState> states{JobState::waiting, JobState::failed, JobState::finished,
+                                     JobState::cancelled};
+        for (int row = 0; row < states.size(); ++row) {
+            const auto id = fixture.add(u"https://example.org/"_s + QString::number(row));
+            store.queue().edit(id, [&](VideoJob &job) { job.state = states.at(row); });
+        }
+        const SubtitleChoice choice{{u"fr"_s}, true, SubtitleMode::beside};
+        QSignalSpy changed(&store.queue(), &JobQueue::jobChanged);
+        QList<bool> taken;
+        for (const auto &job : QList<VideoJob>(store.queue().jobs()))
+            taken << store.setSubtitles(job.id, choice);
+        QCOMPARE(taken, (QList<bool>{false, true, true, false, false}));
+        QCOMPARE(changed.size(), 2);
+        QVERIFY(changed.at(0).at(1).value<JobChanges>().testFlag(JobChange::choices));
+        QVERIFY(!store.setSubtitles(QUuid::createUuid(), choice));
+        store.persistence().waitForSaved();
+        const auto saved = readQueueFile(fixture.queuePath());
+        for (int row = 0; row < saved.size(); ++row)
+            QCOMPARE(saved.at(row).subtitles, taken.at(row) ? choice : SubtitleChoice());
+        store.stopAll();
+    }
+
     void changeEmitsOneSignalForItsRow()
     {
         StoreFixture fixture;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MediaFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +28,15 @@ private slots:
         QTest::newRow("sound alone")
             << QByteArray(R"({"streams":[{"codec_name":"aac","codec_type":"audio"}],"format":{"size":"12"}})")
             << qsizetype(1) << MediaFacts{{}, u"aac"_s, 0, 12};
+        // Each language once; a track without a tag, or with one that is no code, is undetermined.
+        QTest::newRow("subtitles")
+            << QByteArray(R"({"streams":[{"codec_name":"h264","codec_type":"video","height":240},)"
+                          R"({"codec_name":"mov_text","codec_type":"subtitle","tags":{"language":"eng"}},)"
+                          R"({"codec_name":"mov_text","codec_type":"subtitle","tags":{"language":"eng"}},)"
+                          R"({"codec_name":"webvtt","codec_type":"subtitle"},)"
+                          R"({"codec_name":"ass","codec_type":"subtitle","tags":{"language":"fr/x"}}],)"
+                          R"("format":{"size":"9"}})")
+            << qsizetype(5) << MediaFacts{u"h264"_s, {}, 240, 9, {u"eng"_s, u"und"_s}};
         QTest::newRow("nothing playable")
             << QByteArray(R"({"streams":[],"format":{}})") << qsizetype(0) << MediaFacts{};
     }
@@ -40,6 +51,25 @@ private slots:
         QCOMPARE(probed->streams, streams);
         QCOMPARE(probed->facts, facts);
         QVERIFY(!::readProbe("[ffprobe was cut"));
+    }
+
+    // The SRT files beside a video are those named after it with a language between: its brackets are
+    // no pattern, and a file named like the video itself or without a language is none.
+    void subtitlesBeside()
+    {
+        QTemporaryDir dir;
+        for (const auto &name :
+             {u"Clip [abc].mp4"_s, u"Clip [abc].en-US.srt"_s, u"Clip [abc].srt"_s, u"Clip [abc].fr.vtt"_s,
+              u"Clip [abc].a.b.srt"_s, u"Clip a.de.srt"_s, u"Clip [abc]x.it.srt"_s}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto video = dir.filePath(u"Clip [abc].mp4"_s);
+        QCOMPARE(::subtitlesBeside(video), QStringList{u"en-US"_s});
+        QCOMPARE(subtitleFile(video, u"en-US"_s), dir.filePath(u"Clip [abc].en-US.srt"_s));
+        // Fetched alone, the video itself is not there.
+        QVERIFY(QFile::remove(video));
+        QCOMPARE(::subtitlesBeside(video), QStringList{u"en-US"_s});
     }
 
     // Only a file sold as playing everywhere is converted, only the stream that needs it is encoded, and a

@@ -95,7 +95,13 @@ void fillQueue(DownloadStore &store, const QString &folder)
         job.progress = 1;
         job.status = JobDetail::savedWithCover;
         job.file = folder + QStringLiteral("/Nuit étoilée — Live à l’Olympia.mp4");
-        job.media = {QStringLiteral("h264"), QStringLiteral("aac"), 1080, 412'000'000};
+        job.media = {QStringLiteral("h264"),
+                     QStringLiteral("aac"),
+                     1080,
+                     412'000'000,
+                     {QStringLiteral("fra"), QStringLiteral("eng")}};
+        // German was asked for too, which the video lacks.
+        job.subtitles = {{QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("de")}};
     });
     store.queue().edit(jobs.at(1).id, [&](VideoJob &job) {
         job.title = QStringLiteral("Tutoriel aquarelle : un ciel d’orage en 20 minutes");
@@ -306,6 +312,11 @@ int main(int argc, char *argv[])
         save(withSheet(window, *sheet), QStringLiteral("details"), language);
         sheet->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.showDetails(window.store().queue().jobs().at(0).id);
+        sheet = window.findChild<JobDetailsDialog *>();
+        save(withSheet(window, *sheet), QStringLiteral("details-finished"), language);
+        sheet->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // A title and a link longer than the sheet is wide.
         window.store().queue().edit(window.store().queue().jobs().at(2).id, [](VideoJob &job) {
             job.title =
@@ -381,6 +392,9 @@ int main(int argc, char *argv[])
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-files"), language);
         preferencesDialog->showSection(PreferencesDialog::Section::general);
         save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-general"), language);
+        preferences.setSubtitleLanguages({QStringLiteral("en"), QStringLiteral("ar")});
+        preferencesDialog->showSection(PreferencesDialog::Section::subtitles);
+        save(withSheet(window, *preferencesDialog), QStringLiteral("preferences-subtitles"), language);
         preferencesDialog->close();
 
         // The tray's menu as it opens over the running queue.

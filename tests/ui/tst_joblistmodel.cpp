@@ -161,6 +161,62 @@ private slots:
                                         << MediaFacts{} << QStringLiteral("Opus") << QString();
     }
 
+    // The subtitle languages a file holds are named in the interface language, and those asked for
+    // that the video lacks are said once the file is read; a sound-only job embeds none, so lacks none.
+    void subtitleLines_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<SubtitleMode>("mode");
+        QTest::addColumn<MediaFacts>("media");
+        QTest::addColumn<QString>("holds");
+        QTest::addColumn<QString>("missing");
+        const QStringList asked{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it")};
+        QTest::newRow("embedded, Italian missing")
+            << QStringLiteral("MP4") << SubtitleMode::embed
+            << MediaFacts{QStringLiteral("h264"),
+                          QStringLiteral("aac"),
+                          720,
+                          2048,
+                          {QStringLiteral("eng"), QStringLiteral("deu")}}
+            << QStringLiteral("720p · H.264 + AAC · 2,00 Kio · Sous-titres : anglais et allemand")
+            << QStringLiteral("Sous-titres absents de la vidéo : italien");
+        QTest::newRow("alone, two missing")
+            << QStringLiteral("MKV") << SubtitleMode::only
+            << MediaFacts{{}, {}, 0, -1, {QStringLiteral("en-GB")}}
+            << QStringLiteral("Sous-titres : anglais (Royaume-Uni)")
+            << QStringLiteral("Sous-titres absents de la vidéo : allemand et italien");
+        QTest::newRow("sound alone embeds none")
+            << QStringLiteral("MP3") << SubtitleMode::embed << MediaFacts{{}, QStringLiteral("mp3"), 0, -1}
+            << QStringLiteral("MP3") << QString();
+        QTest::newRow("not read") << QStringLiteral("MP4") << SubtitleMode::embed << MediaFacts{} << QString()
+                                  << QString();
+    }
+
+    void subtitleLines()
+    {
+        QFETCH(QString, format);
+        QFETCH(SubtitleMode, mode);
+        QFETCH(MediaFacts, media);
+        QFETCH(QString, holds);
+        QFETCH(QString, missing);
+        setCurrentLanguage(QStringLiteral("fr"));
+        ToolContext tools{QStringList()};
+        DownloadStore store(
+            m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".json")), tools);
+        JobListModel model(&store.queue());
+        DownloadStore::Choices choices{QStringLiteral("best"), format, m_dir.path(), {}, {}};
+        choices.subtitles = {{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it")}, false, mode};
+        store.add(QStringLiteral("https://a.example/1"), choices);
+        store.queue().edit(store.queue().jobs().at(0).id, [&](VideoJob &job) {
+            job.state = JobState::finished;
+            job.media = media;
+        });
+        const auto row = model.index(0);
+        QCOMPARE(row.data(JobListModel::MediaRole).toString(), holds);
+        QCOMPARE(row.data(Qt::ToolTipRole).toString(), missing);
+        QCOMPARE(row.data(Qt::AccessibleTextRole).toString().endsWith(missing), true);
+    }
+
     void formatAndFileLines()
     {
         QFETCH(QString, format);

@@ -9,6 +9,7 @@
 #include "services/DenoInstaller.h"
 #include "services/YtDlpInstaller.h"
 #include "ui/AppShell.h"
+#include "ui/LanguageNames.h"
 #include "ui/MainWindow.h"
 #include "ui/PreferencesDialog.h"
 
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -344,6 +347,98 @@ private slots:
         QCOMPARE(stored.closeWithDownloads(), Preferences::CloseWithDownloads::background);
     }
 
+    void subtitlesSection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << u"fr"_s;
+        QTest::newRow("ar") << u"ar"_s;
+    }
+
+    // The languages are listed by their names in the interface language and found by name; from the
+    // keyboard a language is searched, reached with Enter and checked with Space, then the automatic
+    // ones and the form are chosen, each control named and in its role for a screen reader.
+    void subtitlesSection()
+    {
+        QFETCH(QString, language);
+        setLanguage(language);
+        QTemporaryDir tools;
+        ToolContext context({tools.path()});
+        ToolStatusChecker checker(context);
+        YtDlpInstaller installer(tools.path(), context);
+        DenoInstaller deno(tools.path(), context);
+        Preferences preferences(tools.filePath(u"Lumatrek.conf"_s));
+        PreferencesDialog dialog(checker, installer, deno, preferences);
+        dialog.showSection(PreferencesDialog::Section::subtitles);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.layoutDirection(), language == u"ar"_s ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *search = named<QLineEdit>(&dialog, L("Rechercher une langue"));
+        auto *list = named<QListWidget>(&dialog, L("Langues des sous-titres"));
+        auto *automatic = named<QCheckBox>(&dialog, L("Inclure les sous-titres automatiques"));
+        auto *form = named<QComboBox>(&dialog, L("Forme des sous-titres"));
+        QVERIFY(search && list && automatic && form);
+        QCOMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(list->count(), subtitleLanguageCodes().size());
+        QVERIFY(named<QLabel>(&dialog,
+                              L("Aucune langue choisie : les vidéos sont téléchargées sans sous-titres.")));
+        const QList<std::pair<QWidget *, QAccessible::Role>> roles{{search, QAccessible::EditableText},
+                                                                   {list, QAccessible::List},
+                                                                   {automatic, QAccessible::CheckBox},
+                                                                   {form, QAccessible::ComboBox}};
+        for (const auto &[widget, role] : roles)
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->role(), role);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form)
+                     ->relations(QAccessible::Label)
+                     .first()
+                     .first->text(QAccessible::Name),
+                 L("Forme des sous-titres"));
+
+        // German by its name in this language, which is not its name in the other.
+        const auto german = languageName(u"de"_s, language);
+        QVERIFY(german != languageName(u"de"_s, language == u"ar"_s ? u"fr"_s : u"ar"_s));
+        // Typed as one key that gives the whole name: keyClicks takes Latin-1 letters only.
+        QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, german, Qt::NoModifier);
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            if (!list->item(row)->isHidden())
+                shown << list->item(row)->data(Qt::UserRole).toString();
+        }
+        QCOMPARE(shown, QStringList{u"de"_s});
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->currentItem()->text(), german);
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(preferences.subtitleLanguages(), QStringList{u"de"_s});
+        auto *listed = QAccessible::queryAccessibleInterface(list);
+        auto *item = listed->child(list->currentRow());
+        QCOMPARE(item->text(QAccessible::Name), german);
+        QVERIFY(item->state().checkable && item->state().checked);
+        QVERIFY(named<QLabel>(&dialog, LF(QT_TRID_NOOP("Langues choisies : %@"), german)));
+
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), automatic);
+        QTest::keyClick(automatic, Qt::Key_Space);
+        QTest::keyClick(automatic, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form);
+        QTest::keyClick(form, Qt::Key_End);
+        QCOMPARE(form->currentText(), L("Sous-titres seulement"));
+        QCOMPARE(Preferences(preferences.path()).subtitles(),
+                 (SubtitleChoice{{u"de"_s}, true, SubtitleMode::only}));
+
+        // Unchecked from the list, and a choice made elsewhere shows at once.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space);
+        QCOMPARE(preferences.subtitleLanguages(), QStringList());
+        preferences.setSubtitleLanguages({u"en"_s});
+        search->clear();
+        for (int row = 0; row < list->count(); ++row) {
+            const auto *entry = list->item(row);
+            QVERIFY(!entry->isHidden());
+            QCOMPARE(entry->checkState() == Qt::Checked, entry->data(Qt::UserRole).toString() == u"en"_s);
+        }
+        setLanguage(u"fr"_s);
+    }
+
     // Every control is named for assistive technology, with the role it has.
     void accessibility()
     {
@@ -444,6 +539,7 @@ private slots:
         QTest::addColumn<PreferencesDialog::Section>("section");
         QTest::newRow("tools") << PreferencesDialog::Section::tools;
         QTest::newRow("general") << PreferencesDialog::Section::general;
+        QTest::newRow("subtitles") << PreferencesDialog::Section::subtitles;
     }
 
     // Opened, the focus is on a named control; Tab then goes through every control of the section, the
