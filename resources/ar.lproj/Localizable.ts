@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>اللغات المختارة: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>تلقائية</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>الترجمات: لا شيء متاح</translation>
+    </message>
 </context>
 </TS>

@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>Gewählte Sprachen: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>automatisch</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>Untertitel: keine verfügbar</translation>
+    </message>
 </context>
 </TS>

@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>Chosen languages: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>automatic</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>Subtitles: none offered</translation>
+    </message>
 </context>
 </TS>

@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>Idiomas elegidos: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>automáticos</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>Subtítulos: no se ofrece ninguno</translation>
+    </message>
 </context>
 </TS>

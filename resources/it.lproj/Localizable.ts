@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>Lingue scelte: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>automatici</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>Sottotitoli: nessuno disponibile</translation>
+    </message>
 </context>
 </TS>

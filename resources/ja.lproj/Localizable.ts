@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>選択した言語：%@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>自動</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>字幕: 提供なし</translation>
+    </message>
 </context>
 </TS>

@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>Idiomas escolhidos: %@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>automáticas</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>Legendas: nenhuma disponível</translation>
+    </message>
 </context>
 </TS>

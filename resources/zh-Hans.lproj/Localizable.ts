@@ -1639,5 +1639,13 @@
         <source></source>
         <translation>已选语言：%@</translation>
     </message>
+    <message id="automatiques">
+        <source></source>
+        <translation>自动</translation>
+    </message>
+    <message id="Sous-titres : aucun proposé">
+        <source></source>
+        <translation>字幕：未提供</translation>
+    </message>
 </context>
 </TS>

@@ -189,8 +189,10 @@ void DownloadStore::setClips(const QUuid &id, const QList<Clip> &clips)
 
 void DownloadStore::setChapters(const QUuid &id, ChapterHandling chapters)
 {
+    // As the other choices: before a run, or for the next one after a failure.
     const auto row = m_queue.indexOf(id);
-    if (row < 0 || !m_queue.jobs().at(row).isWaiting())
+    if (row < 0 || m_scheduler.runOf(id) ||
+        !(m_queue.jobs().at(row).isWaiting() || m_queue.jobs().at(row).hasFailed()))
         return;
     m_queue.edit(
         id, [&](VideoJob &job) { job.chapters = chapters; }, JobChange::choices);

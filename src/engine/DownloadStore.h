@@ -67,7 +67,7 @@ public:
     // copy of it that waits right after it (one file per clip, named after its range); no clip gives it
     // back the whole video. A job that is not waiting is left as it is.
     void setClips(const QUuid &id, const QList<Clip> &clips);
-    // What a waiting job does with its video's chapters.
+    // What a waiting or failed job does with its video's chapters.
     void setChapters(const QUuid &id, ChapterHandling chapters);
     // Stops every run and waits until the queue file is complete: the application quits next.
     void stopAll();

@@ -5,9 +5,13 @@
 #include "core/Languages.h"
 #include "engine/CommandLine.h"
 #include "search/VideoInfoReader.h"
+#include "ui/ChoiceNames.h"
+#include "ui/LanguageNames.h"
 #include "ui/Style.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,6 +26,7 @@
 namespace {
 
 constexpr int indexRole = Qt::UserRole + 1;
+constexpr int automaticRole = Qt::UserRole + 2;
 
 QString heightText(const VideoFormat &format)
 {
@@ -39,10 +44,7 @@ QString languageText(const VideoFormat &format)
 {
     if (format.language.isEmpty())
         return format.original ? L("originale") : QString();
-    const QLocale locale(format.language);
-    auto name = locale.language() == QLocale::C ? format.language : locale.nativeLanguageName();
-    if (!name.isEmpty())
-        name[0] = name.at(0).toUpper();
+    const auto name = languageName(format.language, currentLanguage());
     return format.original ? name + QStringLiteral(" (") + L("originale") + QLatin1Char(')') : name;
 }
 
@@ -98,13 +100,18 @@ FormatsDialog::FormatsDialog(const ToolContext *tools, const VideoJob &job, QWid
     , m_videos(nullptr)
     , m_audioCaption(new QLabel(L("Son"), this))
     , m_audios(nullptr)
+    , m_subtitleCaption(new QLabel(L("Sous-titres"), this))
+    , m_subtitles(nullptr)
+    , m_subtitleMode(new QComboBox(this))
+    , m_chapters(new QComboBox(this))
     , m_choice(new QLabel(this))
     , m_use(new QPushButton(L("Utiliser ces formats"), this))
     , m_videoModel(new QStandardItemModel(0, 4, this))
     , m_audioModel(new QStandardItemModel(0, 4, this))
+    , m_subtitleModel(new QStandardItemModel(0, 1, this))
 {
     setWindowTitle(L("Formats de la vidéo"));
-    resize(Fonts::scaled(QSize(640, 560)));
+    resize(Fonts::scaled(QSize(640, 720)));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Fonts::scaledMargins(20));
     layout->setSpacing(Fonts::scaled(10));
@@ -138,12 +145,37 @@ FormatsDialog::FormatsDialog(const ToolContext *tools, const VideoJob &job, QWid
     };
     bold(m_videoCaption);
     bold(m_audioCaption);
+    bold(m_subtitleCaption);
     m_videoCaption->setBuddy(m_videos);
     m_audioCaption->setBuddy(m_audios);
     layout->addWidget(m_videoCaption);
     layout->addWidget(m_videos, 3);
     layout->addWidget(m_audioCaption);
     layout->addWidget(m_audios, 2);
+
+    m_subtitleModel->setHorizontalHeaderLabels({L("Langue")});
+    m_subtitles = makeList(m_subtitleModel, this);
+    m_subtitles->setHeaderHidden(true);
+    m_subtitles->setAccessibleName(L("Sous-titres"));
+    m_subtitleCaption->setBuddy(m_subtitles);
+    layout->addWidget(m_subtitleCaption);
+    layout->addWidget(m_subtitles, 2);
+    auto *form = new QFormLayout;
+    for (const auto &[mode, name] : subtitleModeNames) {
+        m_subtitleMode->addItem(L(name), int(mode));
+        if (mode == job.subtitles.mode)
+            m_subtitleMode->setCurrentIndex(m_subtitleMode->count() - 1);
+    }
+    m_subtitleMode->setAccessibleName(L("Forme des sous-titres"));
+    form->addRow(L("Forme des sous-titres"), m_subtitleMode);
+    for (const auto &[handling, name] : chapterHandlingNames) {
+        m_chapters->addItem(L(name), int(handling));
+        if (handling == job.chapters)
+            m_chapters->setCurrentIndex(m_chapters->count() - 1);
+    }
+    m_chapters->setAccessibleName(L("Chapitres"));
+    form->addRow(L("Chapitres"), m_chapters);
+    layout->addLayout(form);
     for (auto *view : {m_videos, m_audios})
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &FormatsDialog::updateChoice);
@@ -162,15 +194,11 @@ FormatsDialog::FormatsDialog(const ToolContext *tools, const VideoJob &job, QWid
     m_use->setEnabled(false);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_use, &QPushButton::clicked, this, [this] {
-        const auto ids = selectedIds();
-        if (ids.isEmpty())
-            return;
-        emit formatsChosen(m_job.id, ids, selectedLabel(), selectedCompatibility());
-        accept();
-    });
+    connect(m_use, &QPushButton::clicked, this, &FormatsDialog::handOver);
 
-    for (auto *widget : std::initializer_list<QWidget *>{m_videoCaption, m_videos, m_audioCaption, m_audios})
+    for (auto *widget :
+         std::initializer_list<QWidget *>{m_videoCaption, m_videos, m_audioCaption, m_audios,
+                                          m_subtitleCaption, m_subtitles, m_subtitleMode, m_chapters})
         widget->setEnabled(false);
     if (tools) {
         m_reader = new VideoInfoReader(*tools, VideoInfoReader::defaultTimeLimit, {}, this);
@@ -216,11 +244,15 @@ void FormatsDialog::showInfo(const VideoInfo &info)
     const bool videosShown = !audioOnly || m_info.audios.isEmpty();
     m_videoCaption->setVisible(videosShown);
     m_videos->setVisible(videosShown);
-    for (auto *widget : std::initializer_list<QWidget *>{m_videoCaption, m_videos, m_audioCaption, m_audios})
+    for (auto *widget :
+         std::initializer_list<QWidget *>{m_videoCaption, m_videos, m_audioCaption, m_audios,
+                                          m_subtitleCaption, m_subtitles, m_subtitleMode, m_chapters})
         widget->setEnabled(true);
+    fillSubtitles();
 
     // The formats picked earlier where the video still offers them, else what the choices would take.
     auto pick = pickFormats(m_info, m_job);
+    m_usualIds = formatIdsOf(pick);
     if (!m_job.chosenFormats.isEmpty()) {
         pick = {};
         for (const auto &id : m_job.chosenFormats.split(QLatin1Char('+'))) {
@@ -329,4 +361,66 @@ void FormatsDialog::updateChoice()
     m_use->setEnabled(!ids.isEmpty());
     m_choice->setText(ids.isEmpty() ? QString() : LF(QT_TRID_NOOP("Sélection : %@"), selectedLabel()));
     m_choice->setAccessibleName(m_choice->text());
+}
+
+void FormatsDialog::fillSubtitles()
+{
+    m_subtitleModel->removeRows(0, m_subtitleModel->rowCount());
+    const auto language = currentLanguage();
+    for (const auto &track : m_info.subtitles) {
+        // Only a language yt-dlp's patterns can name safely is offered.
+        if (!isLanguageCode(track.language))
+            continue;
+        auto name = languageName(track.language, language);
+        if (track.automatic)
+            name += QStringLiteral(" (") + L("automatiques") + QLatin1Char(')');
+        auto *item = new QStandardItem(name);
+        item->setData(track.language, indexRole);
+        item->setData(track.automatic, automaticRole);
+        item->setCheckable(true);
+        const auto &wanted = m_job.subtitles.languages;
+        const bool asked = std::any_of(wanted.begin(), wanted.end(), [&](const QString &code) {
+            return sameLanguage(code, track.language);
+        });
+        item->setCheckState(asked && (!track.automatic || m_job.subtitles.automatic) ? Qt::Checked
+                                                                                     : Qt::Unchecked);
+        m_subtitleModel->appendRow(item);
+    }
+    const bool none = m_subtitleModel->rowCount() == 0;
+    m_subtitleCaption->setText(none ? L("Sous-titres : aucun proposé") : L("Sous-titres"));
+    m_subtitles->setVisible(!none);
+    m_subtitleMode->setEnabled(!none);
+    m_chapters->setEnabled(!m_info.chapters.isEmpty());
+}
+
+SubtitleChoice FormatsDialog::selectedSubtitles() const
+{
+    SubtitleChoice choice;
+    choice.mode = SubtitleMode(m_subtitleMode->currentData().toInt());
+    for (int row = 0; row < m_subtitleModel->rowCount(); ++row) {
+        const auto *item = m_subtitleModel->item(row);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        const auto code = item->data(indexRole).toString();
+        if (!choice.languages.contains(code))
+            choice.languages << code;
+        choice.automatic = choice.automatic || item->data(automaticRole).toBool();
+    }
+    return choice;
+}
+
+void FormatsDialog::handOver()
+{
+    const auto ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    if (ids != m_usualIds || !m_job.chosenFormats.isEmpty())
+        emit formatsChosen(m_job.id, ids, selectedLabel(), selectedCompatibility());
+    // A video without tracks leaves the job's subtitles as they were: another video may have some.
+    if (const auto subtitles = selectedSubtitles();
+        m_subtitleModel->rowCount() > 0 && subtitles != m_job.subtitles)
+        emit subtitlesChosen(m_job.id, subtitles.isEmpty() ? SubtitleChoice() : subtitles);
+    if (const auto chapters = ChapterHandling(m_chapters->currentData().toInt()); chapters != m_job.chapters)
+        emit chaptersChosen(m_job.id, chapters);
+    accept();
 }

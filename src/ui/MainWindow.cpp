@@ -1290,6 +1290,8 @@ void MainWindow::chooseFormats(const QUuid &id)
     m_formats = new FormatsDialog(&m_tools, job, this);
     m_formats->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_formats, &FormatsDialog::formatsChosen, m_store.get(), &DownloadStore::chooseFormats);
+    connect(m_formats, &FormatsDialog::subtitlesChosen, m_store.get(), &DownloadStore::setSubtitles);
+    connect(m_formats, &FormatsDialog::chaptersChosen, m_store.get(), &DownloadStore::setChapters);
     m_formats->show();
 }
 

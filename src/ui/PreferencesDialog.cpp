@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PreferencesDialog.h"
 
+#include "ui/ChoiceNames.h"
+
 #include "engine/Connection.h"
 #include "engine/ToolCopies.h"
 
@@ -92,13 +94,6 @@ QString speedLimitText(int limit)
         return LF(QT_TRID_NOOP("%d Mio/s"), limit / 1024);
     return LF(QT_TRID_NOOP("%d Kio/s"), limit);
 }
-
-// The choices of the subtitles' form, in the order shown.
-const std::pair<SubtitleMode, const char *> subtitleModes[] = {
-    {SubtitleMode::embed, QT_TRID_NOOP("Intégrer à la vidéo")},
-    {SubtitleMode::beside, QT_TRID_NOOP("Fichier à côté (SRT)")},
-    {SubtitleMode::only, QT_TRID_NOOP("Sous-titres seulement")},
-};
 
 // The choices of "Nom des fichiers", in the order shown.
 const std::pair<FileNaming, const char *> namings[] = {
@@ -577,7 +572,7 @@ QWidget *PreferencesDialog::buildSubtitlesSection()
     m_subtitleModeLabel = new QLabel(section);
     m_subtitleMode = new QComboBox(section);
     m_subtitleModeLabel->setBuddy(m_subtitleMode);
-    for (const auto &[mode, text] : subtitleModes) {
+    for (const auto &[mode, text] : subtitleModeNames) {
         m_subtitleMode->addItem(QString(), int(mode));
         if (mode == m_preferences.subtitleMode())
             m_subtitleMode->setCurrentIndex(m_subtitleMode->count() - 1);
@@ -777,10 +772,8 @@ void PreferencesDialog::retranslate()
     m_namingNote->setAccessibleName(m_namingNote->text());
     m_chaptersLabel->setText(L("Chapitres"));
     m_chapters->setAccessibleName(m_chaptersLabel->text());
-    const char *chapterChoices[] = {QT_TRID_NOOP("Intégrer (par défaut)"),
-                                    QT_TRID_NOOP("Un fichier par chapitre"), QT_TRID_NOOP("Ignorer")};
     for (int i = 0; i < m_chapters->count(); ++i)
-        m_chapters->setItemText(i, L(chapterChoices[i]));
+        m_chapters->setItemText(i, L(chapterHandlingNames[i].second));
     m_sponsorBlockLabel->setText(QStringLiteral("SponsorBlock"));
     m_sponsorBlock->setAccessibleName(m_sponsorBlockLabel->text());
     const char *sponsorBlockChoices[] = {QT_TRID_NOOP("Marquer comme chapitres (par défaut)"),
@@ -832,7 +825,7 @@ void PreferencesDialog::retranslate()
     m_subtitleModeLabel->setText(L("Forme des sous-titres"));
     m_subtitleMode->setAccessibleName(m_subtitleModeLabel->text());
     for (int i = 0; i < m_subtitleMode->count(); ++i)
-        m_subtitleMode->setItemText(i, L(subtitleModes[i].second));
+        m_subtitleMode->setItemText(i, L(subtitleModeNames[i].second));
     m_runtimeName->setText(L("Environnement JavaScript"));
     // A line that is only a path reads as left to right and Qt would align it to the left: every line of
     // a tool starts at the same edge, the right one in Arabic.

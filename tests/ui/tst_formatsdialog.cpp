@@ -3,9 +3,11 @@
 #include "core/Languages.h"
 #include "ui/AppShell.h"
 #include "ui/FormatsDialog.h"
+#include "ui/LanguageNames.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -65,7 +67,8 @@ private slots:
 
     void cleanupTestCase() { delete m_tools; }
 
-    // What the job's choices would take is already selected, and handed over as it is.
+    // What the job's choices would take is already selected; taken as it is, it pins nothing: the job
+    // keeps following its quality and codecs.
     void preselectsTheJobsPick_data()
     {
         QTest::addColumn<VideoJob>("job");
@@ -103,11 +106,10 @@ private slots:
         QCOMPARE(list(dialog, u"Formats vidéo"_s)->isVisible(), videosShown);
         QCOMPARE(dialog.selectedIds(), ids);
         QVERIFY2(dialog.selectedLabel().startsWith(label), qPrintable(dialog.selectedLabel()));
+        QCOMPARE(dialog.selectedCompatibility(), compatibility);
         use->click();
-        QCOMPARE(chosen.size(), 1);
-        QCOMPARE(chosen.first().at(0).toUuid(), job.id);
-        QCOMPARE(chosen.first().at(1).toString(), ids);
-        QCOMPARE(chosen.first().at(3).value<Compatibility>(), compatibility);
+        QCOMPARE(chosen.size(), 0);
+        QVERIFY(!dialog.isVisible());
     }
 
     // By keyboard alone: down the picture list, onto a format with its own sound (the sound list then
@@ -153,6 +155,59 @@ private slots:
         VideoFormat largest;
         largest.size = 400000000;
         QCOMPARE(table->cellAt(0, 3)->text(QAccessible::Name), formatSizeText(largest));
+    }
+
+    // The video's own tracks, the job's languages ticked; by keyboard, another language, another form
+    // and another handling of chapters are handed over, and the formats, left as the job takes them,
+    // are not pinned.
+    void subtitlesAndChaptersOfTheJob()
+    {
+        auto j = job(u"youtube-like"_s, u"1080"_s, u"MP4"_s, Compatibility::playsEverywhere);
+        j.subtitles = {{u"en"_s}, false, SubtitleMode::embed};
+        FormatsDialog dialog(&m_tools->context(), j);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *subtitles = list(dialog, u"Sous-titres"_s);
+        QTRY_VERIFY(subtitles && subtitles->isEnabled());
+        const auto *model = subtitles->model();
+        QCOMPARE(model->rowCount(), 3);
+        QStringList checked;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked)
+                checked << model->index(row, 0).data().toString();
+        }
+        QCOMPARE(checked, QStringList{languageName(u"en"_s, u"fr"_s)});
+        QVERIFY(model->index(2, 0).data().toString().contains(L("automatiques")));
+
+        QSignalSpy formats(&dialog, &FormatsDialog::formatsChosen);
+        QSignalSpy chosenSubtitles(&dialog, &FormatsDialog::subtitlesChosen);
+        QSignalSpy chapters(&dialog, &FormatsDialog::chaptersChosen);
+        subtitles->setFocus();
+        subtitles->setCurrentIndex(model->index(0, 0));
+        QTest::keyClick(subtitles, Qt::Key_Down);
+        QTest::keyClick(subtitles, Qt::Key_Space);
+        auto *mode = dialog.findChild<QComboBox *>();
+        for (auto *combo : dialog.findChildren<QComboBox *>()) {
+            if (combo->accessibleName() == L("Forme des sous-titres"))
+                mode = combo;
+            if (combo->accessibleName() == L("Chapitres")) {
+                QVERIFY(combo->isEnabled());
+                combo->setFocus();
+                QTest::keyClick(combo, Qt::Key_Down);
+            }
+        }
+        mode->setFocus();
+        QTest::keyClick(mode, Qt::Key_Down);
+        button(dialog, u"Utiliser ces formats"_s)->click();
+
+        QCOMPARE(formats.size(), 0);
+        QCOMPARE(chosenSubtitles.size(), 1);
+        const auto choice = chosenSubtitles.first().at(1).value<SubtitleChoice>();
+        QCOMPARE(choice.languages, (QStringList{u"en"_s, u"fr"_s}));
+        QVERIFY(!choice.automatic);
+        QCOMPARE(choice.mode, SubtitleMode::beside);
+        QCOMPARE(chapters.size(), 1);
+        QCOMPARE(chapters.first().at(1).value<ChapterHandling>(), ChapterHandling::split);
     }
 
     void failureIsShown()
