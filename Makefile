@@ -4,7 +4,7 @@ BUILD_RELEASE := build/release
 BUILD_SANITIZE := build/sanitize
 BUILD_FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext
+FUZZ_TARGETS := queuefile search outputline updatecheck version validurl formattext videoinfo
 JOBS ?= $(shell nproc)
 
 .PHONY: deps run package check-package check-format test test-sanitize fuzz build-debug configure-release screenshots translations bench clean
