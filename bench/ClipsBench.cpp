@@ -163,7 +163,14 @@ Outcome download(const LocalServer &server, const QString &information, const QS
     const auto files = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
     if (files.size() != 1)
         return {};
-    return {servedBytes(server) - before, duration(QDir(folder).filePath(files.first()))};
+    const auto bytes = servedBytes(server) - before;
+    // A precise clip is cut on this computer once its range is here, as the scheduler does.
+    if (const auto failure = cutAsTheSchedulerDoes(job, QDir(folder).filePath(files.first()));
+        !failure.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure));
+        return {};
+    }
+    return {bytes, duration(QDir(folder).filePath(files.first()))};
 }
 
 } // namespace

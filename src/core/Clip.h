@@ -19,6 +19,15 @@ struct Clip
     bool operator==(const Clip &other) const = default;
 };
 
+// The exact cut of a precise clip, made on this computer: yt-dlp fetches the range the fast way, from the
+// keyframe before its start (far fewer bytes than a cut encoded while it downloads), and the cut then
+// drops `lead` seconds and keeps `length`.
+struct PreciseCut
+{
+    double lead = 0;
+    double length = 0;
+};
+
 // The longest time a field takes: far beyond any video, far below what a qint64 of milliseconds holds.
 inline constexpr qint64 longestTime = qint64(1000) * 3600 * 24 * 366;
 

@@ -276,13 +276,11 @@ QString quotedMetadata(const QString &key, const QString &value)
 QStringList mediaArguments(const VideoJob &job)
 {
     auto list = formatArguments(job);
-    // Only the range is fetched: ffmpeg reads from the keyframe before it on. Precise re-encodes the
-    // range, so that it starts and ends at the very times asked rather than at keyframes.
-    if (job.clip) {
+    // Only the range is fetched: ffmpeg reads from the keyframe before it on. A precise clip is cut at
+    // its very times once it is here (the scheduler's conversion), rather than by yt-dlp's
+    // --force-keyframes-at-cuts, whose encoding while it downloads reads megabytes ahead.
+    if (job.clip)
         list << QStringLiteral("--download-sections") << sectionText(*job.clip);
-        if (job.clip->precise)
-            list << QStringLiteral("--force-keyframes-at-cuts");
-    }
     list << chapterArguments(job);
     list << QStringLiteral("--embed-metadata") << QStringLiteral("--embed-thumbnail")
          << QStringLiteral("--convert-thumbnails") << QStringLiteral("jpg")

@@ -508,12 +508,13 @@ void DownloadScheduler::inspect(const QUuid &id, const QString &ffprobe)
             }
         }
         const auto ffmpeg = m_tools.program(QStringLiteral("ffmpeg"));
-        if (ffmpeg && needsConversion(m_queue.jobs().at(row), facts)) {
+        const auto cut = probed ? preciseCut(m_queue.jobs().at(row), *probed) : std::nullopt;
+        if (ffmpeg && (cut || needsConversion(m_queue.jobs().at(row), facts))) {
             m_queue.edit(id, [&](VideoJob &job) {
                 job.media = facts;
                 job.status = JobDetail::converting;
             });
-            auto *run = track(id, m_runFactory->convert(*ffmpeg, m_queue.jobs().at(row)));
+            auto *run = track(id, m_runFactory->convert(*ffmpeg, m_queue.jobs().at(row), cut));
             connect(run, &JobRun::ended, this,
                     [this, id](JobRun::Outcome outcome, const JobStatus &status, const QString &errors) {
                         finish(id, outcome, status, errors, {});

@@ -22,9 +22,10 @@ std::unique_ptr<JobRun> ProcessRunFactory::cover(const QString &program, const V
     return std::make_unique<CoverRun>(program, job, cover, m_tools.environment(), m_delays);
 }
 
-std::unique_ptr<JobRun> ProcessRunFactory::convert(const QString &program, const VideoJob &job)
+std::unique_ptr<JobRun> ProcessRunFactory::convert(const QString &program, const VideoJob &job,
+                                                   const std::optional<PreciseCut> &cut)
 {
-    return std::make_unique<ConvertRun>(program, job, m_tools.environment(), m_delays);
+    return std::make_unique<ConvertRun>(program, job, cut, m_tools.environment(), m_delays);
 }
 
 ChildRun::ChildRun(const QString &program, const QStringList &arguments,

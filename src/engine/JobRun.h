@@ -59,8 +59,10 @@ public:
     // The cover pass of `job`, whose download is done: `program` is ffmpeg.
     virtual std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job,
                                           const QString &cover) = 0;
-    // The conversion to H.264 and AAC of `job`, whose download is done and read: `program` is ffmpeg.
-    virtual std::unique_ptr<JobRun> convert(const QString &program, const VideoJob &job) = 0;
+    // The conversion to H.264 and AAC of `job`, whose download is done and read, cut where it is a
+    // precise clip: `program` is ffmpeg.
+    virtual std::unique_ptr<JobRun> convert(const QString &program, const VideoJob &job,
+                                            const std::optional<PreciseCut> &cut) = 0;
 };
 
 // Runs that start real child processes.
@@ -71,7 +73,8 @@ public:
     std::unique_ptr<JobRun> download(const QString &program, const QStringList &arguments,
                                      const QString &folder) override;
     std::unique_ptr<JobRun> cover(const QString &program, const VideoJob &job, const QString &cover) override;
-    std::unique_ptr<JobRun> convert(const QString &program, const VideoJob &job) override;
+    std::unique_ptr<JobRun> convert(const QString &program, const VideoJob &job,
+                                    const std::optional<PreciseCut> &cut) override;
 
 private:
     const ToolContext &m_tools;

@@ -18,7 +18,7 @@ QStringList probeArguments(const QString &path)
             QStringLiteral("error"),
             QStringLiteral("-show_entries"),
             QStringLiteral("stream=codec_type,codec_name,height:stream_disposition=attached_pic:"
-                           "stream_tags=language:format=size"),
+                           "stream_tags=language:format=size,duration"),
             QStringLiteral("-of"),
             QStringLiteral("json"),
             QStringLiteral("-i"),
@@ -66,6 +66,12 @@ std::optional<ProbedFile> readProbe(const QByteArray &json)
                           .toString()
                           .toLongLong(&sized);
     probed.facts.size = sized ? size : -1;
+    const auto duration = document.object()
+                              .value(QLatin1String("format"))
+                              .toObject()
+                              .value(QLatin1String("duration"))
+                              .toString();
+    probed.duration = qMax(0.0, duration.toDouble());
     return probed;
 }
 
@@ -121,26 +127,41 @@ bool needsConversion(const VideoJob &job, const MediaFacts &facts)
     return !video || !audio;
 }
 
-QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary)
+std::optional<PreciseCut> preciseCut(const VideoJob &job, const ProbedFile &probed)
 {
-    QStringList list{QStringLiteral("-nostdin"),
-                     QStringLiteral("-y"),
-                     QStringLiteral("-i"),
-                     download,
-                     QStringLiteral("-map"),
-                     QStringLiteral("0"),
-                     QStringLiteral("-dn"),
-                     QStringLiteral("-ignore_unknown"),
-                     QStringLiteral("-map_metadata"),
-                     QStringLiteral("0"),
-                     QStringLiteral("-c"),
-                     QStringLiteral("copy")};
+    if (!job.clip || !job.clip->precise || probed.facts.video.isEmpty() ||
+        job.status.kind() == JobStatus::Kind::savedConverted)
+        return std::nullopt;
+    const double length = double(job.clip->end - job.clip->start) / 1000;
+    // Whatever the file holds beyond the range lies before its start: yt-dlp ends the range where asked.
+    return PreciseCut{qMax(0.0, probed.duration - length), length};
+}
+
+QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary,
+                                const std::optional<PreciseCut> &cut)
+{
+    QStringList list{QStringLiteral("-nostdin"), QStringLiteral("-y")};
+    // Before the input: ffmpeg decodes from the keyframe before and drops what precedes the time.
+    if (cut)
+        list << QStringLiteral("-ss") << QString::number(cut->lead, 'f', 3);
+    list << QStringList{QStringLiteral("-i"),
+                        download,
+                        QStringLiteral("-map"),
+                        QStringLiteral("0"),
+                        QStringLiteral("-dn"),
+                        QStringLiteral("-ignore_unknown"),
+                        QStringLiteral("-map_metadata"),
+                        QStringLiteral("0"),
+                        QStringLiteral("-c"),
+                        QStringLiteral("copy")};
+    if (cut)
+        list << QStringLiteral("-t") << QString::number(cut->length, 'f', 3);
     // "V": the picture that plays, not a cover picture, which stays as it is. 8-bit 4:2:0 is what every
     // H.264 player decodes; a 10-bit HDR source would otherwise give a profile that few of them play.
-    if (facts.video != QLatin1String("h264"))
+    if (cut || facts.video != QLatin1String("h264"))
         list << QStringLiteral("-c:V") << QStringLiteral("libx264") << QStringLiteral("-pix_fmt:V")
              << QStringLiteral("yuv420p") << QStringLiteral("-crf") << QStringLiteral("20");
-    if (!facts.audio.isEmpty() && facts.audio != QLatin1String("aac"))
+    if (!facts.audio.isEmpty() && (cut || facts.audio != QLatin1String("aac")))
         list << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a")
              << QStringLiteral("192k");
     list << temporary;
@@ -158,9 +179,9 @@ QString temporaryConversion(const VideoJob &job)
 
 } // namespace
 
-ConvertRun::ConvertRun(const QString &program, const VideoJob &job, const QProcessEnvironment &environment,
-                       StopDelays delays)
-    : ChildRun(program, conversionArguments(job.media, job.file, temporaryConversion(job)), environment,
+ConvertRun::ConvertRun(const QString &program, const VideoJob &job, const std::optional<PreciseCut> &cut,
+                       const QProcessEnvironment &environment, StopDelays delays)
+    : ChildRun(program, conversionArguments(job.media, job.file, temporaryConversion(job), cut), environment,
                ChildProcess::Channels::errorsOnly, delays)
     , m_download(job.file)
     , m_temporary(temporaryConversion(job))

@@ -16,6 +16,8 @@ struct ProbedFile
 {
     qsizetype streams = 0;
     MediaFacts facts;
+    // In seconds, as the container says; 0 when unknown.
+    double duration = 0;
 };
 std::optional<ProbedFile> readProbe(const QByteArray &json);
 
@@ -33,9 +35,16 @@ QStringList missingSubtitles(const VideoJob &job);
 // video sold as playing everywhere that is not H.264 with AAC. Never for a file converted already.
 bool needsConversion(const VideoJob &job, const MediaFacts &facts);
 
+// The cut still to make for a job with a precise clip whose file, read as `probed`, has a picture (a
+// sound is cut closely enough at its frames by the download itself); nothing for any other job, nor
+// once the file has been through the conversion.
+std::optional<PreciseCut> preciseCut(const VideoJob &job, const ProbedFile &probed);
+
 // ffmpeg's arguments for a copy of `download` in `temporary` where the video is H.264 and the sound AAC:
-// a stream that already is one is copied, the other one encoded. Cover pictures and tags are kept.
-QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary);
+// a stream that already is one is copied, the other one encoded. Cover pictures and tags are kept. With
+// a cut, both are encoded, so that the copy starts and ends at the very times.
+QStringList conversionArguments(const MediaFacts &facts, const QString &download, const QString &temporary,
+                                const std::optional<PreciseCut> &cut = {});
 
 // ffmpeg writes the converted copy beside the download, which it replaces only once ffmpeg has
 // succeeded. The copy never outlives the run.
@@ -45,8 +54,8 @@ class ConvertRun : public ChildRun
 
 public:
     // `job` has its download in `file` and what it holds in `media`.
-    ConvertRun(const QString &program, const VideoJob &job, const QProcessEnvironment &environment,
-               StopDelays delays);
+    ConvertRun(const QString &program, const VideoJob &job, const std::optional<PreciseCut> &cut,
+               const QProcessEnvironment &environment, StopDelays delays);
     ~ConvertRun() override;
 
 private:

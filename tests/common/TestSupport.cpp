@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestSupport.h"
 
+#include "engine/MediaFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -237,4 +239,23 @@ bool anyRunning(const QString &pidFile)
             return true;
     }
     return false;
+}
+
+QString cutAsTheSchedulerDoes(const VideoJob &job, const QString &file)
+{
+    int exitCode = -1;
+    const auto probed =
+        readProbe(runProgram(QStringLiteral("/usr/bin/ffprobe"), probeArguments(file), &exitCode));
+    if (exitCode != 0 || !probed)
+        return QStringLiteral("ffprobe could not read ") + file;
+    const auto cut = preciseCut(job, *probed);
+    if (!cut)
+        return {};
+    const auto temporary = file + QStringLiteral(".cut.") + QFileInfo(file).suffix();
+    runProgram(QStringLiteral("/usr/bin/ffmpeg"), conversionArguments(probed->facts, file, temporary, cut),
+               &exitCode);
+    if (exitCode != 0)
+        return QStringLiteral("ffmpeg could not cut ") + file;
+    QFile::remove(file);
+    return QFile::rename(temporary, file) ? QString() : QStringLiteral("could not replace ") + file;
 }

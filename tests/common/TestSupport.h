@@ -79,6 +79,11 @@ private:
 // Runs a program to its end and returns its standard output (empty when it failed to start).
 QByteArray runProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr);
 
+// What the scheduler does once a job's download is done, for `file` (the download): ffprobe reads it and,
+// for a precise clip, ffmpeg cuts it with the very arguments of the application's conversion. Empty
+// when that went well or there was nothing to cut; else what failed.
+QString cutAsTheSchedulerDoes(const VideoJob &job, const QString &file);
+
 // Open file descriptors of this process, to compare before and after a run.
 qsizetype openDescriptors();
 // Processes whose parent is this one, zombies included ("pid state" each).

@@ -190,6 +190,8 @@ private slots:
         const auto output = download(j);
         QVERIFY2(!output.startsWith(u"FAILED"_s), qPrintable(output));
         QVERIFY2(QDir(j.folder).entryList(QDir::Files) == QStringList{file}, qPrintable(output));
+        const auto cut = cutAsTheSchedulerDoes(j, QDir(j.folder).filePath(file));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         const auto probed = probe(QDir(j.folder).filePath(file));
         QVERIFY2(probed.duration >= shortest && probed.duration <= longest,
                  qPrintable(QString::number(probed.duration)));

@@ -748,8 +748,7 @@ private slots:
                                    << QStringList{u"--download-sections"_s, u"*3730-3750"_s, noChapters};
         QTest::newRow("precise clip") << std::optional(Clip{10500, 30000, true}) << ChapterHandling::embed
                                       << titleAndId << u"%(title)s [%(id)s] 0m10.5\u20130m30.%(ext)s"_s
-                                      << QStringList{u"--download-sections"_s, u"*10.5-30"_s,
-                                                     u"--force-keyframes-at-cuts"_s, noChapters};
+                                      << QStringList{u"--download-sections"_s, u"*10.5-30"_s, noChapters};
         QTest::newRow("clip named by title")
             << std::optional(Clip{0, 5000, false}) << ChapterHandling::embed << int(FileNaming::title)
             << u"%(title)s 0m00\u20130m05.%(ext)s"_s

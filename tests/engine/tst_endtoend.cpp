@@ -219,6 +219,35 @@ private slots:
         QCOMPARE(readQueueFile(dir.filePath(u"queue.json"_s)).at(0).media, job.media);
     }
 
+    // A precise clip through the whole store: only the range is fetched, the fast way, then the
+    // scheduler cuts it at the very times; what it holds is read from the cut file.
+    void preciseClip()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeClip(dir.filePath(u"long.mp4"_s), 12,
+                         {u"-c:v"_s, u"libx264"_s, u"-g"_s, u"50"_s, u"-keyint_min"_s, u"50"_s,
+                          u"-sc_threshold"_s, u"0"_s, u"-c:a"_s, u"aac"_s, u"-movflags"_s, u"+faststart"_s}));
+        LocalServer server(dir.path(), {u"--ranges"_s});
+        QVERIFY(server.isRunning());
+        DownloadStore store(dir.filePath(u"queue.json"_s), m_tools);
+        store.add(server.url(u"long.mp4"_s), {u"best"_s, u"MKV"_s, dir.filePath(u"out"_s), {}, {}});
+        const auto id = store.queue().jobs().at(0).id;
+        // Off the keyframes (every 2 s): only a cut of its own starts and ends there.
+        store.setClips(id, {Clip{3300, 7300, true}});
+        store.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!store.scheduler().running(), downloadTimeout);
+        const auto &job = store.queue().jobs().at(0);
+        QVERIFY2(job.state == JobState::finished, qPrintable(nameOf(job.status) + u'\n' + job.log));
+        const auto length =
+            runProgram(u"/usr/bin/ffprobe"_s, {u"-v"_s, u"error"_s, u"-show_entries"_s, u"format=duration"_s,
+                                               u"-of"_s, u"csv=p=0"_s, job.file})
+                .trimmed()
+                .toDouble();
+        QVERIFY2(qAbs(length - 4.0) <= 0.05, qPrintable(QString::number(length)));
+        QCOMPARE(job.media.video, u"h264"_s);
+        QCOMPARE(QDir(dir.filePath(u"out"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     // A current yt-dlp installed by the user (pipx puts it in ~/.local/bin) is the one the store runs,
     // with the composed PATH; here a wrapper around the system's copy that notes that it ran.
     void userCopyInLocalBin()

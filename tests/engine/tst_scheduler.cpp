@@ -54,7 +54,8 @@ public:
     {
         return make(u"cover"_s, job);
     }
-    std::unique_ptr<JobRun> convert(const QString &, const VideoJob &job) override
+    std::unique_ptr<JobRun> convert(const QString &, const VideoJob &job,
+                                    const std::optional<PreciseCut> &) override
     {
         return make(u"convert"_s, job);
     }
