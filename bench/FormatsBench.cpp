@@ -69,7 +69,9 @@ QByteArray answer(int formats, int tracks)
                 {QStringLiteral("ext"), QLatin1String(ext)},
                 {QStringLiteral("url"), url(QStringLiteral("lang=%1&fmt=%2").arg(i).arg(QLatin1String(ext)))},
                 {QStringLiteral("name"), QStringLiteral("Language %1").arg(i)}});
-        (i % 2 ? automatic : manual).insert(QStringLiteral("t%1").arg(i), variants);
+        // Language codes, as the tracks are named and their names looked up: "aa", "ab"…
+        const auto code = QString(QChar(u'a' + i / 2 / 26)) + QChar(u'a' + i / 2 % 26);
+        (i % 2 ? automatic : manual).insert(code, variants);
     }
     QJsonArray chapters;
     for (int i = 0; i < 40; ++i)

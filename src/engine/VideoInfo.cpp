@@ -82,31 +82,18 @@ void addTracks(QList<SubtitleTrack> &tracks, const QJsonObject &byLanguage, bool
     }
 }
 
-// The rank of a codec in yt-dlp's default order, higher for the preferred one.
-int videoCodecRank(const QString &codec)
+// The rank of a codec in yt-dlp's default order, higher for the preferred one; 0 for one it ranks last.
+double videoCodecRank(const QString &codec)
 {
-    static const QLatin1String order[] = {
-        QLatin1String("theora"), QLatin1String("h263"), QLatin1String("vp8"),   QLatin1String("h264"),
-        QLatin1String("h265"),   QLatin1String("vp9"),  QLatin1String("vp9.2"), QLatin1String("av01")};
+    static const QLatin1String order[] = {QLatin1String("VP8"), QLatin1String("H.264"),
+                                          QLatin1String("H.265"), QLatin1String("VP9"), QLatin1String("AV1")};
     const auto name = codecName(codec);
-    static const std::pair<QLatin1String, QLatin1String> names[] = {
-        {QLatin1String("H.264"), QLatin1String("h264")}, {QLatin1String("H.265"), QLatin1String("h265")},
-        {QLatin1String("VP9"), QLatin1String("vp9")},    {QLatin1String("AV1"), QLatin1String("av01")},
-        {QLatin1String("VP8"), QLatin1String("vp8")},
-    };
-    QLatin1String token = QLatin1String("");
-    for (const auto &[shown, word] : names) {
-        if (name == shown)
-            token = word;
-    }
-    if (token == QLatin1String("vp9") &&
-        (codec.startsWith(QLatin1String("vp09.02")) || codec == QLatin1String("vp9.2")))
-        token = QLatin1String("vp9.2");
-    for (int rank = 0; rank < int(std::size(order)); ++rank) {
-        if (order[rank] == token)
-            return rank + 1;
-    }
-    return 0;
+    const auto found = std::find(std::begin(order), std::end(order), name);
+    if (found == std::end(order))
+        return 0;
+    // VP9's profile 2 (10-bit) comes between VP9 and AV1.
+    const bool profile2 = codec.startsWith(QLatin1String("vp09.02")) || codec == QLatin1String("vp9.2");
+    return double(found - std::begin(order) + 1) + (profile2 ? 0.5 : 0);
 }
 
 int audioCodecRank(const QString &codec)

@@ -294,22 +294,21 @@ const VideoFormat *FormatsDialog::selected(const QTreeView *view, const QList<Vi
     return index >= 0 && index < formats.size() ? &formats.at(index) : nullptr;
 }
 
-QString FormatsDialog::selectedIds() const
+FormatPick FormatsDialog::selection() const
 {
     const auto *video = selected(m_videos, m_info.videos);
-    const auto *audio = selected(m_audios, m_info.audios);
     // A format that holds a sound of its own is taken whole.
-    if (video && video->hasAudio())
-        audio = nullptr;
-    return formatIdsOf({video, audio});
+    return {video, video && video->hasAudio() ? nullptr : selected(m_audios, m_info.audios)};
+}
+
+QString FormatsDialog::selectedIds() const
+{
+    return formatIdsOf(selection());
 }
 
 QString FormatsDialog::selectedLabel() const
 {
-    const auto *video = selected(m_videos, m_info.videos);
-    const auto *audio = selected(m_audios, m_info.audios);
-    if (video && video->hasAudio())
-        audio = nullptr;
+    const auto [video, audio] = selection();
     QStringList parts;
     QStringList codecs;
     qint64 size = 0;
@@ -338,10 +337,7 @@ QString FormatsDialog::selectedLabel() const
 
 Compatibility FormatsDialog::selectedCompatibility() const
 {
-    const auto *video = selected(m_videos, m_info.videos);
-    const auto *audio = selected(m_audios, m_info.audios);
-    if (video && video->hasAudio())
-        audio = nullptr;
+    const auto [video, audio] = selection();
     const auto audioCodec = audio ? audio->audioCodec : video ? video->audioCodec : QString();
     const bool everywhere = (!video || codecName(video->videoCodec) == QLatin1String("H.264")) &&
                             codecName(audioCodec) == QLatin1String("AAC");
@@ -353,7 +349,7 @@ Compatibility FormatsDialog::selectedCompatibility() const
 
 void FormatsDialog::updateChoice()
 {
-    const auto *video = selected(m_videos, m_info.videos);
+    const auto *video = selection().video;
     // A format with its own sound needs none from the list.
     m_audios->setEnabled(!(video && video->hasAudio()) && !m_info.audios.isEmpty());
     m_audioCaption->setEnabled(m_audios->isEnabled());

@@ -58,6 +58,8 @@ signals:
 
 private:
     const VideoFormat *selected(const QTreeView *view, const QList<VideoFormat> &formats) const;
+    // The formats selected in both lists, as they would be taken.
+    FormatPick selection() const;
     void updateChoice();
     void fillSubtitles();
     void handOver();
